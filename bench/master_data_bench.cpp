@@ -21,6 +21,14 @@
 #include <vector>
 
 #include "data/KvMasterDataManager.h"
+#include "data/MasterAreaData.h"
+#include "data/MasterCharacterData.h"
+#include "data/MasterEnemyData.h"
+#include "data/MasterItemData.h"
+#include "data/MasterMetaData.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterQuestData.h"
+#include "data/MasterSkillData.h"
 #include "engine/platform/CCFileUtils.h"
 #include "master_data_document.h"
 #include "process_memory.h"

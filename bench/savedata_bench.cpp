@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/savemonsterdata.h"
 #include "process_memory.h"
 
 namespace {

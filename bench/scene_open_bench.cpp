@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCApplication.h"
 #include "engine/core/CCDirector.h"

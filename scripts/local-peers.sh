@@ -13,6 +13,7 @@
 # (The input is the command's own: a background job's standard input is /dev/null otherwise.)
 start_peer() {
   local name=$1 input=$2; shift 2
+  : >"$work/$name.out"  # there before the first look, which may come before the peer's own redirect
   node "$@" --port 0 <"$input" >"$work/$name.out" &
   pids+=($!)
   port=""

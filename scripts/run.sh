@@ -25,7 +25,7 @@
 # run command starts the game server (its stdin a fifo the script's `server` lines write to) and the
 # channel peer on free ports, a fresh writable folder unless `--writable DIR`, a fixed wall clock
 # unless `--clock now`, and with `--with B.txt` a second host ("token-second" through `--account`),
-# each given the other's transcript with `--rival`; `tests/Classes/ccb/main_road_run_test.cpp` runs the roads.
+# each given the other's transcript with `--rival`; `tests/Classes/ccb/roads/main_road_run_test.cpp` runs the roads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

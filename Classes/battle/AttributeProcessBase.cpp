@@ -10,6 +10,9 @@
 #include "battle/SkillManager.h"
 #include "battle/pvp/PvpCSLogManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterSkillAttributeResistanceData.h"
+#include "data/MasterSkillAttributeResistancePatternData.h"
+#include "data/MasterSkillData.h"
 
 namespace {
 

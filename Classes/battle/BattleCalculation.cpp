@@ -7,6 +7,8 @@
 #include "battle/RandomGenerator.h"
 #include "battle/SkillManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterPropertyData.h"
+#include "data/MasterSkillData.h"
 
 namespace {
 

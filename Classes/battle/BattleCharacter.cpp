@@ -9,6 +9,7 @@
 #include "battle/SkillManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterPropertyData.h"
 #include "engine/extensions/CCControlButton.h"
 #include "sprite/CCSpriteQuestIcon.h"
 

@@ -9,7 +9,7 @@
 
 #include "battle/CharacterCondition.h"
 #include "battle/pvpendlessbattledata.h"
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {

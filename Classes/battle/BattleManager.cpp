@@ -16,6 +16,7 @@
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "map/EventManager.h"
 #include "map/PlayingDungeonManager.h"
 

@@ -24,7 +24,7 @@
 #include "battle/FellowIds.h"
 #include "battle/SkillManager.h"
 #include "battle/StageInfo.h"
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/core/CCNode.h"
 

@@ -20,6 +20,9 @@
 #include "battle/ToolManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterConditionData.h"
+#include "data/MasterEnemyData.h"
+#include "data/MasterMonsterData.h"
 #include "map/DungeonMapRecords.h"
 #include "map/PlayingDungeonManager.h"
 

@@ -1,9 +1,10 @@
 #include "battle/CharacterManager.h"
 
-#include "battle/savemonsterdata.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCValue.h"
 
 namespace {

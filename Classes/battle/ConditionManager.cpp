@@ -7,6 +7,9 @@
 #include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpCSLogManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterConditionData.h"
+#include "data/MasterConditionMessageData.h"
+#include "data/MasterConditionNaturalCancelData.h"
 
 namespace {
 

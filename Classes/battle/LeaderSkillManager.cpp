@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "battle/LeaderSkillManager209.h"
-#include "battle/savemonsterdata.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLeaderSkillData.h"
+#include "data/savemonsterdata.h"
 
 namespace {
 

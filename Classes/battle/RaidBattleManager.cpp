@@ -7,6 +7,8 @@
 #include "battle/SkillManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterPropertyData.h"
+#include "data/MasterSkillData.h"
 #include "data/MissionManager.h"
 #include "data/RaidGlobal.h"
 #include "map/PlayingDungeonManager.h"

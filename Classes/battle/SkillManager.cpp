@@ -5,6 +5,8 @@
 #include "battle/BattleText.h"
 #include "battle/RandomGenerator.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterSkillData.h"
+#include "data/MasterSkillMessageData.h"
 
 namespace {
 

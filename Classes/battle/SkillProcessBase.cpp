@@ -7,6 +7,7 @@
 #include "battle/BattleManager.h"
 #include "battle/pvp/PvpCSLogManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterConditionData.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "ccb/cutin/CCBCutIn.h"
 #include "ccb/dialog/CCBDialogBtnBlackObj.h"
@@ -82,7 +83,6 @@
 #include "ccb/scene/CCBSceneHome.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/CCBSceneInventoryOver.h"
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/CCBSceneLibrary.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/scene/CCBSceneMonster.h"

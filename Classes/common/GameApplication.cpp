@@ -9,11 +9,11 @@
 #include "ccb/CCBCustomClassLoaderLibrary.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
@@ -22,6 +22,7 @@
 #include "common/MyStoreHandler.h"
 #include "common/ResourceManager.h"
 #include "data/BadgeData.h"
+#include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
 #include "data/ShownLevels.h"
 #include "engine/base/CCClock.h"
@@ -250,6 +251,11 @@ void GameApplication::registerEntryPoints()
                 {"exp", picojson::value(static_cast<double>(shown.exp))}});
         }
         state["shown levels"] = picojson::value(levels);
+        // The friends the kept list counts, while it is fresh (a stale one is fetched again
+        // before a friend screen shows it).
+        if (!FriendList::is_update()) {
+            state["friend count"] = picojson::value(static_cast<double>(FriendList::p_friendlist.size()));
+        }
         // The league record, once a league reply has filled it.
         const PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
         if (league && league->getFirstUpdate()) {

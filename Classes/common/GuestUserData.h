@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 
 struct GuestUserData {
     GuestUserData();

@@ -93,6 +93,12 @@ std::string JsonRead::str(const picojson::object& object, const std::string& key
     return v && v->is<std::string>() ? v->get<std::string>() : std::string();
 }
 
+std::string JsonRead::strOr(const picojson::object& object, const std::string& key, const std::string& keep)
+{
+    const picojson::value* v = get(object, key);
+    return v && v->is<std::string>() ? v->get<std::string>() : keep;
+}
+
 bool JsonRead::truthy(const picojson::value* v)
 {
     if (!v || v->is<picojson::null>()) {

@@ -24,6 +24,8 @@ public:
     static double real(const picojson::object& object, const std::string& key);
     static std::string str(const picojson::value& object, const std::string& key);
     static std::string str(const picojson::object& object, const std::string& key);
+    // The string under the key when the reply carries one there; otherwise the value kept.
+    static std::string strOr(const picojson::object& object, const std::string& key, const std::string& keep);
     static bool truthy(const picojson::value* v);
     static bool truthy(const picojson::object& object, const std::string& key) { return truthy(get(object, key)); }
     // The member when it is an object (an empty object otherwise).

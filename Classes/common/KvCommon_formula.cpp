@@ -5,11 +5,15 @@
 #include <cstring>
 #include <sstream>
 
-#include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterCoinCostData.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterStepUpData.h"
+#include "data/MasterUserRankExpData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCClock.h"
 #include "engine/base/CCValue.h"
 #include "engine/labels/CCLabelBMFont.h"

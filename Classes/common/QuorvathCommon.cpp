@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "data/DungeonSelect.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterSpecialAreaData.h"
+#include "data/savemonsterdata.h"
 
 std::vector<picojson::value> QuorvathCommon::m_exPowerupCalcStatus;
 

@@ -4,6 +4,8 @@
 
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
+#include "data/MasterQuestData.h"
 #include "data/SaveDataJson.h"
 
 const char* const BANNER_DATA_ID = "banner_id";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/BannerData.h"
+#include "data/MasterAreaData.h"
 
 struct MasterAreaData;
 

@@ -1,7 +1,7 @@
 #pragma once
 // One monster record boxed as an engine object, so that it can stand in an engine dictionary.
 
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCObject.h"
 
 class CCSaveMonsterData : public engine::CCObject {

@@ -2,6 +2,7 @@
 
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterCharacterData.h"
 
 bool CharacterParameter::getCharacterParameterFromInventoryId(int inventoryId)
 {

@@ -4,6 +4,7 @@
 #include "data/BadgeData.h"
 
 std::vector<GuestUserData> FriendList::p_friendlist;
+std::vector<GuestUserData> FriendList::shownList;
 int FriendList::last_updatetime = 0;
 bool FriendList::is_forceUpdate = false;
 

@@ -14,6 +14,8 @@ public:
     static bool is_update();
 
     static std::vector<GuestUserData> p_friendlist;
+    // The guests the friend list scenes show (their shared list), read by the leader lookups.
+    static std::vector<GuestUserData> shownList;
     static int last_updatetime;
     static bool is_forceUpdate;
 };

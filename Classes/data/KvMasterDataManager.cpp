@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/JsonUtil.h"
+#include "data/MasterMetaData.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 

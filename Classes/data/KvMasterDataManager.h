@@ -12,66 +12,69 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/MapMessage.h"
-#include "data/MasterAreaBgData.h"
-#include "data/MasterAreaData.h"
-#include "data/MasterBattlePattenData.h"
-#include "data/MasterCharacterData.h"
-#include "data/MasterCoinCostData.h"
-#include "data/MasterCoinGachaOddsData.h"
-#include "data/MasterCompositionData.h"
-#include "data/MasterConditionCancelData.h"
-#include "data/MasterConditionData.h"
-#include "data/MasterConditionMessageData.h"
-#include "data/MasterConditionNaturalCancelData.h"
-#include "data/MasterDirectData.h"
-#include "data/MasterDirectSetData.h"
-#include "data/MasterEnemyData.h"
-#include "data/MasterEnemyGroupData.h"
-#include "data/MasterEnemySkillData.h"
-#include "data/MasterExtraQuestData.h"
-#include "data/MasterFriendGachaOddsData.h"
-#include "data/MasterItemData.h"
-#include "data/MasterLeaderSkillData.h"
-#include "data/MasterLocationData.h"
-#include "data/MasterLoginBonusData.h"
-#include "data/MasterLoginBonusDataSet.h"
-#include "data/MasterMetaData.h"
+#include "data/MasterFields.h"
+// The monster cache below holds its rows by value.
 #include "data/MasterMonsterData.h"
-#include "data/MasterProductData.h"
-#include "data/MasterProductionData.h"
-#include "data/MasterPropertyData.h"
-#include "data/MasterQuestData.h"
-#include "data/MasterQuestItemData.h"
-#include "data/MasterQuestReleaseAreaData.h"
-#include "data/MasterQuestTreasureData.h"
-#include "data/MasterRaidOption.h"
-#include "data/MasterRaidQuestStatus.h"
-#include "data/MasterRaidSchedule.h"
-#include "data/MasterRankReleaseAreaData.h"
-#include "data/MasterShoppingItemData.h"
-#include "data/MasterSkillAttributeData.h"
-#include "data/MasterSkillAttributeResistanceData.h"
-#include "data/MasterSkillAttributeResistancePatternData.h"
-#include "data/MasterSkillData.h"
-#include "data/MasterSkillMessageData.h"
-#include "data/MasterSpecialAreaData.h"
-#include "data/MasterSpecialAttackSkillData.h"
-#include "data/MasterSpecialBattlePattenData.h"
-#include "data/MasterSpecialEnemyData.h"
-#include "data/MasterSpecialQuestData.h"
-#include "data/MasterStepUpData.h"
-#include "data/MasterTransmigrationData.h"
-#include "data/MasterTransmigrationSkillData.h"
-#include "data/MasterTutorialGachaOddsData.h"
-#include "data/MasterUltimateCompositionData.h"
-#include "data/MasterUserRankExpData.h"
-#include "data/MasterVoiceSetData.h"
-#include "data/MissionData.h"
-#include "data/MissionGroupData.h"
-#include "data/MissionRewardData.h"
-#include "data/MissionRewardGroupData.h"
-#include "data/TipsMessage.h"
+
+struct MapMessage;
+struct MasterAreaBgData;
+struct MasterAreaData;
+struct MasterBattlePattenData;
+struct MasterCharacterData;
+struct MasterCoinCostData;
+struct MasterCoinGachaOddsData;
+struct MasterCompositionData;
+struct MasterConditionCancelData;
+struct MasterConditionData;
+struct MasterConditionMessageData;
+struct MasterConditionNaturalCancelData;
+struct MasterDirectData;
+struct MasterDirectSetData;
+struct MasterEnemyData;
+struct MasterEnemyGroupData;
+struct MasterEnemySkillData;
+struct MasterExtraQuestData;
+struct MasterFriendGachaOddsData;
+struct MasterItemData;
+struct MasterLeaderSkillData;
+struct MasterLocationData;
+struct MasterLoginBonusData;
+struct MasterLoginBonusDataSet;
+struct MasterMetaData;
+struct MasterProductData;
+struct MasterProductionData;
+struct MasterPropertyData;
+struct MasterQuestData;
+struct MasterQuestItemData;
+struct MasterQuestReleaseAreaData;
+struct MasterQuestTreasureData;
+struct MasterRaidOption;
+struct MasterRaidQuestStatus;
+struct MasterRaidSchedule;
+struct MasterRankReleaseAreaData;
+struct MasterShoppingItemData;
+struct MasterSkillAttributeData;
+struct MasterSkillAttributeResistanceData;
+struct MasterSkillAttributeResistancePatternData;
+struct MasterSkillData;
+struct MasterSkillMessageData;
+struct MasterSpecialAreaData;
+struct MasterSpecialAttackSkillData;
+struct MasterSpecialBattlePattenData;
+struct MasterSpecialEnemyData;
+struct MasterSpecialQuestData;
+struct MasterStepUpData;
+struct MasterTransmigrationData;
+struct MasterTransmigrationSkillData;
+struct MasterTutorialGachaOddsData;
+struct MasterUltimateCompositionData;
+struct MasterUserRankExpData;
+struct MasterVoiceSetData;
+struct MissionData;
+struct MissionGroupData;
+struct MissionRewardData;
+struct MissionRewardGroupData;
+struct TipsMessage;
 
 // The master file that nothing in the game loads any more.
 extern const char* MASTER_DATA_FILE;
@@ -154,16 +157,16 @@ public:
     bool getConditionNaturalCancelData(int cancelType, int passedTurn, MasterConditionNaturalCancelData* data);
 
     // The resets, also used by the battle engine on records it fills itself.
-    void initSkillData(MasterSkillData* data) { reset(data); }
-    void initSpecialAttackSkillData(MasterSpecialAttackSkillData* data) { reset(data); }
-    void initSkillMessageData(MasterSkillMessageData* data) { reset(data); }
-    void initSkillAttributeResistanceData(MasterSkillAttributeResistanceData* data) { reset(data); }
-    void initSkillAttributeResistancePatternData(MasterSkillAttributeResistancePatternData* data) { reset(data); }
-    void initPropertyData(MasterPropertyData* data) { reset(data); }
-    void initConditionData(MasterConditionData* data) { reset(data); }
-    void initConditionMessageData(MasterConditionMessageData* data) { reset(data); }
-    void initConditionCancelData(MasterConditionCancelData* data) { reset(data); }
-    void initConditionNaturalCancelData(MasterConditionNaturalCancelData* data) { reset(data); }
+    void initSkillData(MasterSkillData* data);
+    void initSpecialAttackSkillData(MasterSpecialAttackSkillData* data);
+    void initSkillMessageData(MasterSkillMessageData* data);
+    void initSkillAttributeResistanceData(MasterSkillAttributeResistanceData* data);
+    void initSkillAttributeResistancePatternData(MasterSkillAttributeResistancePatternData* data);
+    void initPropertyData(MasterPropertyData* data);
+    void initConditionData(MasterConditionData* data);
+    void initConditionMessageData(MasterConditionMessageData* data);
+    void initConditionCancelData(MasterConditionCancelData* data);
+    void initConditionNaturalCancelData(MasterConditionNaturalCancelData* data);
 
     // ---- Quests, areas, enemies and events ----
     bool getQuestData(const char* id, MasterQuestData* data);

@@ -5,6 +5,15 @@
 
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
+#include "data/MasterCharacterData.h"
+#include "data/MasterCompositionData.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterProductionData.h"
+#include "data/MasterStepUpData.h"
+#include "data/MasterTransmigrationData.h"
+#include "data/MasterTransmigrationSkillData.h"
+#include "data/MasterUltimateCompositionData.h"
+#include "data/MasterVoiceSetData.h"
 
 namespace {
 

@@ -7,6 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "data/MasterConditionCancelData.h"
+#include "data/MasterConditionData.h"
+#include "data/MasterConditionMessageData.h"
+#include "data/MasterConditionNaturalCancelData.h"
+#include "data/MasterLeaderSkillData.h"
+#include "data/MasterPropertyData.h"
+#include "data/MasterSkillAttributeData.h"
+#include "data/MasterSkillAttributeResistanceData.h"
+#include "data/MasterSkillAttributeResistancePatternData.h"
+#include "data/MasterSkillData.h"
+#include "data/MasterSkillMessageData.h"
+#include "data/MasterSpecialAttackSkillData.h"
+
 namespace {
 
 // The keys "<prefix>0", "<prefix>1" ... made so far, kept: lookups ask for them again and again.
@@ -204,4 +217,57 @@ bool KvMasterDataManager::getConditionNaturalCancelData(int cancelType, int pass
         return true;
     });
     return found;
+}
+
+// ---------------------------------------------------------------------------
+// The resets, also used by the battle engine on records it fills itself.
+
+void KvMasterDataManager::initSkillData(MasterSkillData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSpecialAttackSkillData(MasterSpecialAttackSkillData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSkillMessageData(MasterSkillMessageData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSkillAttributeResistanceData(MasterSkillAttributeResistanceData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initSkillAttributeResistancePatternData(MasterSkillAttributeResistancePatternData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initPropertyData(MasterPropertyData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionData(MasterConditionData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionMessageData(MasterConditionMessageData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionCancelData(MasterConditionCancelData* data)
+{
+    reset(data);
+}
+
+void KvMasterDataManager::initConditionNaturalCancelData(MasterConditionNaturalCancelData* data)
+{
+    reset(data);
 }

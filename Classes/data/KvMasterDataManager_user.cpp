@@ -4,6 +4,21 @@
 
 #include <algorithm>
 
+#include "data/MasterCoinCostData.h"
+#include "data/MasterCoinGachaOddsData.h"
+#include "data/MasterFriendGachaOddsData.h"
+#include "data/MasterItemData.h"
+#include "data/MasterLoginBonusData.h"
+#include "data/MasterLoginBonusDataSet.h"
+#include "data/MasterProductData.h"
+#include "data/MasterShoppingItemData.h"
+#include "data/MasterTutorialGachaOddsData.h"
+#include "data/MasterUserRankExpData.h"
+#include "data/MissionData.h"
+#include "data/MissionGroupData.h"
+#include "data/MissionRewardData.h"
+#include "data/MissionRewardGroupData.h"
+
 namespace {
 
 // "item" rows of this type are tickets.

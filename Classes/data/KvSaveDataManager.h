@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "data/ElapsedTimePts.h"
 #include "data/ExtraQuestData.h"
 #include "data/MasterQuestData.h"
@@ -36,6 +35,7 @@
 #include "data/SaveTeamData.h"
 #include "data/SaveTopMessage.h"
 #include "data/ResumeSideFiles.h"
+#include "data/savemonsterdata.h"
 
 namespace engine {
 class CCArray;

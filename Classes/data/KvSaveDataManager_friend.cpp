@@ -4,6 +4,7 @@
 
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/SaveDataJson.h"
 #include "data/SaveMonsterFields.h"
 

@@ -7,6 +7,8 @@
 #include "data/JsonUtil.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterQuestData.h"
 #include "data/SaveDataJson.h"
 #include "data/SaveMonsterFields.h"
 

@@ -12,6 +12,11 @@
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MissionData.h"
+#include "data/MissionGroupData.h"
+#include "data/MissionRewardData.h"
+#include "data/MissionRewardGroupData.h"
 
 int MissionManager::m_firstQuestId = 0;
 int MissionManager::m_deadFlag = 0;

@@ -1,13 +1,13 @@
 #include "data/MonsterParameter.h"
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCValue.h"
 
 namespace {
@@ -179,7 +179,7 @@ bool MonsterParameter::getMonsterParameterFromInventoryId(int inventoryId)
 bool MonsterParameter::findFriendLeader(int userId, savemonsterdata* leader)
 {
     const std::vector<GuestUserData> friends = FriendList::getFriendlist();
-    const std::vector<GuestUserData>* lists[] = {&CCBSceneFriendsList::m_GuestList, &FriendHelpList::guestList,
+    const std::vector<GuestUserData>* lists[] = {&FriendList::shownList, &FriendHelpList::guestList,
                                                  &friends};
     for (const std::vector<GuestUserData>* list : lists) {
         for (const GuestUserData& guest : *list) {

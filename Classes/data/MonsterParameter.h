@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/BattleKinds.h"
+#include "data/MasterMonsterData.h"
 #include "data/ValueProperty.h"
 #include "engine/base/CCObject.h"
 

@@ -2,6 +2,7 @@
 
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterRaidSchedule.h"
 
 RaidGlobal* RaidGlobal::pInstance()
 {

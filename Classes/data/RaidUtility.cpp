@@ -7,6 +7,9 @@
 #include "common/DataTextFormat.h"
 #include "data/CaravanQuestDataList.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterRaidOption.h"
+#include "data/MasterRaidQuestStatus.h"
+#include "data/MasterRaidSchedule.h"
 #include "data/RaidGlobal.h"
 
 const float RaidUtility::SCENECHANGE_FADE_TIME = 0.9f;

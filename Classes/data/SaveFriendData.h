@@ -2,8 +2,8 @@
 // A friend (save section "friend", or "raid_friend_%d" for a raid): the player fields and the
 // leader monster, stored under "leader".
 
-#include "battle/savemonsterdata.h"
 #include "data/SavePlayerData.h"
+#include "data/savemonsterdata.h"
 
 struct SaveFriendData : SavePlayerData {
     savemonsterdata leader;

@@ -4,6 +4,7 @@
 
 #include "common/JsonRead.h"
 #include "common/QuorvathCommon.h"
+#include "data/MasterMonsterData.h"
 
 namespace savemonster {
 

@@ -4,9 +4,9 @@
 
 #include <picojson.h>
 
-#include "battle/savemonsterdata.h"
 #include "data/MasterMonsterData.h"
 #include "data/SaveDataJson.h"
+#include "data/savemonsterdata.h"
 
 namespace savemonster {
 

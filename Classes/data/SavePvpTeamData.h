@@ -1,7 +1,7 @@
 #pragma once
 // The AI settings of a PvP party (save section "pvpteam"), with its five member monsters.
 
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 
 struct SavePvpTeamData {
     savemonsterdata members[5];

@@ -4,7 +4,7 @@
 
 #include <picojson.h>
 
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 
 namespace skillstatereply {
 

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {

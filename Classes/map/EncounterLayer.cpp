@@ -1,6 +1,6 @@
 #include "map/EncounterLayer.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 
 engine::CCScene* EncounterLayer::sceneWith(EncounterLayer* layer)

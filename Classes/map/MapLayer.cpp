@@ -8,14 +8,15 @@
 
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/ConnectStatus.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CriManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
@@ -352,7 +353,7 @@ void MapLayer::resumeBattleAtStartUp()
     if (!dungeon()->isStartUpDungeon() || !dungeon()->isStartUpBattle()) {
         return;
     }
-    m_mapState = 5;
+    m_mapState = MAP_STATE_RESUME_BATTLE;
     int serial = dungeon()->getLastBattleMonsterIndex();
     for (const MAP_ENEMY_GROUP& g : m_enemyGroups) {
         if (g.boxFlag == 1 && serial > 0 && g.slots[0].enemy.serial == serial) {
@@ -777,7 +778,7 @@ void MapLayer::onEnter()
         m_nowRoom = m_prevRoom = dungeon()->getNowRoomNo();
         m_nowIndex = m_prevIndex = getRoomIndexFromRoomNo(m_nowRoom);
     } else {
-        m_mapState = 0;
+        m_mapState = MAP_STATE_ENTERED;
         m_prevRoom = m_nowRoom;
         m_prevIndex = m_nowIndex;
     }
@@ -843,7 +844,7 @@ void MapLayer::registerWithTouchDispatcher()
 
 void MapLayer::doPlayBgmDelay(float)
 {
-    if (m_mapState != 6) {
+    if (m_mapState != MAP_STATE_ENCOUNTER) {
         CriManager::sharedCriManager()->playADXBGM(dungeon()->getQuestBgm().c_str(), true, 1.0f);
         m_bgmPending = false;
     }
@@ -870,7 +871,7 @@ void MapLayer::onEnterTransitionDidFinishDelay(float)
 
 void MapLayer::doEndFadeIn(float)
 {
-    if (m_mapState == 1) {
+    if (m_mapState == MAP_STATE_FADING_IN) {
         if (m_miniMap != nullptr) {
             for (size_t i = 0; i < m_roomList.size(); ++i) {
                 int eventId = m_roomList[i].eventId;
@@ -879,7 +880,7 @@ void MapLayer::doEndFadeIn(float)
                 }
             }
         }
-        m_mapState = 2;
+        m_mapState = MAP_STATE_WALKING;
     }
     if (CCBSceneQuestMap* host = questMap()) {
         host->mapFadeInEnd();
@@ -1037,38 +1038,38 @@ void MapLayer::backFromBattle()
 void MapLayer::stepMapState(bool delaying)
 {
     switch (m_mapState) {
-    case 0:
+    case MAP_STATE_ENTERED:
         initEncounter();
         scheduleOnce(schedule_selector(MapLayer::doEndFadeIn), 1.f);
-        m_mapState = 1;
+        m_mapState = MAP_STATE_FADING_IN;
         if (CCBSceneQuestMap* host = questMap()) {
             host->mapFadeInStart();
         }
         break;
-    case 2:
+    case MAP_STATE_WALKING:
         if (m_encountPending && m_encountAllowed && !delaying) {
             runAction(CCCallFunc::create(this, callfunc_selector(MapLayer::moveToBothLayerFuncEncount)));
             m_encountPending = false;
-            m_mapState = 3;
+            m_mapState = MAP_STATE_BUSY;
         }
         touchObjectCheck();
         break;
-    case 5:
+    case MAP_STATE_RESUME_BATTLE:
         if (m_battleCountdown-- <= 0) {
-            m_mapState = 6;
+            m_mapState = MAP_STATE_ENCOUNTER;
             doEncounter(true);
         }
         break;
-    case 7:
+    case MAP_STATE_ENCOUNTER_DONE:
         setUpBattle();
         break;
-    case 15:
-    case 16:
+    case MAP_STATE_STAIR:
+    case MAP_STATE_CLEAR_START:
         stairFunc();
         break;
-    case 24:
-    case 25:
-        finishFloor(m_mapState == 24);
+    case MAP_STATE_DUNGEON_FINISH:
+    case MAP_STATE_NEXT_FLOOR:
+        finishFloor(m_mapState == MAP_STATE_DUNGEON_FINISH);
         break;
     default:
         break;
@@ -1092,7 +1093,7 @@ void MapLayer::finishFloor(bool dungeonFinished)
     } else if (CCScene* next = scenes->createScene(scenes->getSceneFilePath("CCBSceneQuestMap.ccbi"), nullptr, nullptr)) {
         CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(1.f, next));
     }
-    m_mapState = 8;
+    m_mapState = MAP_STATE_LEAVING;
 }
 
 void MapLayer::initEncounter()

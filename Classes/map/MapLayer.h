@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "battle/StageInfo.h"
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCLayer.h"
 #include "map/DungeonMapRecords.h"
 
@@ -57,6 +57,26 @@ enum TOUCH_STATUS {
 };
 
 // Descending z index of the floor file.
+// The layer's map state: what its frame update, touches and stairs do next.
+enum MAP_STATE {
+    MAP_STATE_ENTERED = 0,          // the floor was just entered
+    MAP_STATE_FADING_IN = 1,
+    MAP_STATE_WALKING = 2,          // touches move the party
+    MAP_STATE_BUSY = 3,             // an event, a message or a window is under way: touches ignored
+    MAP_STATE_MENU = 4,             // a quest-map menu is open: a touch-down goes to the scene
+    MAP_STATE_RESUME_BATTLE = 5,    // counting down to a saved battle
+    MAP_STATE_ENCOUNTER = 6,
+    MAP_STATE_ENCOUNTER_DONE = 7,   // the battle is set up next
+    MAP_STATE_LEAVING = 8,          // a new scene was opened
+    MAP_STATE_STAIR = 15,           // a stair was confirmed
+    MAP_STATE_CLEAR_START = 16,     // the last floor's clear sequence: 16, 18, 20, 22
+    MAP_STATE_CLEAR_JINGLE = 18,
+    MAP_STATE_CLEAR_FADE = 20,
+    MAP_STATE_CLEAR_END = 22,
+    MAP_STATE_DUNGEON_FINISH = 24,  // waiting for the finish reply, then the result scene
+    MAP_STATE_NEXT_FLOOR = 25,      // waiting for the floor reply, then the next floor
+};
+
 struct GreaterMapRoomTile {
     bool operator()(const MAP_ROOM_TILE& a, const MAP_ROOM_TILE& b) const { return a.zIndex > b.zIndex; }
 };
@@ -493,7 +513,7 @@ protected:
     std::vector<int> m_tools;
     MiniMapLayer* m_miniMap = nullptr;
 
-    int m_mapState = 0;
+    int m_mapState = MAP_STATE_ENTERED;
     int m_touchStatus = TOUCH_STATUS_IDLE;
     int m_battleSerial = 0;
     int m_battleCountdown = 0;

@@ -16,6 +16,7 @@
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterEnemyGroupData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
@@ -68,7 +69,7 @@ STAGE_INFO MapLayer::stageInfoOf(const MAP_ENEMY& e)
 
 void MapLayer::moveToBothLayerFuncEncount()
 {
-    m_mapState = 6;
+    m_mapState = MAP_STATE_ENCOUNTER;
     if (m_touchStatus == TOUCH_STATUS_ENDED) {
         doEncounter(false);
     } else {
@@ -78,7 +79,7 @@ void MapLayer::moveToBothLayerFuncEncount()
 
 void MapLayer::scheduleMoveWaitForEncount(float)
 {
-    if (m_touchStatus == TOUCH_STATUS_ENDED || m_mapState == 6) {
+    if (m_touchStatus == TOUCH_STATUS_ENDED || m_mapState == MAP_STATE_ENCOUNTER) {
         unschedule(schedule_selector(MapLayer::scheduleMoveWaitForEncount));
         doEncounter(false);
     }
@@ -86,7 +87,7 @@ void MapLayer::scheduleMoveWaitForEncount(float)
 
 void MapLayer::doMimicBattle(float)
 {
-    m_mapState = 6;
+    m_mapState = MAP_STATE_ENCOUNTER;
     doEncounter(false);
 }
 
@@ -240,7 +241,7 @@ void MapLayer::doEncounterFunc(CCObject* object)
         sprite->setOpacity(255);
         sprite->setColor(ccc3(0, 0, 0));
     }
-    m_mapState = 7;
+    m_mapState = MAP_STATE_ENCOUNTER_DONE;
 }
 
 void MapLayer::whiteAnimation()
@@ -319,7 +320,7 @@ void MapLayer::setUpBattle()
     }
     CCDirector::sharedDirector()->pushScene(CCTransitionFade::create(0.f, EncounterLayer::scene()));
     setTouchEnabled(true);
-    m_mapState = 2;
+    m_mapState = MAP_STATE_WALKING;
 }
 
 CCArray* MapLayer::createFriendsInfo()

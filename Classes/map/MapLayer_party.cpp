@@ -6,11 +6,12 @@
 #include <string>
 
 #include "battle/LeaderSkillManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelTTF.h"

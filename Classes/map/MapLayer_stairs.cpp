@@ -1,9 +1,9 @@
 // The map layer's reading of room event ids: the start room, the entries and landing sites
 // that match the stair taken on the floor before, stairs, pitfalls and return stairs.
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CriManager.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/actions/CCActionInstant.h"
@@ -159,7 +159,7 @@ void MapLayer::doNextFloorEvent(float)
 {
     m_autoMoving = true;
     ReachedStair();
-    m_mapState = 3;
+    m_mapState = MAP_STATE_BUSY;
 }
 
 bool MapLayer::isBeatBoss()
@@ -183,7 +183,7 @@ void MapLayer::doStairFunc()
     scheduleOnce(schedule_selector(MapLayer::changeStatusEventStair), 0.5f);
 }
 
-void MapLayer::changeStatusEventStair(float) { m_mapState = 15; }
+void MapLayer::changeStatusEventStair(float) { m_mapState = MAP_STATE_STAIR; }
 
 void MapLayer::stairFunc()
 {
@@ -191,9 +191,9 @@ void MapLayer::stairFunc()
     int eventId = getEventIDFromNowRoomNo();
     bool pitfall = isPitfallEvent(eventId);
     switch (m_mapState) {
-    case 15:
+    case MAP_STATE_STAIR:
         if (isEndStairEvent() && !pitfall) {
-            m_mapState = 16;
+            m_mapState = MAP_STATE_CLEAR_START;
             if (host != nullptr) {
                 host->setFooterButtonEnable(false);
                 host->setMenuButtonEnable(false);
@@ -206,11 +206,11 @@ void MapLayer::stairFunc()
             if (host != nullptr) {
                 host->floorClear();
             }
-            m_mapState = 25;
+            m_mapState = MAP_STATE_NEXT_FLOOR;
         }
         break;
-    case 16: {
-        m_mapState = 18;
+    case MAP_STATE_CLEAR_START: {
+        m_mapState = MAP_STATE_CLEAR_JINGLE;
         if (CCNode* part = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kClearPart)) {
             part->setPosition(CCPoint(windowWidth() / 2, windowHeight() * 3 / 4));
             addChild(part, kClearPartZ, kClearPartTag);
@@ -225,28 +225,28 @@ void MapLayer::stairFunc()
         }
         break;
     }
-    case 20:
+    case MAP_STATE_CLEAR_FADE:
         if (m_meState == 2) {
             SceneServices::playSE("se_00018");
-            m_mapState = 22;
+            m_mapState = MAP_STATE_CLEAR_END;
             CCLayerColor* black = CCLayerColor::create(ccc4(0, 0, 0, 0));
             addChild(black, kFadeLayerZ);
             black->runAction(CCSequence::create(CCFadeIn::create(1.f),
                                                 CCCallFunc::create(this, callfunc_selector(MapLayer::stairFunc)), nullptr));
         }
         break;
-    case 22:
+    case MAP_STATE_CLEAR_END:
         if (isReturnStairEvent(eventId)) {
             SetLastUseStair(eventId);
             if (host != nullptr) {
                 host->floorReturn();
             }
-            m_mapState = 25;
+            m_mapState = MAP_STATE_NEXT_FLOOR;
         } else {
             if (host != nullptr) {
                 host->dungeonClear();
             }
-            m_mapState = 24;
+            m_mapState = MAP_STATE_DUNGEON_FINISH;
         }
         break;
     default:
@@ -262,8 +262,8 @@ void MapLayer::onCheckSound(float)
     if (host != nullptr && host->getZoomButton() != nullptr) {
         host->getZoomButton()->setTouchEnabled(true);
     }
-    if (m_mapState == 18) {
-        m_mapState = 20;
+    if (m_mapState == MAP_STATE_CLEAR_JINGLE) {
+        m_mapState = MAP_STATE_CLEAR_FADE;
         stairFunc();
     }
 }

@@ -8,10 +8,11 @@
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MapMessage.h"
+#include "data/MasterMonsterData.h"
 #include "engine/actions/CCActionEase.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
@@ -295,7 +296,7 @@ void MapLayer::showOpenMessage(CCObject* object)
         setButtonsEnabled(false);
         showPopupMessage(talk(locked ? "121003" : "121004"));
     }
-    m_mapState = 3;
+    m_mapState = MAP_STATE_BUSY;
 }
 
 void MapLayer::showMessage(CCObject* object)
@@ -361,7 +362,7 @@ void MapLayer::showMessage(CCObject* object)
             }
             battle->setTotalGetGold(total);
             saveLocally();
-            m_mapState = 2;
+            m_mapState = MAP_STATE_WALKING;
             return;
         }
         TOOL_PARAM param = box->getItemParam(record.itemId);
@@ -370,7 +371,7 @@ void MapLayer::showMessage(CCObject* object)
         m_tools.push_back(record.itemId);
         ToolManager::sharedToolManager()->addTool(record.itemId);
         if (m_itemPopupState == 0) {
-            m_mapState = 2;
+            m_mapState = MAP_STATE_WALKING;
         }
         saveLocally();
         return;
@@ -383,7 +384,7 @@ void MapLayer::showMessage(CCObject* object)
     } else {
         showPopupMessage(base + talk("121007"));
     }
-    m_mapState = 2;
+    m_mapState = MAP_STATE_WALKING;
     saveLocally();
 }
 
@@ -471,7 +472,7 @@ void MapLayer::releaseItemSequence()
 void MapLayer::doMoveOnBox()
 {
     m_itemPopupState = 0;
-    m_mapState = 2;
+    m_mapState = MAP_STATE_WALKING;
 }
 
 void MapLayer::doMoveInBoxEnd()

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
@@ -41,8 +41,9 @@ EventManager* events() { return EventManager::sharedEventManager(); }
 
 bool ignoresTouches(int mapState)
 {
-    return mapState == 0 || mapState == 1 || mapState == 3 || mapState == 4 || mapState == 5 || mapState == 6 ||
-           mapState == 7;
+    return mapState == MAP_STATE_ENTERED || mapState == MAP_STATE_FADING_IN || mapState == MAP_STATE_BUSY ||
+           mapState == MAP_STATE_MENU || mapState == MAP_STATE_RESUME_BATTLE || mapState == MAP_STATE_ENCOUNTER ||
+           mapState == MAP_STATE_ENCOUNTER_DONE;
 }
 
 bool reversed() { return KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().moveType; }
@@ -123,7 +124,7 @@ bool MapLayer::ccTouchBegan(CCTouch* touch, CCEvent* event)
         }
         return true;
     }
-    if (m_mapState == 4) {
+    if (m_mapState == MAP_STATE_MENU) {
         if (host != nullptr) {
             host->ccTouchBegan(touch, event);
         }
@@ -150,7 +151,7 @@ bool MapLayer::ccTouchBegan(CCTouch* touch, CCEvent* event)
         return true;
     }
     if (m_battleSerial != 0) {
-        m_mapState = 6;
+        m_mapState = MAP_STATE_ENCOUNTER;
         doEncounter(false);
         return true;
     }
@@ -164,7 +165,7 @@ void MapLayer::ccTouchMoved(CCTouch* touch, CCEvent*)
     if (ignoresTouches(m_mapState) || !events()->isIdle()) {
         return;
     }
-    if (m_mapState == 2 && getChildByTag(kPopupTag) != nullptr) {
+    if (m_mapState == MAP_STATE_WALKING && getChildByTag(kPopupTag) != nullptr) {
         return;
     }
     if (m_stairTaken || m_moving || KvCommon::isALittleDistance(touch, m_touchViewPoint)) {
@@ -640,7 +641,7 @@ void MapLayer::moveToBothLayerFuncBack(bool slideEntry)
             dungeon()->setVirtualStairUsed(false);
             m_autoMoving = true;
             ReachedStair();
-            m_mapState = 3;
+            m_mapState = MAP_STATE_BUSY;
         }
     }
     for (const TreasureBox* box : m_boxes) {

@@ -1,6 +1,6 @@
 #include "map/TutorialEncountLayer.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 
 engine::CCScene* TutorialEncountLayer::scene() { return sceneWith(create()); }
 

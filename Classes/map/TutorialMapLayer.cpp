@@ -3,10 +3,10 @@
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/ConnectStatus.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -120,8 +120,8 @@ void TutorialMapLayer::onEnterTransitionDidFinishDelay(float) { setButtonsEnable
 
 void TutorialMapLayer::doEndFadeIn(float)
 {
-    if (m_mapState == 1) {
-        m_mapState = 2;
+    if (m_mapState == MAP_STATE_FADING_IN) {
+        m_mapState = MAP_STATE_WALKING;
     }
     if (CCBSceneQuestMap* host = questMap()) {
         host->mapFadeInEnd();
@@ -133,23 +133,23 @@ void TutorialMapLayer::doEndFadeIn(float)
 void TutorialMapLayer::update(float dt)
 {
     switch (m_mapState) {
-    case 0:
+    case MAP_STATE_ENTERED:
         initEncounter();
         scheduleOnce(schedule_selector(TutorialMapLayer::doEndFadeIn), 1.f);
-        m_mapState = 1;
+        m_mapState = MAP_STATE_FADING_IN;
         if (CCBSceneQuestMap* host = questMap()) {
             host->mapFadeInStart();
         }
         break;
-    case 7:
+    case MAP_STATE_ENCOUNTER_DONE:
         setUpTutorialBattle();
         break;
-    case 24: {
+    case MAP_STATE_DUNGEON_FINISH: {
         CCBSceneQuestMap* host = questMap();
         ConnectStatus* guard = host != nullptr ? host->getConnectStatus() : nullptr;
         if (guard == nullptr || (!guard->getFlag() && !guard->getError())) {
             CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialQuestResult.ccbi", nullptr, nullptr);
-            m_mapState = 8;
+            m_mapState = MAP_STATE_LEAVING;
         }
         break;
     }
@@ -176,7 +176,7 @@ void TutorialMapLayer::setUpTutorialBattle()
         battle->setIsStartingBattle(true);
     }
     CCDirector::sharedDirector()->pushScene(CCTransitionFade::create(0.f, TutorialEncountLayer::scene()));
-    m_mapState = 2;
+    m_mapState = MAP_STATE_WALKING;
 }
 
 void TutorialMapLayer::doEncounter(bool boss)
@@ -243,11 +243,11 @@ void TutorialMapLayer::ccTouchEnded(CCTouch* touch, CCEvent* event)
         m_touchEnded = true;
         const int state = m_mapState;
         CCSize chara = m_charaLayer->getContentSize();
-        if (state == 0 || state == 3 || state == 5 || state == 6 || state == 7 || !events()->isIdle() ||
-            m_meState != 2) {
+        if (state == MAP_STATE_ENTERED || state == MAP_STATE_BUSY || state == MAP_STATE_RESUME_BATTLE ||
+            state == MAP_STATE_ENCOUNTER || state == MAP_STATE_ENCOUNTER_DONE || !events()->isIdle() || m_meState != 2) {
             glideDecided = false;
-        } else if (state == 18) {
-            m_mapState = 20;
+        } else if (state == MAP_STATE_CLEAR_JINGLE) {
+            m_mapState = MAP_STATE_CLEAR_FADE;
             stairFunc();
             glideDecided = false;
         } else if (m_touchUp.x > chara.width - 32 && m_touchUp.y > chara.height - 64) {

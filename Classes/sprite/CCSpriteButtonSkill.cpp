@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "battle/SkillManager.h"
+#include "data/MasterSkillData.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/IconPictures.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
+#include "engine/core/CCDirector.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/platform/CCPlistReader.h"
 #include "engine/sprites/CCSpriteFrame.h"
@@ -210,6 +211,8 @@ void CCSpriteFrameCache::addFramesFromDictionary(CCDictionary* frames, int forma
         Log::writef(LogLevel::Warn, "engine", "sprite frame cache: unsupported sheet format %d", format);
         return;
     }
+    const float directorScale = CCDirector::sharedDirector()->getContentScaleFactor();
+    const float scale = directorScale > 0.f ? directorScale : 1.f;
     CCDICT_FOREACH_KEY(frames, name)
     {
         auto* entry = dynamic_cast<CCDictionary*>(frames->objectForKey(name));
@@ -221,7 +224,12 @@ void CCSpriteFrameCache::addFramesFromDictionary(CCDictionary* frames, int forma
         if (m_frames->objectForKey(name)) {
             continue;
         }
-        CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(texture, e.rect, e.rotated, e.offset, e.sourceSize);
+        // A sheet counts in its picture's pixels; frames count in points.
+        const CCRect rect(e.rect.origin.x / scale, e.rect.origin.y / scale, e.rect.size.width / scale,
+                          e.rect.size.height / scale);
+        CCSpriteFrame* frame =
+            CCSpriteFrame::createWithTexture(texture, rect, e.rotated, CCPoint(e.offset.x / scale, e.offset.y / scale),
+                                             CCSize(e.sourceSize.width / scale, e.sourceSize.height / scale));
         m_frames->setObject(frame, name);
         added.push_back(name);
     }

@@ -25,6 +25,9 @@
 // opening a ticket area takes one (`useTicket`), a mail's "quest_ticket" adds its count as the
 // client adds it to its list (`addTickets`: a serial id not held yet starts at the count).
 //
+// The quests' and areas' states (`progressOf`) are the records progress.js writes over the save
+// fixture's.
+//
 // A monster's level follows its experience as the client counts it (`levelAfter`): the total a
 // level needs is (level x 0.7851174618551707) ^ 2.6508875739644973 times the kind's "grow_type",
 // rounded in single precision, and the level rises while the experience is above its level's
@@ -106,8 +109,18 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
   let game = null;
 
   const base = () => (game ? game.serverAt + Math.floor((game.latest - game.first) / 1000) : Math.floor(Date.now() / 1000));
-  const now = () => base() + offset;
+  // One request's answer reads one clock: the first reading holds until the handler's run ends,
+  // so a time it keeps (a heal's base) is never a second past the "servertime" it answers with.
+  let held = null;
+  const now = () => {
+    if (held === null) {
+      held = base() + offset;
+      queueMicrotask(() => { held = null; });
+    }
+    return held;
+  };
   function heardGameClock(millis) {
+    held = null;
     const ms = Number(millis);
     if (!Number.isFinite(ms) || ms <= 0) return;
     if (!game) game = { first: ms, latest: ms, serverAt: Math.floor(Date.now() / 1000) };
@@ -136,9 +149,17 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
           boxPoints: int(prizeBox && prizeBox.total_point),
           endless: {},  // campaign id -> { battle_no, win_chain, highest_win_chain }
         },
+        progress: { quests: {}, areas: {} },  // progress.js: the quest and area records written over the fixture's
       });
     }
     return records.get(userId);
+  }
+
+  // The player's quest and area records (a record kept by an earlier run may have none yet).
+  function progressOf(userId) {
+    const p = of(userId);
+    if (!p.progress) p.progress = { quests: {}, areas: {} };
+    return p.progress;
   }
 
   function stamina(userId) {
@@ -326,13 +347,13 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     heardGameClock,
     paymentCredited: (userId, gems) => credit(userId, gems, "publisher", "client"),
     paymentReported: (userId, gems) => credit(userId, gems, "client", "publisher"),
-    advance: (seconds) => { offset += Math.max(0, int(seconds)); },
-    of, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops, rankFor,
+    advance: (seconds) => { offset += Math.max(0, int(seconds)); held = null; },
+    of, progressOf, stamina, setStamina, spendStamina, settle, follow, saveFields, floorDrops, rankFor,
     healTime, grant, spendGold, leagueResult, endlessResult, useTicket, addTickets,
     // What a run keeps for the next (kept.js): the records and the clock's advance.
     records,
     offset: () => offset,
-    setOffset: (v) => { offset = Math.max(0, int(v)); },
+    setOffset: (v) => { offset = Math.max(0, int(v)); held = null; },
   };
 }
 

@@ -4,9 +4,10 @@
 //   node pvp/channel.js [--port N] [--replies FILE] [--identity UUID[:USERID]]... [--devices FILE]
 //                       [--exit-with-stdin] [--fault-rate R] [--fault-seed S]
 //
-// --devices FILE: the game server's bound devices (its own --devices FILE: user id -> UUID), each
-// an identity as well, read again whenever the file has changed: the peer accepts a client's
-// messages once the game server has bound its device, as the run command starts the two.
+// --devices FILE: the game server's bound devices (its own --devices FILE: user id -> UUID, and
+// "players": user id -> the player id its messages claim), each an identity as well, read again
+// whenever the file has changed: the peer accepts a client's messages once the game server has
+// bound its device, as the run command starts the two.
 //
 // --fault-rate R (0..1): that share of the messages meets a fault (game/faults.js) instead of its
 // answer: the connection dropped, the peer's error message, or no answer at all.
@@ -21,8 +22,10 @@
 // Signatures: once an identity is known (--identity, or the "identity" command), every
 // message must carry "hashcode", the client's SHA-1 of UUID "+" uri "?" the message's compact
 // JSON with "hashcode" empty, and "&" user id when the client has one; a message that no
-// known identity signed is refused (not answered). Without identities or --devices messages go unchecked,
-// as the shell's transport tests send them. A message nested deeper than MAX_DEPTH is refused
+// known identity signed is refused (not answered), and so is one a socket sends signed by
+// another identity than its first accepted message, or claiming other ids than its signer's
+// (an account id as text its user id, a player id its player id). Without identities or
+// --devices messages go unchecked, as the shell's transport tests send them. A message nested deeper than MAX_DEPTH is refused
 // before anything else; a message that fails in any other way is logged and dropped.
 //
 // Battle codes pair two clients: "requestbattlecode" registers the code it carries for its
@@ -220,19 +223,42 @@ function deviceIdentities(file) {
       } catch (e) {
         return seen.identities;  // written as it was read: the next message reads it again
       }
+      const players = bound.players && typeof bound.players === "object" ? bound.players : {};
       const identities = Object.entries(bound)
         .filter(([usrId, uuid]) => typeof uuid === "string")
-        .map(([usrId, uuid]) => ({ uuid, usrId }));
+        .map(([usrId, uuid]) => (isId(players[usrId]) ? { uuid, usrId, playerId: players[usrId] } : { uuid, usrId }));
       seen = { stamp, identities };
     }
     return seen.identities;
   };
 }
 
-function signedByOneOf(message, identities) {
-  if (identities.length === 0) return true;
-  if (typeof message.hashcode !== "string" || typeof message.uri !== "string") return false;
-  return identities.some((id) => signature(message, id) === message.hashcode);
+// The identity that signed the message, UNCHECKED when there are none to check, else null.
+const UNCHECKED = { uuid: "", usrId: "" };
+function signerOf(message, identities) {
+  if (identities.length === 0) return UNCHECKED;
+  if (typeof message.hashcode !== "string" || typeof message.uri !== "string") return null;
+  return identities.find((id) => signature(message, id) === message.hashcode) || null;
+}
+
+// Whether a signed message may come from the socket: every message of a socket is signed by the
+// identity that signed its first accepted one, and the ids it claims as its own are that
+// identity's: an account id as text ("userId" of a battle request or result) its user id, a
+// player id as a number ("userId", "myinfo" "userId") its player id (the game server's devices
+// file names it; else the user id's number).
+function actsAsSigner(message, signer, bound) {
+  if (signer === UNCHECKED) return true;
+  if (bound.signer && (bound.signer.uuid !== signer.uuid || bound.signer.usrId !== signer.usrId)) return false;
+  if (signer.usrId) {
+    const player = signer.playerId !== undefined ? signer.playerId : Number(signer.usrId);
+    const info = message.myinfo && typeof message.myinfo === "object" ? message.myinfo : {};
+    for (const claimed of [message.userId, info.userId]) {
+      if (claimed === undefined) continue;
+      if (typeof claimed === "string" ? claimed !== signer.usrId : claimed !== player) return false;
+    }
+  }
+  bound.signer = signer;
+  return true;
 }
 
 // The reason codes of "battlecodefailed": a code another client holds, a code no waiting
@@ -682,7 +708,7 @@ function main() {
   const server = http.createServer();
   const io = new Server(server, { transports: ["websocket"], serveClient: false });
 
-  function answer(socket, payload) {
+  function answer(socket, payload, bound) {
     let message = payload;
     if (typeof payload === "string") {
       try {
@@ -694,7 +720,8 @@ function main() {
     if (!message || typeof message !== "object" || Object.getPrototypeOf(message) !== Object.prototype) return;
     const uri = typeof message.uri === "string" && message.uri.length <= 64 ? message.uri : "";
     const known = devices ? identities.concat(devices()) : identities;
-    const accepted = withinDepth(message, MAX_DEPTH) && signedByOneOf(message, known) && (known.length > 0 || !devices);
+    const signer = withinDepth(message, MAX_DEPTH) && (known.length > 0 || !devices) ? signerOf(message, known) : null;
+    const accepted = signer !== null && actsAsSigner(message, signer, bound);
     pushCapped(received, { uri, accepted }, LOG_LIMIT);
     if (!accepted) return;
     if (rematch.handle(socket, message)) return;
@@ -713,6 +740,7 @@ function main() {
   const closedByPeer = (reason) => stopping || reason === "server namespace disconnect" || reason === "server shutting down";
   io.on("connection", (socket) => {
     const limit = new RateLimit(RATE_BURST, RATE_PER_SECOND);
+    const bound = { signer: null };  // the identity the socket's messages are signed by
     let flooded = false;
     socket.on("disconnect", (reason) => {
       // A flooder the peer closed left as if on its own: its rival hears of it.
@@ -736,7 +764,7 @@ function main() {
         return;
       }
       try {
-        answer(socket, payload);
+        answer(socket, payload, bound);
       } catch (e) {
         process.stderr.write("message dropped: " + e.message + "\n");
       }

@@ -61,8 +61,8 @@
 // style 2 and the side set first). `press NAME` finds a control by the member name its scene file
 // binds (or a dialog button by its title key); a host test writes its script into a temporary
 // folder and reads the transcript (`tests/shell/host_test.cpp`,
-// `tests/Classes/ccb/host_dialogs_test.cpp`). Two players at once (the second logs in with
-// "token-second") fight by battle code in `tests/Classes/ccb/realtime_run_test.cpp`; every run test
+// `tests/Classes/ccb/dialog/DialogObj_host_test.cpp`). Two players at once (the second logs in with
+// "token-second") fight by battle code in `tests/Classes/ccb/roads/realtime_run_test.cpp`; every run test
 // that starts the channel peer sits in a suite named "...ChannelRunTest"; the peer listens on a
 // free port, which each host gets as "channelPort" in its settings. Frames run flat out on the
 // virtual clock; a frame waits while HTTP transfers are in flight or the library's work on another

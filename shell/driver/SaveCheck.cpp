@@ -69,6 +69,31 @@ public:
         }
     }
 
+    // Both sides' progress records by id: each of the server's on the client too, and each record
+    // cleared (state 2) on one side cleared on the other.
+    void progress(const std::string& label, const picojson::value& client, const picojson::value& server)
+    {
+        static const picojson::object kEmpty;
+        const picojson::object& c = client.is<picojson::object>() ? client.get<picojson::object>() : kEmpty;
+        const picojson::object& s = server.is<picojson::object>() ? server.get<picojson::object>() : kEmpty;
+        const auto cleared = [](const picojson::object& side, const std::string& id) {
+            auto it = side.find(id);
+            return it != side.end() && shown(field(it->second, "state")) == "2";
+        };
+        for (const auto& [id, record] : s) {
+            if (!c.count(id)) {
+                differences.push_back(label + " " + id + ": server has it, client does not");
+            } else if (cleared(c, id) != cleared(s, id)) {
+                value(label + " " + id + " state", field(c.at(id), "state"), field(record, "state"));
+            }
+        }
+        for (const auto& entry : c) {
+            if (!s.count(entry.first) && cleared(c, entry.first)) {
+                differences.push_back(label + " " + entry.first + ": client has it cleared, server does not");
+            }
+        }
+    }
+
     // Both sides' records of a section by id: the same ids (but for the client's records that
     // `clientMayHoldMore` accepts), and each field of `fields` the same.
     void section(const std::string& label, const picojson::value& client, const picojson::value& server,
@@ -170,10 +195,17 @@ std::vector<std::string> SaveCheck::compare(const picojson::value& client, const
     }
     c.section("friend", field(save, "friend"), field(server, "friend"), {},
               [&helpers](const std::string& id) { return helpers.count(id) != 0; });
+    // The quests' and areas' progress: the client keeps every record the server does (it may open
+    // more of its own, as the quest selection does), and the same ones cleared.
+    c.progress("quest", field(save, "quests"), field(server, "quests"));
+    c.progress("area", field(save, "areas"), field(server, "areas"));
     // What the screens show: the mail badge against the unread mails the server told the client
-    // of, and each level a result screen showed (while the monster keeps the experience it was
+    // of, the friends of the kept list while it is fresh against the server's, and each level a result screen showed (while the monster keeps the experience it was
     // shown with) against the server's level.
     c.value("unread mails", field(client, "newmail"), field(server, "newmail_count"));
+    if (!field(client, "friend count").is<picojson::null>()) {
+        c.value("friend count", field(client, "friend count"), field(server, "friend_count"));
+    }
     const picojson::value& levels = field(client, "shown levels");
     for (const auto& [id, level] : levels.is<picojson::object>() ? levels.get<picojson::object>() : picojson::object()) {
         char key[16];

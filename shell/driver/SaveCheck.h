@@ -16,10 +16,13 @@
 //   the parties: each slot's leader and members; the friends: the same ids both ways, but for
 //     the helpers the client chose for its quests (the server's "helpers"), which its friend
 //     section keeps too;
+//   the quests and areas: each record the server keeps on the client too (the client may open
+//     more of its own), and the records cleared (state 2) the same on both sides;
 //   the league record, once the client has heard it (its "pvp"): league points, wins, losses
 //     and tickets against the server's "pvp";
 //   what the screens show: the mail badge ("newmail") against the unread mails the server told
-//     the client of ("newmail_count"), and each level a result screen showed ("shown levels",
+//     the client of ("newmail_count"), the friends of the kept list while it is fresh ("friend
+//     count") against the server's ("friend_count"), and each level a result screen showed ("shown levels",
 //     while the monster keeps the experience it was shown with) against the server's level.
 // Each difference is one text naming the field, "gold: client 15360, server 15240".
 
@@ -33,7 +36,7 @@ namespace shell {
 class SaveCheck {
 public:
     // The differences between the client's state ({"save", "stamina", "pvp", "newmail",
-    // "shown levels"}) and the server's.
+    // "friend count", "shown levels"}) and the server's.
     static std::vector<std::string> compare(const picojson::value& client, const picojson::value& server);
 
     // Asks the library and the server and compares. False with `error` set when the check cannot

@@ -448,7 +448,8 @@ void Painter::frame(const Box& box, const std::string& name, double alpha)
     cairo_restore(m_cr);
 }
 
-// A button whose background shows nothing gets a frame of its size, so that it reads as one.
+// A button whose background shows nothing gets a frame of its size, so that it reads as one;
+// one covering the whole screen takes taps anywhere and shows nothing.
 void Painter::drawButtonFrame(CCControlButton* button)
 {
     CCScale9Sprite* background = button->getBackgroundSpriteForState(CCControlStateNormal);
@@ -461,6 +462,10 @@ void Painter::drawButtonFrame(CCControlButton* button)
         return;  // the background draws itself as the frame of its picture
     }
     const CCSize& size = button->getContentSize();
+    const CCSize& window = CCDirector::sharedDirector()->getWinSize();
+    if (size.width >= window.width && size.height >= window.height) {
+        return;  // a tap anywhere on the screen: nothing to see
+    }
     frame({0, 0, size.width, size.height}, "button", displayed(button).a);
 }
 

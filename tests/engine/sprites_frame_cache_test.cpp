@@ -81,6 +81,31 @@ TEST_F(FrameCacheTest, FrameEntriesKeepRotationOffsetAndSourceSize)
     EXPECT_EQ(s->getContentSize(), CCSize(110, 130));
 }
 
+// A sheet counts in pixels: in a window of twice the design size its frames are half as many
+// points, and a frame covering the whole picture covers the whole texture.
+TEST_F(FrameCacheTest, AtContentScaleTwoASheetsPixelsAreHalfAsManyPoints)
+{
+    CCDirector::sharedDirector()->setContentScaleFactor(2.f);
+    std::vector<SheetFrame> list = {
+        {"whole.png", CCRect(0, 0, 48, 48)},
+        {"trimmed.png", CCRect(48, 8, 20, 30), false, CCPoint(4, -2), CCSize(40, 40)},
+    };
+    res.write("s2.plist", sheetPlist(list, "s2.png"));
+    res.write("s2.png", pngBytes(96, 48));
+    frames()->addSpriteFramesWithFile("s2.plist");
+    CCDirector::sharedDirector()->setContentScaleFactor(1.f);
+    CCSpriteFrame* whole = frames()->spriteFrameByName("whole.png");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->getRect(), CCRect(0, 0, 24, 24));
+    EXPECT_EQ(whole->getOriginalSize(), CCSize(24, 24));
+    EXPECT_EQ(whole->getTexture()->getContentSize(), CCSize(48, 24));
+    CCSpriteFrame* trimmed = frames()->spriteFrameByName("trimmed.png");
+    ASSERT_NE(trimmed, nullptr);
+    EXPECT_EQ(trimmed->getRect(), CCRect(24, 4, 10, 15));
+    EXPECT_EQ(trimmed->getOffset(), CCPoint(2, -1));
+    EXPECT_EQ(trimmed->getOriginalSize(), CCSize(20, 20));
+}
+
 TEST_F(FrameCacheTest, SheetsOfFormatsOneAndThreeLoadToo)
 {
     res.write("f1.png", pngBytes(64, 64));

@@ -7,7 +7,7 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 
 #ifdef GAME_DEBUG_TOOLS
 #error "this test is built without the debug tools"

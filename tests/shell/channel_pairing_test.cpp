@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/Crypt.h"
 #include "shell/socketio/SocketIoClient.h"
 #include "support/LocalGameServer.h"
 
@@ -107,12 +108,14 @@ protected:
         if (!LocalGameServer::nodeAvailable()) {
             GTEST_SKIP() << "node is not installed";
         }
-        ASSERT_TRUE(server.startScript("pvp/channel.js", {}));
+        ASSERT_TRUE(server.startScript("pvp/channel.js", peerArgs()));
         host = std::make_unique<Client>(server.port());
         joiner = std::make_unique<Client>(server.port());
         ASSERT_TRUE(host->opened());
         ASSERT_TRUE(joiner->opened());
     }
+    // Further arguments of the peer.
+    virtual std::vector<std::string> peerArgs() const { return {}; }
     void TearDown() override
     {
         host.reset();
@@ -837,3 +840,74 @@ TEST(ChannelFaultsTest, AFaultyPeerAnswersWithItsErrorOrDropsTheConnection)
         }
     }
 }
+
+namespace {
+
+// The peer checking signatures: the host's device signs as user 10001, the joiner's as 20002.
+const char* const kHostKey = "00000000-0000-4000-8000-0000000000aa";
+const char* const kJoinerKey = "00000000-0000-4000-8000-0000000000bb";
+
+class ChannelSignedPairingTest : public ChannelPairingTest {
+protected:
+    std::vector<std::string> peerArgs() const override
+    {
+        return {"--identity", std::string(kHostKey) + ":10001", "--identity", std::string(kJoinerKey) + ":20002"};
+    }
+    // The message signed as the client signs it: SHA-1 of key "+" uri "?" its JSON with an
+    // empty "hashcode", "&" user id.
+    static std::string sign(const std::string& json, const char* key, const char* userId)
+    {
+        picojson::value v;
+        picojson::parse(v, json);
+        picojson::object& o = v.get<picojson::object>();
+        o["hashcode"] = picojson::value(std::string());
+        const std::string text = std::string(key) + "+" + str(o, "uri") + "?" + v.serialize() + "&" + userId;
+        char digest[41];
+        Crypt().getSHA1(text.c_str(), digest);
+        o["hashcode"] = picojson::value(std::string(digest));
+        return v.serialize();
+    }
+};
+
+// A socket acts only as the player whose key signed its messages: a registration or request
+// claiming another's id, and a message signed by another key than the socket's first accepted
+// one, are refused unanswered, and the honest pair goes on.
+TEST_F(ChannelSignedPairingTest, ASocketActsOnlyAsThePlayerWhoseKeySignedItsMessages)
+{
+    const auto asHost = [](const std::string& json) { return sign(json, kHostKey, "10001"); };
+    const auto asJoiner = [](const std::string& json) { return sign(json, kJoinerKey, "20002"); };
+    const std::string ping = R"({"uri":"pingstat"})";
+    // Nothing but the ping's answer follows the refused messages.
+    const auto onlyPingAnswered = [&](Client& client, const std::string& signedPing, const char* what) {
+        ASSERT_TRUE(client.send(signedPing));
+        EXPECT_EQ(uriOf(client.next()), "getpingstat") << what;
+    };
+
+    // The joiner registers under the host's id.
+    ASSERT_TRUE(joiner->send(asJoiner(R"({"uri":"requestbattlecode","battlecode":"777","myinfo":{"userId":10001}})")));
+    onlyPingAnswered(*joiner, asJoiner(ping), "a registration as another");
+
+    ASSERT_TRUE(host->send(asHost(R"({"uri":"requestbattlecode","battlecode":"00012345","battleinfo":{"battleKind":102},)"
+                                  R"("myinfo":{"userId":10001}})")));
+    EXPECT_EQ(uriOf(host->next()), "receivedbattlecode");
+    // A check claiming the host's own id finds nothing; the joiner's own pairs the two.
+    ASSERT_TRUE(joiner->send(asJoiner(R"({"uri":"checkbattlecode","battlecode":"00012345","myinfo":{"userId":10001}})")));
+    onlyPingAnswered(*joiner, asJoiner(ping), "a check as another");
+    ASSERT_TRUE(joiner->send(asJoiner(R"({"uri":"checkbattlecode","battlecode":"00012345","myinfo":{"userId":20002}})")));
+    EXPECT_EQ(num(member(joiner->next(), "rivalinfo"), "userId"), 10001);
+    EXPECT_EQ(num(member(host->next(), "rivalinfo"), "userId"), 20002);
+
+    // A battle request under the host's account, or signed by another key than the socket's
+    // (once it has signed as the joiner), is refused.
+    ASSERT_TRUE(joiner->send(asJoiner(R"({"uri":"battlerequest","userId":"10001","battlecode":"00012345","isMaster":0})")));
+    ASSERT_TRUE(joiner->send(asHost(R"({"uri":"battlerequest","userId":"10001","battlecode":"00012345","isMaster":0})")));
+    ASSERT_TRUE(host->send(asHost(R"({"uri":"battlerequest","userId":"10001","battlecode":"00012345","isMaster":0})")));
+    onlyPingAnswered(*joiner, asJoiner(ping), "requests as another");
+    ASSERT_TRUE(joiner->send(asJoiner(R"({"uri":"battlerequest","userId":"20002","battlecode":"00012345","isMaster":0})")));
+    const picojson::object accepted = joiner->next();
+    EXPECT_EQ(uriOf(accepted), "battlerequestaccepted");
+    EXPECT_EQ(uriOf(host->next()), "battlerequestaccepted");
+    EXPECT_EQ(num(accepted, "isMaster"), 0);
+}
+
+} // namespace

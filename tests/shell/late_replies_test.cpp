@@ -13,7 +13,12 @@ namespace {
 
 using engine::FakeHttpAnswer;
 
-TEST(LateRepliesTest, MarkedRepliesWaitInVirtualTimeAndTimeOutPastTheReadLimit)
+class LateRepliesTest : public ::testing::Test {
+protected:
+    ~LateRepliesTest() override { engine::Clock::reset(); }
+};
+
+TEST_F(LateRepliesTest, MarkedRepliesWaitInVirtualTimeAndTimeOutPastTheReadLimit)
 {
     engine::Clock::reset();
     auto fake = std::make_unique<engine::FakeHttpTransport>();
@@ -53,10 +58,9 @@ TEST(LateRepliesTest, MarkedRepliesWaitInVirtualTimeAndTimeOutPastTheReadLimit)
     EXPECT_FALSE(done[2].transferred);
     EXPECT_EQ(done[2].error, "no data received for 60 s");
     EXPECT_EQ(shell::LateReplies::held(), 0u);
-    engine::Clock::reset();
 }
 
-TEST(LateRepliesTest, HeaderValuesAreFoundInAnyCase)
+TEST_F(LateRepliesTest, HeaderValuesAreFoundInAnyCase)
 {
     const std::string raw = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Answer-After:  1500 \r\n\r\n";
     const std::vector<char> header(raw.begin(), raw.end());

@@ -21,26 +21,30 @@ picojson::value json(const std::string& text)
 
 // The client's state and the server's of the same player, each a save with one monster, item,
 // map, party and friend (the client's friend section also holding the helper it chose), and the
-// league record; the client's mail badge and the level its power-up result showed for the
-// monster, and the server's count of the unread mails it told of.
+// league record and the quests' and areas' progress; the client's mail badge, its kept friend
+// list's count and the level its power-up result showed for the monster, and the server's count
+// of the unread mails it told of and of the friends.
 const char* const kClient =
-    R"({"stamina":15,"pvp":{"rating":240,"win":3,"lose":1,"tickets":2},"newmail":3,)"
+    R"({"stamina":15,"pvp":{"rating":240,"win":3,"lose":1,"tickets":2},"newmail":3,"friend count":4,)"
     R"("shown levels":{"1":{"lv":8,"exp":640}},)"
     R"("save":{"player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"medal":7,)"
     R"("staminaMax":24,"friendMax":20,"teamSlot":0,"stamina":9},)"
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"now_hp":300}},)"
     R"("item":{"0000":{"serialid":"IT0001","getnew":0}},"magicmap":{"1":{"serialid":1,"count":0}},)"
     R"("team":{"0000":{"leader":1,"member1":2,"member2":-1,"member3":-1,"member4":-1}},)"
-    R"("friend":{"20002":{"usrId":20002},"20004":{"usrId":20004}}}})";
+    R"("friend":{"20002":{"usrId":20002},"20004":{"usrId":20004}},)"
+    R"("quests":{"10010101":{"state":2},"10010201":{"state":1},"10020101":{"state":9}},)"
+    R"("areas":{"1":{"state":2},"2":{"state":0}}}})";
 const char* const kServer =
     R"({"pvp":{"rating":240,"win":3,"lose":1,"tickets":2,"winChain":1,"boxPoints":600},"helpers":[20004],)"
-    R"("newmail_count":3,)"
+    R"("newmail_count":3,"friend_count":4,)"
     R"("player":{"coin":15360,"stone":5,"fstone":2,"exp":4390,"rank":12,"friendPt":360,"medal":7,"staminaMax":24,)"
     R"("friendMax":20,"teamSlot":0,"stamina":15},)"
     R"("monster":{"0001":{"serialid":100000001,"lv":8,"exp":640,"step":0,"hpPlus":0}},)"
     R"("item":{"0000":{"serialid":"IT0001","getnew":1}},"magicmap":{"1":{"serialid":1,"count":1}},)"
     R"("team":{"0000":{"leader":1,"member1":2,"member2":-1,"member3":-1,"member4":-1}},)"
-    R"("friend":{"20002":{"usrId":20002}}})";
+    R"("friend":{"20002":{"usrId":20002}},)"
+    R"("quests":{"10010101":{"state":2},"10010201":{"state":9}},"areas":{"1":{"state":2}}})";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -52,8 +56,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 // What the two sides may differ in without a finding: the save's stored stamina (the live
 // points count), fields the server does not keep (absent reads as 0), the new flags, a drawn
 // map's count, the helpers the client chose in its friend section, the step-up guide's monsters,
-// the league record while the client has not heard it, and a level shown for experience the
-// monster no longer has.
+// the league record while the client has not heard it, a level shown for experience the
+// monster no longer has, the friend count while the client's list is stale, and quests and areas the client opened alone or states other than
+// cleared.
 TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
 {
     EXPECT_EQ(shell::SaveCheck::compare(json(kClient), json(kServer)), std::vector<std::string>());
@@ -64,6 +69,9 @@ TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
               std::vector<std::string>());
     const std::string earlier = replaced(kClient, "{\"lv\":8,\"exp\":640}", "{\"lv\":5,\"exp\":60}");
     EXPECT_EQ(shell::SaveCheck::compare(json(earlier), json(kServer)), std::vector<std::string>());
+    const std::string stale = replaced(kClient, "\"friend count\":4,", "");
+    EXPECT_EQ(shell::SaveCheck::compare(json(stale), json(replaced(kServer, "\"friend_count\":4", "\"friend_count\":5"))),
+              std::vector<std::string>());
 }
 
 TEST(SaveCheckTest, EachDifferenceNamesItsField)
@@ -101,7 +109,17 @@ TEST(SaveCheckTest, EachDifferenceNamesItsField)
         {true, "\"lose\":1", "\"lose\":0", {"league losses: client 0, server 1"}},
         {false, "\"tickets\":2", "\"tickets\":1", {"league tickets: client 2, server 1"}},
         {true, "\"newmail\":3", "\"newmail\":0", {"unread mails: client 0, server 3"}},
+        {true, "\"friend count\":4", "\"friend count\":3", {"friend count: client 3, server 4"}},
         {true, "{\"lv\":8,\"exp\":640}", "{\"lv\":18,\"exp\":640}", {"monster 0001 level shown: client 18, server 8"}},
+        // Progress: the server's records on the client, and the same ones cleared.
+        {true, "\"10010101\":{\"state\":2},\"10010201\"", "\"10010101\":{\"state\":9},\"10010201\"",
+         {"quest 10010101 state: client 9, server 2"}},
+        {false, "\"10010201\":{\"state\":9}", "\"10010201\":{\"state\":2}", {"quest 10010201 state: client 1, server 2"}},
+        {true, "\"10020101\":{\"state\":9}", "\"10020101\":{\"state\":2}",
+         {"quest 10020101: client has it cleared, server does not"}},
+        {false, "\"areas\":{\"1\":{\"state\":2}}", "\"areas\":{\"1\":{\"state\":2},\"3\":{\"state\":0}}",
+         {"area 3: server has it, client does not"}},
+        {true, "\"areas\":{\"1\":{\"state\":2}", "\"areas\":{\"1\":{\"state\":1}", {"area 1 state: client 1, server 2"}},
     };
     for (const auto& c : cases) {
         const std::string client = c.client ? replaced(kClient, c.from, c.to) : kClient;

@@ -199,6 +199,12 @@ TEST(ScreenPictureTest, DrawsEachShownNodeInItsPlaceOrderColourAndClip)
     digits->setPosition(CCPoint(60, 360));
     scene->addChild(digits);
 
+    // A tap catcher over the whole screen, on top of everything, shows nothing.
+    CCControlButton* anywhere = CCControlButton::create("", "Helvetica", 20);
+    anywhere->setPreferredSize(CCSize(320, 480));
+    anywhere->setPosition(CCPoint(160, 240));
+    scene->addChild(anywhere);
+
     host.runScene(scene);
     std::string path = folder.file("screen.png"), error;
     ASSERT_TRUE(ScreenPicture::write(path, error)) << error;

@@ -4,7 +4,7 @@
     python3 tools/sample-art/draw.py
 
 Writes, below resources/: the minimap pieces (images/quest/minimap/), the rebirth motion sheet
-(images/motion/), the endless battle's digit sheet (images/layout/), the dialog frame
+(images/motion/), the map's water tile sheet (images/quest/map/), the endless battle's digit sheet (images/layout/), the dialog frame
 (scenes/Published-iOS-EN/images/dialog/), the plain pictures the code loads by name (images/menu/,
 images/layout/, images/icon/, images/banner/, images/window/, images/quest/), the sound banks (sound/: cue sheets, one
 "name,category,milliseconds[,loop]" a line) and the asset pack the local server hands out
@@ -55,14 +55,15 @@ def shape(path, w, h, fill, border, width=1):
 
 
 def sheet(folder, name, frames, cell, colour_of):
-    """A sprite sheet NAME.plist/NAME.png below FOLDER: the frames side by side, each a box."""
-    w, h = cell
+    """A sprite sheet NAME.plist/NAME.png below FOLDER: the frames side by side, each a box. CELL
+    is in points; a sheet counts in pixels, twice as many in the game's window."""
+    w, h = cell[0] * 2, cell[1] * 2
     count = len(frames)
 
     def pixel(x, y):
         fill, border = colour_of(x // w)
         inner = x % w
-        edge = inner < 1 or y < 1 or inner >= w - 1 or y >= h - 1
+        edge = inner < 2 or y < 2 or inner >= w - 2 or y >= h - 2
         return border if edge else fill
 
     png(os.path.join(folder, name + ".png"), w * count, h, pixel)
@@ -110,6 +111,9 @@ def sheets():
     # The rebirth stage's material motion: frame 36 of the first monster kind's motion.
     sheet("resources/images/motion", "MT_000000001_M", ["MT_000000001_M_36.png"], (48, 48),
           lambda i: ((120, 90, 160, 255), (220, 200, 240, 255)))
+    # The quest map's animated water tile: four frames of one floor cell.
+    sheet("resources/images/quest/map", "mc60030001", ["mc60030001_%02d.png" % n for n in range(1, 5)], (16, 16),
+          lambda i: ((40, 120, 200, 255), (40, 120, 200, 255)))
     # The endless battle's round digits 0 to 9.
     sheet("resources/images/layout", "pvp_survival", ["int_survival_%d.png" % d for d in range(10)], (16, 22),
           lambda i: ((60 + 18 * i, 70, 120, 255), (230, 230, 240, 255)))
@@ -178,8 +182,8 @@ SIZED = {
     "images/window/quest_window_01": (320, 80),
     "images/layout/GachaSteag_bg_back": (320, 480), "images/layout/ccbMenu_Title": (320, 60),
     # The draw rows' banners.
-    "images/layout/banner_friend_01": (300, 80), "images/layout/banner_rare_01": (300, 80),
-    "images/layout/banner": (300, 80),
+    "images/layout/banner_friend_01": (300, 40), "images/layout/banner_rare_01": (300, 40),
+    "images/layout/banner": (300, 40),
     "images/layout/button_dial_on": (40, 40), "images/layout/button_dial_off": (40, 40),
     "images/layout/dial_num": (8, 16),
     "images/layout/editbox": (30, 30),
@@ -205,7 +209,7 @@ SIZED = {
 SIZED.update({
     "images/layout/dialog_line": (280, 2), "images/layout/base_popup": (30, 30),
     "images/layout/title_ranking": (200, 30), "images/layout/icon_trophy_1": (24, 24),
-    "images/layout/banner_pvp_campaign_01": (300, 80), "images/layout/banner_pvp_box": (300, 80),
+    "images/layout/banner_pvp_campaign_01": (300, 40), "images/layout/banner_pvp_box": (300, 40),
     "images/layout/icon_login_stamp_s": (32, 32), "images/layout/icon_login_gem": (48, 48),
     "images/layout/icon_login_100gem": (48, 48), "images/layout/icon_login_300gem": (48, 48),
     "images/layout/icon_login_300gem_s": (32, 32),
@@ -266,10 +270,11 @@ for corner in ("LU", "RU", "LD", "RD"):
 for way in "urdl":
     SIZED["images/quest/map/tower_route_" + way] = (60, 60)
 
-# The quest dial's faces: the large one is the dial sprite's own 200 x 36.
+# The quest dial's faces: the large one is the dial sprite's own 200 x 36; the small one holds a
+# name of 15 characters at its label's scale.
 for face in DIALS:
     SIZED["images/layout/%s_l" % face] = (200, 36)
-    SIZED["images/layout/%s_s" % face] = (80, 24)
+    SIZED["images/layout/%s_s" % face] = (130, 24)
 for n in range(10):
     SIZED["images/layout/dial_num_%d" % n] = (12, 16)
 for n in range(1, 4):
@@ -295,10 +300,13 @@ for n in range(1, 5):
 
 # Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
 # laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
-# navigator windows, and the map power-up result's background.
+# navigator windows, the draw lists' banners (a row is as wide as its banner), and the full-screen
+# backgrounds (every 320 x 480 picture).
 AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
-    "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest"}
+    "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest",
+    "images/layout/banner", "images/layout/banner_friend_01", "images/layout/banner_rare_01", "images/layout/banner_pvp_campaign_01",
+    "images/layout/banner_pvp_box"}
 
 
 def pictures():
@@ -307,7 +315,7 @@ def pictures():
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
         fill, border = tint(name)
-        k = 2 if name in AT_POINTS else 1
+        k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         shape("resources/" + name + ".png", w * k, h * k, fill, border, k * (2 if min(w, h) >= 20 else 1))
 
 

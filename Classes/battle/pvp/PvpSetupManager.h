@@ -29,9 +29,9 @@
 #include "battle/CharacterCondition.h"
 #include "battle/pvp/PvpSingleton.h"
 #include "battle/pvpbattledata.h"
-#include "battle/savemonsterdata.h"
 #include "data/SavePvpTeamData.h"
 #include "data/ValueProperty.h"
+#include "data/savemonsterdata.h"
 
 class BattleCharacter;
 class KvHttpResponseData;

@@ -1,7 +1,7 @@
 #include "ccb/dialog/CCBDialogBtnObj.h"
 
 #include "ccb/dialog/DialogNodeUtil.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"

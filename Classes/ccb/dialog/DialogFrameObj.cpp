@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ccb/dialog/DialogNodeUtil.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/extensions/CCScale9Sprite.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ccb/dialog/DialogNodeUtil.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/base/CCLog.h"
 
 using namespace engine;

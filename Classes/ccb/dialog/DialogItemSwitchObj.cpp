@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ccb/dialog/DialogNodeUtil.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/labels/CCLabelTTF.h"
 

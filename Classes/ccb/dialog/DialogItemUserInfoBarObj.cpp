@@ -1,7 +1,7 @@
 #include "ccb/dialog/DialogItemUserInfoBarObj.h"
 
 #include "ccb/dialog/DialogNodeUtil.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCLog.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/particles/CCParticleSystemQuad.h"
 #include "engine/sprites/CCSprite.h"
 

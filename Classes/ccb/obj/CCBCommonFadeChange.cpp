@@ -27,20 +27,21 @@ void setText(CCLabelBMFont* label, const std::string& text, const ccColor3B& col
 
 } // namespace
 
-CCBCommonFadeChange::~CCBCommonFadeChange()
+CCBCommonFadeChange::~CCBCommonFadeChange() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBCommonFadeChange::boundMembers()
 {
-    CC_SAFE_RELEASE(m_spriteFirst);
-    CC_SAFE_RELEASE(m_spriteSecond);
-    CC_SAFE_RELEASE(m_textFirst);
-    CC_SAFE_RELEASE(m_textSecond);
+    return {
+        boundMember("_ccbFadeSpriteFirst", m_spriteFirst),
+        boundMember("_ccbFadeSpriteSecond", m_spriteSecond),
+        boundMember("_ccbFadeTextFirst", m_textFirst),
+        boundMember("_ccbFadeTextSecond", m_textSecond),
+    };
 }
 
 bool CCBCommonFadeChange::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFadeSpriteFirst", CCSprite, m_spriteFirst);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFadeSpriteSecond", CCSprite, m_spriteSecond);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFadeTextFirst", CCLabelBMFont, m_textFirst);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFadeTextSecond", CCLabelBMFont, m_textSecond);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -41,6 +41,8 @@ public:
     engine::CCLabelBMFont* getTextSecond() const { return m_textSecond; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_spriteFirst = nullptr;  // members, retained
     engine::CCSprite* m_spriteSecond = nullptr;
     engine::CCLabelBMFont* m_textFirst = nullptr;

@@ -4,19 +4,20 @@
 
 using namespace engine;
 
-CCBGachaDetailObj::~CCBGachaDetailObj()
+CCBGachaDetailObj::~CCBGachaDetailObj() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBGachaDetailObj::boundMembers()
 {
-    CC_SAFE_RELEASE(m_monsterIcon);
-    CC_SAFE_RELEASE(m_rankIcon);
-    CC_SAFE_RELEASE(m_name);
-    CC_SAFE_RELEASE(m_skill);
+    return {
+        boundMember("m_ccbMonsterIcon", m_monsterIcon),
+        boundMember("m_ccbRankIcon", m_rankIcon),
+        boundMember("m_ccbName", m_name),
+        boundMember("m_ccbSkill", m_skill),
+    };
 }
 
 bool CCBGachaDetailObj::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbMonsterIcon", CCNode, m_monsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRankIcon", CCNode, m_rankIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbName", CCLabelTTF, m_name);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSkill", CCLabelTTF, m_skill);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }

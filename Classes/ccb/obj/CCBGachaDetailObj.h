@@ -3,7 +3,7 @@
 // labels "m_ccbName" and "m_ccbSkill".
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -25,6 +25,8 @@ public:
     engine::CCLabelTTF* getSkill() const { return m_skill; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCNode* m_monsterIcon = nullptr;  // retained
     engine::CCNode* m_rankIcon = nullptr;
     engine::CCLabelTTF* m_name = nullptr;

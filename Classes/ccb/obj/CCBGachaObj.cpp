@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/GachaResultData.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/platform/CCFileUtils.h"
@@ -22,18 +22,20 @@ const float kArrowBob = 12.f;
 const float kSoulSpacing = 24.f;
 } // namespace
 
-CCBGachaObj::~CCBGachaObj()
+CCBGachaObj::~CCBGachaObj() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBGachaObj::boundMembers()
 {
-    CC_SAFE_RELEASE(m_nobori);
-    CC_SAFE_RELEASE(m_arrowHolder);
-    CC_SAFE_RELEASE(m_soulHolder);
+    return {
+        boundMember("_ccbNobori", m_nobori),
+        boundMember("_ccbArrow", m_arrowHolder),
+        boundMember("_ccbSoulNode", m_soulHolder),
+    };
 }
 
 bool CCBGachaObj::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNobori", CCSprite, m_nobori);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbArrow", CCNode, m_arrowHolder);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSoulNode", CCNode, m_soulHolder);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return TimelineHandlerNode::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

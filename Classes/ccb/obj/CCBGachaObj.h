@@ -75,6 +75,8 @@ private:
     void endAction();
 
     CCBGachaObjDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_nobori = nullptr;  // members, retained
     engine::CCNode* m_arrowHolder = nullptr;
     engine::CCNode* m_soulHolder = nullptr;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/QuorvathAddCharacter.h"
 #include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"
@@ -22,8 +22,7 @@ const float kRowStep = 86.f;
 CCBGetCardIconObj::~CCBGetCardIconObj()
 {
     CC_SAFE_RELEASE(m_character);
-    CC_SAFE_RELEASE(m_cardIcon);
-    CC_SAFE_RELEASE(m_newMark);
+    releaseBoundMembers(boundMembers());
 }
 
 CCBGetCardIconObj* CCBGetCardIconObj::readObjFile()
@@ -36,10 +35,17 @@ CCPoint CCBGetCardIconObj::placeOfIndex(int index)
     return CCPoint(kFirstX + kColumnStep * static_cast<float>(index % 4), -kRowStep * static_cast<float>(index / 4));
 }
 
+BoundMembers CCBGetCardIconObj::boundMembers()
+{
+    return {
+        boundMember("_ccbCardIcon", m_cardIcon),
+        boundMember("_ccbNew", m_newMark),
+    };
+}
+
 bool CCBGetCardIconObj::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCardIcon", CCSprite, m_cardIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNew", CCNode, m_newMark);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

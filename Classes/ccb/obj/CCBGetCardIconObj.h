@@ -62,6 +62,8 @@ public:
 private:
     CCBGetCardIconObjDelegate* m_delegate = nullptr;
     QuorvathAddCharacter* m_character = nullptr;  // retained
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_cardIcon = nullptr;       // members, retained
     engine::CCNode* m_newMark = nullptr;
     int m_index = 0;

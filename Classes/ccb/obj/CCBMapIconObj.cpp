@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/MasterExtraQuestData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/sprites/CCSprite.h"
@@ -13,11 +13,7 @@ using namespace engine;
 const char* const CCBMapIconObj::kFile = "interface/obj/CCBMapIconObj.ccbi";
 const char* const CCBMapIconObj::kNewMarkFile = "interface/obj/CCBTextNewObj.ccbi";
 
-CCBMapIconObj::~CCBMapIconObj()
-{
-    CC_SAFE_RELEASE(m_frame);
-    CC_SAFE_RELEASE(m_icon);
-}
+CCBMapIconObj::~CCBMapIconObj() { releaseBoundMembers(boundMembers()); }
 
 CCBMapIconObj* CCBMapIconObj::readObjFile()
 {
@@ -36,10 +32,17 @@ CCPoint CCBMapIconObj::placeOfIndex(int index, float designHeight)
     return CCPoint(38.7f + 58.f * static_cast<float>(column), y);
 }
 
+BoundMembers CCBMapIconObj::boundMembers()
+{
+    return {
+        boundMember("_ccbMapFrame", m_frame),
+        boundMember("_ccbMapIcon", m_icon),
+    };
+}
+
 bool CCBMapIconObj::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapFrame", CCSprite, m_frame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapIcon", CCSprite, m_icon);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

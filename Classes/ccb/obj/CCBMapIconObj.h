@@ -8,6 +8,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/obj/TimelineHandlerNode.h"
+#include "data/MasterExtraQuestData.h"
 
 struct MasterExtraQuestData;
 class CCBMapIconObj;
@@ -58,6 +59,8 @@ public:
 
 private:
     CCBMapIconObjDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_frame = nullptr;  // members, retained
     engine::CCSprite* m_icon = nullptr;
     engine::CCNode* m_newMark = nullptr;  // child

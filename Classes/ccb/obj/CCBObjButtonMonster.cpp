@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "data/CampaignDataList.h"
@@ -22,7 +22,7 @@ const ccColor3B kYellow{255, 255, 0};
 
 const char* const CCBObjButtonMonster::kFile = "interface/obj/CCBObjButtonMonster.ccbi";
 
-CCBObjButtonMonster::~CCBObjButtonMonster() { CC_SAFE_RELEASE(m_icons); }
+CCBObjButtonMonster::~CCBObjButtonMonster() { releaseBoundMembers(boundMembers()); }
 
 void CCBObjButtonMonster::setCampaignPopup(const PowerupCampaignData& campaign)
 {
@@ -71,9 +71,16 @@ void CCBObjButtonMonster::writeCampaignText(const PowerupCampaignData& campaign,
     message->setVisible(true);
 }
 
+BoundMembers CCBObjButtonMonster::boundMembers()
+{
+    return {
+        boundMember("_ccbIcons", m_icons),
+    };
+}
+
 bool CCBObjButtonMonster::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcons", CCNode, m_icons);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return ObjMenuButton::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

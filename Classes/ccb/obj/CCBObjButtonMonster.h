@@ -44,6 +44,8 @@ private:
     // Empties the pop-up's text node and writes the campaign's time left into it.
     void writeCampaignText(const PowerupCampaignData& campaign, const char* otherLanguageKey);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_icons = nullptr;  // member, retained
     engine::CCNode* m_popup = nullptr;  // a child of the control, not retained
     engine::CCObject* m_target = nullptr;

@@ -26,11 +26,18 @@ std::string formatted(const char* key, const std::vector<DataTextFormat::Arg>& a
 
 } // namespace
 
-CCBObjButtonXL::~CCBObjButtonXL() { CC_SAFE_RELEASE(m_icon); }
+CCBObjButtonXL::~CCBObjButtonXL() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBObjButtonXL::boundMembers()
+{
+    return {
+        boundMember("_ccbIcon", m_icon),
+    };
+}
 
 bool CCBObjButtonXL::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcon", CCSprite, m_icon);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return ObjMenuButton::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -67,6 +67,8 @@ private:
     size_t m_shownCpPopUp = 0;
     engine::CCNode* m_timeLeftPopUp = nullptr;  // a child of the control, not retained
 
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_icon = nullptr;  // member, retained
     engine::CCObject* m_target = nullptr;
     engine::SEL_CCControlHandler m_func = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
 
@@ -12,21 +12,24 @@ const char* const CCBObjIconBadge::kFile = "interface/obj/CCBObjIconBadge.ccbi";
 const CCSize CCBObjIconBadge::kWideSize(30, 15);
 const CCSize CCBObjIconBadge::kWidestSize(35, 15);
 
-CCBObjIconBadge::~CCBObjIconBadge()
-{
-    CC_SAFE_RELEASE(m_frame);
-    CC_SAFE_RELEASE(m_number);
-}
+CCBObjIconBadge::~CCBObjIconBadge() { releaseBoundMembers(boundMembers()); }
 
 CCBObjIconBadge* CCBObjIconBadge::readObjFile()
 {
     return dynamic_cast<CCBObjIconBadge*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
 }
 
+BoundMembers CCBObjIconBadge::boundMembers()
+{
+    return {
+        boundMember("_ccbBadgeFrame", m_frame),
+        boundMember("_ccbBadgeNumber", m_number),
+    };
+}
+
 bool CCBObjIconBadge::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBadgeFrame", CCScale9Sprite, m_frame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBadgeNumber", CCLabelTTF, m_number);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
@@ -35,6 +35,8 @@ public:
     engine::CCLabelTTF* getNumber() const { return m_number; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCScale9Sprite* m_frame = nullptr;  // retained
     engine::CCLabelTTF* m_number = nullptr;     // retained
     engine::CCSize m_normalSize;                // the frame's size in the file

@@ -2,7 +2,7 @@
 
 #include "battle/CharacterManager.h"
 #include "ccb/obj/NodeWalk.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/ccb/CCBAnimationManager.h"
 
 using namespace engine;

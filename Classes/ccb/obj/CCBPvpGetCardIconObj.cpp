@@ -1,6 +1,6 @@
 #include "ccb/obj/CCBPvpGetCardIconObj.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/MasterExtraQuestData.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/IconPictures.h"

@@ -6,6 +6,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/obj/CCBMapIconObj.h"
+#include "data/MasterExtraQuestData.h"
 
 class CCBPvpGetCardIconObj : public CCBMapIconObj {
 public:

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "battle/savemonsterdata.h"
 #include "data/MonsterParameter.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCLayer.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/IconPictures.h"
@@ -16,11 +16,18 @@ namespace {
 const int kPartyCaptionStyle = 14;
 }
 
-CCBPvpPartyEditIcon::~CCBPvpPartyEditIcon() { CC_SAFE_RELEASE(m_emptyIcon); }
+CCBPvpPartyEditIcon::~CCBPvpPartyEditIcon() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBPvpPartyEditIcon::boundMembers()
+{
+    return {
+        boundMember("_ccbEmptyIcon", m_emptyIcon),
+    };
+}
 
 bool CCBPvpPartyEditIcon::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEmptyIcon", CCNode, m_emptyIcon);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,7 +5,7 @@
 // slot's delegate.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 class CCSpriteMonsterIcon;
@@ -49,6 +49,8 @@ private:
     void placeIcon(CCSpriteMonsterIcon* icon, int tag);
 
     CCSpriteMonsterIcon* m_icon = nullptr;      // child
+    BoundMembers boundMembers();
+
     engine::CCNode* m_emptyIcon = nullptr;      // member, retained
     engine::CCSprite* m_strategy = nullptr;     // child
     engine::CCLayerColor* m_mask = nullptr;     // child

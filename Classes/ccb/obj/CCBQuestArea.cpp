@@ -4,14 +4,18 @@
 
 using namespace engine;
 
-CCBQuestArea::~CCBQuestArea()
+CCBQuestArea::~CCBQuestArea() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBQuestArea::boundMembers()
 {
-    CC_SAFE_RELEASE(m_centerPoint);
+    return {
+        boundMember("m_ccbCenterPoint", m_centerPoint),
+    };
 }
 
 bool CCBQuestArea::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCenterPoint", CCNode, m_centerPoint);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -34,6 +34,8 @@ public:
 private:
     void dottedLineEnd(engine::CCNode* sender);
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_centerPoint = nullptr;  // member, retained
     std::string m_openTimeline;               // the quest-open timeline last started
     bool m_dottedLineEnd = true;

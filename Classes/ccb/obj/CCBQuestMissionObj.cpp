@@ -1,7 +1,7 @@
 #include "ccb/obj/CCBQuestMissionObj.h"
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/IconPictures.h"
@@ -26,31 +26,29 @@ void setTint(CCLabelTTF* label, const ccColor3B& colour)
 
 } // namespace
 
-CCBQuestMissionObj::~CCBQuestMissionObj()
-{
-    CC_SAFE_RELEASE(m_icon);
-    CC_SAFE_RELEASE(m_name);
-    CC_SAFE_RELEASE(m_state);
-    CC_SAFE_RELEASE(m_reward);
-    CC_SAFE_RELEASE(m_clear);
-    CC_SAFE_RELEASE(m_baseNonComplete);
-    CC_SAFE_RELEASE(m_baseComplete);
-}
+CCBQuestMissionObj::~CCBQuestMissionObj() { releaseBoundMembers(boundMembers()); }
 
 CCBQuestMissionObj* CCBQuestMissionObj::readObjFile()
 {
     return dynamic_cast<CCBQuestMissionObj*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
 }
 
+BoundMembers CCBQuestMissionObj::boundMembers()
+{
+    return {
+        boundMember("_ccbIcon", m_icon),
+        boundMember("_ccbMissionName", m_name),
+        boundMember("_ccbMissionState", m_state),
+        boundMember("_ccbMissionReward", m_reward),
+        boundMember("_ccbClear", m_clear),
+        boundMember("_ccbBaseNonComplete", m_baseNonComplete),
+        boundMember("_ccbBaseComplete", m_baseComplete),
+    };
+}
+
 bool CCBQuestMissionObj::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcon", CCSprite, m_icon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionName", CCLabelTTF, m_name);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionState", CCLabelTTF, m_state);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionReward", CCLabelTTF, m_reward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbClear", CCNode, m_clear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNonComplete", CCNode, m_baseNonComplete);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseComplete", CCNode, m_baseComplete);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

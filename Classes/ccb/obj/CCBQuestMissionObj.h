@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCGeometry.h"
 #include "engine/core/CCNode.h"
 
@@ -50,6 +50,8 @@ public:
     engine::CCNode* getBaseComplete() const { return m_baseComplete; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_icon = nullptr;  // members, retained
     engine::CCLabelTTF* m_name = nullptr;
     engine::CCLabelTTF* m_state = nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 class CCBQuestPointDataObj : public engine::CCNode, public CCBSceneHandler {

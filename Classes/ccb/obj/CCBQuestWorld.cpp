@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCValue.h"
@@ -11,14 +11,18 @@ using namespace engine;
 
 const float CCBQuestWorld::kCloudFadeTime = 1.f;
 
-CCBQuestWorld::~CCBQuestWorld()
+CCBQuestWorld::~CCBQuestWorld() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBQuestWorld::boundMembers()
 {
-    CC_SAFE_RELEASE(m_warpHole);
+    return {
+        boundMember("_ccbWarpHole", m_warpHole),
+    };
 }
 
 bool CCBQuestWorld::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWarpHole", CCNode, m_warpHole);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -34,6 +34,8 @@ public:
 private:
     engine::CCNode* cloudOf(int areaId) const;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* m_warpHole = nullptr;  // member, retained
     int m_openingArea = 0;  // the area whose cloud fades, 0 for none
 };

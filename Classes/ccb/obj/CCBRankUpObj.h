@@ -1,7 +1,7 @@
 #pragma once
 // Scene-file widget: rank up obj.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBRankUpObj : public CCBSceneLayer {
 public:

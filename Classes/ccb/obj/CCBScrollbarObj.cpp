@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCScrollView.h"
 

@@ -1,6 +1,6 @@
 #include "ccb/obj/CCBSwordCursor.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 
 const char* const CCBSwordCursor::kFile = "interface/obj/CCBMapSelecterObj.ccbi";
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/IconPictures.h"
@@ -17,22 +17,25 @@ const char* const kArrowPictures[] = {"images/tutorial/tutorial_arrow.png", "ima
 const float kPi = 3.14159265f;
 }
 
-CCBTutorialNavigateCursor::~CCBTutorialNavigateCursor()
-{
-    CC_SAFE_RELEASE(m_frame);
-    CC_SAFE_RELEASE(m_arrow);
-}
+CCBTutorialNavigateCursor::~CCBTutorialNavigateCursor() { releaseBoundMembers(boundMembers()); }
 
 CCBTutorialNavigateCursor* CCBTutorialNavigateCursor::readObjFile()
 {
     return dynamic_cast<CCBTutorialNavigateCursor*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
 }
 
+BoundMembers CCBTutorialNavigateCursor::boundMembers()
+{
+    return {
+        boundMember("_cursorFrame", m_frame),
+        boundMember("_cursorArrow", m_arrow),
+    };
+}
+
 bool CCBTutorialNavigateCursor::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_cursorFrame", CCNode, m_frame);
-    CCB_SCENE_MEMBER_GLUE(this, "_cursorArrow", CCSprite, m_arrow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,7 +5,7 @@
 // left; resizing the frame, turning the arrow or changing its picture places it again.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCGeometry.h"
 #include "engine/core/CCNode.h"
 
@@ -41,6 +41,8 @@ public:
 
 private:
     void placeArrow();
+
+    BoundMembers boundMembers();
 
     engine::CCNode* m_frame = nullptr;    // members, retained
     engine::CCSprite* m_arrow = nullptr;

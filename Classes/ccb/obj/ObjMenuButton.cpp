@@ -1,24 +1,26 @@
 #include "ccb/obj/ObjMenuButton.h"
 
 #include "ccb/obj/CCBObjIconBadge.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 
 using namespace engine;
 
-ObjMenuButton::~ObjMenuButton()
+ObjMenuButton::~ObjMenuButton() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers ObjMenuButton::boundMembers()
 {
-    CC_SAFE_RELEASE(m_button);
-    CC_SAFE_RELEASE(m_label);
-    CC_SAFE_RELEASE(m_badge);
+    return {
+        boundMember("_ccbButton", m_button),
+        boundMember("_ccbLabel", m_label),
+        boundMember("_ccbMonsterCount", m_badge),
+    };
 }
 
 bool ObjMenuButton::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButton", CCControlButton, m_button);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelTTF, m_label);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterCount", CCBObjIconBadge, m_badge);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

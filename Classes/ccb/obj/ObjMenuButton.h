@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCLayer.h"
 
 class CCBObjIconBadge;
@@ -35,6 +35,8 @@ protected:
     // way up, above everything (on the button itself without a control); null when the file
     // has none.
     engine::CCNode* addPopUp(const std::string& file);
+
+    BoundMembers boundMembers();
 
     engine::CCControlButton* m_button = nullptr;  // members, retained
     engine::CCLabelTTF* m_label = nullptr;

@@ -2,7 +2,7 @@
 // A scene-file node that runs its file's timelines: on entry it takes the timeline manager
 // the reader left in its user object, and lets it go on exit.
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 class TimelineHandlerNode : public engine::CCNode, public CCBSceneHandler {

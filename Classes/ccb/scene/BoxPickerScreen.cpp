@@ -27,17 +27,17 @@ BoxPickerScreen::~BoxPickerScreen()
         }
         CC_SAFE_RELEASE(dialog);
     }
-    releaseMemberSlots(pickerSlots());
+    releaseBoundMembers(pickerSlots());
 }
 
-std::vector<PopMemberSlot> BoxPickerScreen::pickerSlots()
+BoundMembers BoxPickerScreen::pickerSlots()
 {
-    std::vector<PopMemberSlot> slots = listPartSlots();
-    for (const PopMemberSlot& slot :
-         {popMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus), popMember("_ccbButtonOK", _ccbButtonOK),
-          popMember("_ccbButtonClear", _ccbButtonClear), popMember("_ccbButtonChange", _ccbButtonChange),
-          popMember("_ccbFrame", _ccbFrame), popMember("_ccbReleseAll", _ccbReleseAll),
-          popMember("_ccbChange", _ccbChange)}) {
+    BoundMembers slots = listPartSlots();
+    for (const BoundMember& slot :
+         {boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus), boundMember("_ccbButtonOK", _ccbButtonOK),
+          boundMember("_ccbButtonClear", _ccbButtonClear), boundMember("_ccbButtonChange", _ccbButtonChange),
+          boundMember("_ccbFrame", _ccbFrame), boundMember("_ccbReleseAll", _ccbReleseAll),
+          boundMember("_ccbChange", _ccbChange)}) {
         slots.push_back(slot);
     }
     return slots;
@@ -58,7 +58,7 @@ bool BoxPickerScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char* p
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, pickerSlots());
+    CCB_MEMBER_TABLE_GLUE(this, pickerSlots());
     return false;
 }
 

@@ -143,5 +143,5 @@ protected:
     DialogObj* m_finishDialog = nullptr;   // retained
 
 private:
-    std::vector<PopMemberSlot> pickerSlots();
+    BoundMembers pickerSlots();
 };

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneIconList.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "common/CCLocalizedString.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCDirector.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"

@@ -9,10 +9,10 @@
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
 #include "battle/ToolManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBCombinationPopup.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
@@ -28,6 +28,8 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterQuestData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
@@ -110,8 +112,7 @@ CCBSceneBattle::~CCBSceneBattle()
     for (BoundMember& m : m_members) {
         CC_SAFE_RELEASE(m.node);
     }
-    CC_SAFE_RELEASE(_priest);
-    CC_SAFE_RELEASE(_ccbPopAgeConfirm);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_selectedCommand);
     CC_SAFE_RELEASE(m_optionNode);
     CC_SAFE_RELEASE(m_payment);
@@ -121,10 +122,17 @@ CCBSceneBattle::~CCBSceneBattle()
     }
 }
 
+BoundMembers CCBSceneBattle::boundMembers()
+{
+    return {
+        boundMember("_priest", _priest),
+        boundMember("_ccbPopAgeConfirm", _ccbPopAgeConfirm),
+    };
+}
+
 bool CCBSceneBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_priest", CCBScenePartsPriest, _priest);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopAgeConfirm", CCBScenePartsPopAgeConfirm, _ccbPopAgeConfirm);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this) {
         for (const char* name : kMemberNames) {
             if (std::strcmp(name, pMemberVariableName) != 0) {

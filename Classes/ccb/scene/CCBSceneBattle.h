@@ -29,7 +29,7 @@
 #include "battle/SkillManager.h"
 #include "battle/StageInfo.h"
 #include "battle/ToolManager.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsPriest.h"
 #include "common/MyStoreHandler.h"
@@ -58,6 +58,7 @@ class CCBSceneBattle : public CCBSceneLayer,
                        public BattleSequenceDelegate,
                        public CharacterTouchDelegate,
                        public CallPriestDelegate,
+                       public CCBScenePartsPriestHost,
                        public CCBScenePartsPopAgeConfirmDelegate,
                        public CommonScrollDelegate,
                        public engine::CCScrollViewDelegate {
@@ -110,9 +111,9 @@ public:
     void scrollViewDidScroll(engine::CCScrollView* view) override;
 
     // Sends the revival request of one target or the whole party; refused while a request runs.
-    void doPlayerInfoUpdate(REBIRTH_TYPE type);
+    void doPlayerInfoUpdate(REBIRTH_TYPE type) override;
     // Starts a gem purchase; refused while a request runs.
-    void doPaymentCoin();
+    void doPaymentCoin() override;
     // The purchase result; processed half a second later.
     void callbackFunc(int result) override;
     void pressedDialogButtonName(const std::string& name) override;
@@ -131,7 +132,7 @@ public:
     void backToSelectEvent() override;
 
     CCBScenePartsPriest* getPriest() const { return _priest; }
-    CCBScenePartsPopAgeConfirm* getPopAgeConfirm() const { return _ccbPopAgeConfirm; }
+    CCBScenePartsPopAgeConfirm* getPopAgeConfirm() const override { return _ccbPopAgeConfirm; }
     // What the revival panel asked of the scene so far, in order ("doPlayerInfoUpdate 0",
     // "priestCompleteEvent", ...).
     const std::vector<std::string>& getCalls() const { return m_calls; }
@@ -339,6 +340,8 @@ private:
         engine::CCNode* node;
     };
     std::vector<BoundMember> m_members;  // every other bound node, retained
+    BoundMembers boundMembers();
+
     CCBScenePartsPriest* _priest = nullptr;
     CCBScenePartsPopAgeConfirm* _ccbPopAgeConfirm = nullptr;
     PaymentManager* m_payment = nullptr;   // retained

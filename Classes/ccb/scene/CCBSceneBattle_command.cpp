@@ -13,7 +13,7 @@
 #include "battle/BattleManager.h"
 #include "battle/LeaderSkillManager.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"

@@ -1,7 +1,8 @@
 #include "ccb/scene/CCBSceneBoot.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "common/StringUtil.h"
@@ -94,7 +95,7 @@ void CCBSceneBoot::onSignUpDataCompleted(CCNode* sender, void* response)
     picojson::array supported;
     reply.getArrayObject(supported, "support_languages");
     for (size_t i = 0; i < supported.size() && i < 4; ++i) {
-        languages[i] = supported[i].is<double>() ? static_cast<int>(supported[i].get<double>()) : 0;
+        languages[i] = JsonRead::toInt(&supported[i]);
     }
     DungeonClearInfo::setDownloadLanguage(languages);
     DungeonClearInfo::setIsShowLanguageLayer(reply.getBoolObject("is_first_login"));

@@ -2,21 +2,30 @@
 
 #include "ccb/dialog/DialogNodeUtil.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
+#include "data/FriendList.h"
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
 
-std::vector<GuestUserData> CCBSceneButtonList::m_GuestList;
+std::vector<GuestUserData>& CCBSceneButtonList::m_GuestList = FriendList::shownList;
 
-CCBSceneButtonList::~CCBSceneButtonList()
+CCBSceneButtonList::~CCBSceneButtonList() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneButtonList::boundMembers()
 {
-    CCObject* members[] = {_ccbButtonBack,       _ccbSortButton,       _ccbSpriteSortOkini,
-                           _ccbSpriteSortRogin,  _ccbSpriteSortTouroku, _ccbSpriteSortSeiryoku,
-                           _ccbSpriteSortHp,     _ccbSpriteSortAtk,     _ccbSpriteSortHeal,
-                           _ccbSpriteSortRarity, _ccbSpriteSortCharatype};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbButtonBack", _ccbButtonBack),
+        boundMember("_ccbSortButton", _ccbSortButton),
+        boundMember("_ccbSpriteSortOkini", _ccbSpriteSortOkini),
+        boundMember("_ccbSpriteSortRogin", _ccbSpriteSortRogin),
+        boundMember("_ccbSpriteSortTouroku", _ccbSpriteSortTouroku),
+        boundMember("_ccbSpriteSortSeiryoku", _ccbSpriteSortSeiryoku),
+        boundMember("_ccbSpriteSortHp", _ccbSpriteSortHp),
+        boundMember("_ccbSpriteSortAtk", _ccbSpriteSortAtk),
+        boundMember("_ccbSpriteSortHeal", _ccbSpriteSortHeal),
+        boundMember("_ccbSpriteSortRarity", _ccbSpriteSortRarity),
+        boundMember("_ccbSpriteSortCharatype", _ccbSpriteSortCharatype),
+    };
 }
 
 bool CCBSceneButtonList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -24,17 +33,7 @@ bool CCBSceneButtonList::onAssignCCBMemberVariable(CCObject* pTarget, const char
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCNode, _ccbButtonBack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSortButton", CCNode, _ccbSortButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortOkini", CCSprite, _ccbSpriteSortOkini);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortRogin", CCSprite, _ccbSpriteSortRogin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortTouroku", CCSprite, _ccbSpriteSortTouroku);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortSeiryoku", CCSprite, _ccbSpriteSortSeiryoku);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortHp", CCSprite, _ccbSpriteSortHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortAtk", CCSprite, _ccbSpriteSortAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortHeal", CCSprite, _ccbSpriteSortHeal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortRarity", CCSprite, _ccbSpriteSortRarity);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortCharatype", CCSprite, _ccbSpriteSortCharatype);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "common/GuestUserData.h"
 
 namespace engine {
@@ -35,10 +35,12 @@ public:
     static int getFriendHelpSortTargetNext(int target);
     virtual engine::CCNode* getScrollViewContainer() { return nullptr; }
 
-    // The guests the list scenes share (the friend list's list too).
-    static std::vector<GuestUserData> m_GuestList;
+    // The guests the list scenes share (the friend list's list too): FriendList::shownList.
+    static std::vector<GuestUserData>& m_GuestList;
 
 protected:
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonBack = nullptr;  // bound, retained
     engine::CCNode* _ccbSortButton = nullptr;
     engine::CCSprite* _ccbSpriteSortOkini = nullptr;

@@ -2,10 +2,11 @@
 
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
@@ -55,14 +56,20 @@ CCBSceneCodeInput::~CCBSceneCodeInput()
         dropDelegate(*slot, this);
         CC_SAFE_RELEASE(*slot);
     }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbSearchMessageWindow);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneCodeInput::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbSearchMessageWindow", _ccbSearchMessageWindow),
+    };
 }
 
 bool CCBSceneCodeInput::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSearchMessageWindow", CCNode, _ccbSearchMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -238,10 +245,8 @@ void CCBSceneCodeInput::onHttpRequestRedeemCompleted(CCNode*, void* response)
         }
         picojson::object present;
         reply.getObject(present, "presentDetail");
-        auto message = present.find("message");
         m_state = kStateRedeemed;
-        const std::string granted =
-            message != present.end() && message->second.is<std::string>() ? message->second.get<std::string>() : "";
+        const std::string granted = JsonRead::str(present, "message");
         Log::writef(LogLevel::Info, "redeem", "present %s", granted.c_str());
         openMessageDialog(0, granted);
         return;

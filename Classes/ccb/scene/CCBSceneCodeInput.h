@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class DialogObj;
@@ -56,6 +56,8 @@ private:
     void openEditDialog();
     void closeEditDialog();
     void openMessageDialog(int kind, const std::string& serverMessage);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCNode* _ccbSearchMessageWindow = nullptr;

@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneConnection.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpResponseData.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/base/CCDictionary.h"
 
 class CCBSceneConnection : public CCBSceneLayer, public CCBNaviCharaControlerDelegate {

@@ -14,8 +14,8 @@ void CCBSceneDebugReference::pressedItemButtonTop(engine::CCObject*, engine::CCC
 
 #include <cstdlib>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCDictionary.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -40,13 +40,19 @@ SEL_CCControlHandler CCBSceneDebugReference::onResolveCCBCCControlSelector(CCObj
     return CCBSceneThumbnailList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneDebugReference::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
+}
+
 bool CCBSceneDebugReference::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListDebugReference, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
-                          _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneThumbnailList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -189,9 +195,7 @@ CCBSceneDebugReference::~CCBSceneDebugReference()
     if (_ccbScenePartsPopItemStatus && _ccbScenePartsPopItemStatus->getDelegate() == this) {
         _ccbScenePartsPopItemStatus->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbScenePartsPopItemStatus);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_statusParameter);
 #endif
 }

@@ -46,6 +46,8 @@ public:
 private:
     void popInThumbnailFromThumbnailSprite(ThumbnailSprite* thumbnail);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListDebugReference* _ccbScrollView = nullptr;  // bound members, retained
     CCBScenePartsPopItemStatus* _ccbScenePartsPopItemStatus = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -7,9 +7,9 @@
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -46,7 +46,7 @@ int characters(const std::string& s)
 
 CCBSceneEtcChangePhone::~CCBSceneEtcChangePhone()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_editDialog);
     CC_SAFE_RELEASE(m_messageDialog);
 }
@@ -65,10 +65,17 @@ std::string CCBSceneEtcChangePhone::getUsrIdFormat(long long id)
     return s.substr(0, 3) + " " + s.substr(3, 3) + " " + s.substr(6);
 }
 
+BoundMembers CCBSceneEtcChangePhone::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
+
 bool CCBSceneEtcChangePhone::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class DialogItemEditBoxObj;
@@ -57,6 +57,8 @@ private:
     void requestLeave(const char* file);
     void closeMessage();
     void setBoxesUsable(bool usable);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     DialogObj* m_editDialog = nullptr;            // retained

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -243,21 +243,51 @@ void CCBSceneEvolution::saveLocalData()
 CCBSceneEvolution::~CCBSceneEvolution()
 {
     dropDialog(m_warningDialog);
-    CCObject* members[] = {_ccbNodeThumbnailSrcPos, _ccbNodeThumbnailDstPos, _ccbLabelSrcLv, _ccbLabelSrcLvMax,
-                           _ccbLabelSrcSkillLv, _ccbLabelSrcSkillLvMax, _ccbLabelSrcHp, _ccbLabelSrcAtk,
-                           _ccbLabelSrcHeal, _ccbLabelDstLv, _ccbLabelDstLvMax, _ccbLabelDstSkillLv,
-                           _ccbLabelDstSkillLvMax, _ccbLabelDstHp, _ccbLabelDstAtk, _ccbLabelDstHeal,
-                           _ccbLabelNeedCoin, _ccbButtonNext, _ccbButtonBack, _ccbTutorialArrowNode,
-                           _ccbScenePartsPopItemStatus, _ccbCaption};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCNode* node : _ccbNodeMat) {
-        CC_SAFE_RELEASE(node);
-    }
-    for (CCNode* node : m_skillParts) {
-        CC_SAFE_RELEASE(node);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+namespace {
+
+const char* const kSkillParts[] = {"_ccbLabelSrcSkillLvLabel",    "_ccbLabelSrcSkillLvColon",
+                                   "_ccbSpriteSrcSkillIcon",      "_ccbSpriteSrcLeaderSkillIcon",
+                                   "_ccbLabelDstSkillLvLabel",    "_ccbLabelDstSkillLvColon",
+                                   "_ccbSpriteDstSkillIcon",      "_ccbSpriteDstLeaderSkillIcon"};
+
+} // namespace
+
+BoundMembers CCBSceneEvolution::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbNodeThumbnailSrcPos", _ccbNodeThumbnailSrcPos),
+        boundMember("_ccbNodeThumbnailDstPos", _ccbNodeThumbnailDstPos),
+        boundMember("_ccbLabelSrcLv", _ccbLabelSrcLv),
+        boundMember("_ccbLabelSrcLvMax", _ccbLabelSrcLvMax),
+        boundMember("_ccbLabelSrcSkillLv", _ccbLabelSrcSkillLv),
+        boundMember("_ccbLabelSrcSkillLvMax", _ccbLabelSrcSkillLvMax),
+        boundMember("_ccbLabelSrcHp", _ccbLabelSrcHp),
+        boundMember("_ccbLabelSrcAtk", _ccbLabelSrcAtk),
+        boundMember("_ccbLabelSrcHeal", _ccbLabelSrcHeal),
+        boundMember("_ccbLabelDstLv", _ccbLabelDstLv),
+        boundMember("_ccbLabelDstLvMax", _ccbLabelDstLvMax),
+        boundMember("_ccbLabelDstSkillLv", _ccbLabelDstSkillLv),
+        boundMember("_ccbLabelDstSkillLvMax", _ccbLabelDstSkillLvMax),
+        boundMember("_ccbLabelDstHp", _ccbLabelDstHp),
+        boundMember("_ccbLabelDstAtk", _ccbLabelDstAtk),
+        boundMember("_ccbLabelDstHeal", _ccbLabelDstHeal),
+        boundMember<CCNode>("_ccbNodeMat1", _ccbNodeMat[0]),
+        boundMember<CCNode>("_ccbNodeMat2", _ccbNodeMat[1]),
+        boundMember<CCNode>("_ccbNodeMat3", _ccbNodeMat[2]),
+        boundMember<CCNode>("_ccbNodeMat4", _ccbNodeMat[3]),
+        boundMember<CCNode>("_ccbNodeMat5", _ccbNodeMat[4]),
+        boundMember("_ccbLabelNeedCoin", _ccbLabelNeedCoin),
+        boundMember("_ccbButtonNext", _ccbButtonNext),
+        boundMember("_ccbButtonBack", _ccbButtonBack),
+        boundMember("_ccbTutorialArrowNode", _ccbTutorialArrowNode),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+    addBoundMembers(table, kSkillParts, m_skillParts);
+    return table;
 }
 
 bool CCBSceneEvolution::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -265,41 +295,7 @@ bool CCBSceneEvolution::onAssignCCBMemberVariable(CCObject* pTarget, const char*
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeThumbnailSrcPos", CCNode, _ccbNodeThumbnailSrcPos);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeThumbnailDstPos", CCNode, _ccbNodeThumbnailDstPos);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSrcLv", CCLabelBMFont, _ccbLabelSrcLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSrcLvMax", CCLabelBMFont, _ccbLabelSrcLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSrcSkillLv", CCLabelBMFont, _ccbLabelSrcSkillLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSrcSkillLvMax", CCLabelBMFont, _ccbLabelSrcSkillLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSrcHp", CCLabelBMFont, _ccbLabelSrcHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSrcAtk", CCLabelBMFont, _ccbLabelSrcAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSrcHeal", CCLabelBMFont, _ccbLabelSrcHeal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDstLv", CCLabelBMFont, _ccbLabelDstLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDstLvMax", CCLabelBMFont, _ccbLabelDstLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDstSkillLv", CCLabelBMFont, _ccbLabelDstSkillLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDstSkillLvMax", CCLabelBMFont, _ccbLabelDstSkillLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDstHp", CCLabelBMFont, _ccbLabelDstHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDstAtk", CCLabelBMFont, _ccbLabelDstAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDstHeal", CCLabelBMFont, _ccbLabelDstHeal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat1", CCNode, _ccbNodeMat[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat2", CCNode, _ccbNodeMat[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat3", CCNode, _ccbNodeMat[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat4", CCNode, _ccbNodeMat[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat5", CCNode, _ccbNodeMat[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNext", CCControlButton, _ccbButtonNext);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCControlButton, _ccbButtonBack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode", CCNode, _ccbTutorialArrowNode);
-    static const char* const kSkillParts[] = {"_ccbLabelSrcSkillLvLabel",    "_ccbLabelSrcSkillLvColon",
-                                              "_ccbSpriteSrcSkillIcon",      "_ccbSpriteSrcLeaderSkillIcon",
-                                              "_ccbLabelDstSkillLvLabel",    "_ccbLabelDstSkillLvColon",
-                                              "_ccbSpriteDstSkillIcon",      "_ccbSpriteDstLeaderSkillIcon"};
-    for (int i = 0; i < 8; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kSkillParts[i], CCNode, m_skillParts[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
-                          _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -17,7 +17,7 @@
 #include <picojson.h>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPopItemStatus.h"
 #include "data/SaveCharacterData.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -122,6 +122,8 @@ private:
     bool m_touchEnabled = false;
     DialogObj* m_warningDialog = nullptr;  // retained
     CCBTutorialNaviControler* m_navigator = nullptr;
+
+    BoundMembers boundMembers();
 
     // Members, retained.
     engine::CCNode* _ccbNodeThumbnailSrcPos = nullptr;

@@ -4,8 +4,8 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneEvolution.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsEvolutionBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -44,10 +44,18 @@ void runTimelineOf(CCBAnimationManager* timelines, const char* name)
 CCBSceneEvolutionBaseSelect::~CCBSceneEvolutionBaseSelect()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    for (CCObject* member : std::initializer_list<CCObject*>{_ccbScrollView, _ccbScenePartsPopStatus,
-                                                             _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption}) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneEvolutionBaseSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneEvolutionBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -56,11 +64,7 @@ bool CCBSceneEvolutionBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget, c
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsEvolutionBaseSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -78,6 +78,8 @@ private:
     void pressedCaptionSort(engine::CCObject* sender) { pressedSort(sender, 0); }
     void setFooterEnabled(bool enabled);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsEvolutionBaseSelectList* _ccbScrollView = nullptr;  // members, retained
     CCBScenePartsPopStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;

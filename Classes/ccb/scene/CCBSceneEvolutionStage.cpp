@@ -4,7 +4,7 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneEvolution.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
@@ -72,15 +72,24 @@ const char* CCBSceneEvolutionStage::sceneInTimeline(int materialNum)
 CCBSceneEvolutionStage::~CCBSceneEvolutionStage()
 {
     dropDialog(m_dialog);
-    for (CCSprite* sprite : {_ccbSpriteSrc, _ccbSpriteDst, _ccbSpriteSrc2, _ccbSpriteDst2, _ccbSpriteBeforeShadow,
-                             _ccbSpriteAfterShadow}) {
-        CC_SAFE_RELEASE(sprite);
-    }
+    releaseBoundMembers(boundMembers());
     for (auto& row : _ccbSpriteMat) {
         for (CCSprite* sprite : row) {
             CC_SAFE_RELEASE(sprite);
         }
     }
+}
+
+BoundMembers CCBSceneEvolutionStage::boundMembers()
+{
+    return {
+        boundMember("_ccbSpriteSrc", _ccbSpriteSrc),
+        boundMember("_ccbSpriteDst", _ccbSpriteDst),
+        boundMember("_ccbSpriteSrc2", _ccbSpriteSrc2),
+        boundMember("_ccbSpriteDst2", _ccbSpriteDst2),
+        boundMember("_ccbSpriteBeforeShadow", _ccbSpriteBeforeShadow),
+        boundMember("_ccbSpriteAfterShadow", _ccbSpriteAfterShadow),
+    };
 }
 
 bool CCBSceneEvolutionStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -89,12 +98,7 @@ bool CCBSceneEvolutionStage::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSrc", CCSprite, _ccbSpriteSrc);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteDst", CCSprite, _ccbSpriteDst);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSrc2", CCSprite, _ccbSpriteSrc2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteDst2", CCSprite, _ccbSpriteDst2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteBeforeShadow", CCSprite, _ccbSpriteBeforeShadow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteAfterShadow", CCSprite, _ccbSpriteAfterShadow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     for (int row = 0; row < 5; ++row) {
         for (int copy = 0; copy < 2; ++copy) {
             const std::string name = "_ccbSpriteMat" + std::to_string(row + 1) + std::to_string(copy + 1);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCSprite;
@@ -41,6 +41,8 @@ public:
 
 private:
     DialogObj* m_dialog = nullptr;  // retained
+
+    BoundMembers boundMembers();
 
     // Members, retained.
     engine::CCSprite* _ccbSpriteSrc = nullptr;

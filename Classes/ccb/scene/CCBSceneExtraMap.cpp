@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ccb/obj/CCBObjIconBadge.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -19,12 +19,17 @@ const char* const kTargets[] = {"CCBSceneGacha.ccbi", "CCBSceneExtraMapList.ccbi
 
 } // namespace
 
-CCBSceneExtraMap::~CCBSceneExtraMap()
+CCBSceneExtraMap::~CCBSceneExtraMap() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneExtraMap::boundMembers()
 {
-    CCObject* members[] = {_ccbButtonNode, _ccbCaption, _ccbGachaButton, _ccbQuestButton, _ccbFukubikiCount};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbGachaButton", _ccbGachaButton),
+        boundMember("_ccbQuestButton", _ccbQuestButton),
+        boundMember("_ccbFukubikiCount", _ccbFukubikiCount),
+    };
 }
 
 bool CCBSceneExtraMap::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -32,11 +37,7 @@ bool CCBSceneExtraMap::onAssignCCBMemberVariable(CCObject* pTarget, const char* 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaButton", CCBScenePartsButtonBig, _ccbGachaButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestButton", CCBScenePartsButtonBig, _ccbQuestButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFukubikiCount", CCBObjIconBadge, _ccbFukubikiCount);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 
 class CCBObjIconBadge;
@@ -31,6 +31,8 @@ public:
 
 private:
     void setFooterMenuEnabled(bool enabled);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

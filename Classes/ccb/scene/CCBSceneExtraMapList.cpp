@@ -9,7 +9,7 @@
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/scene/CCBSceneExtraMapMonsterSelect.h"
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsExtMapSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -19,6 +19,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterQuestData.h"
 #include "data/MessageManager.h"
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "data/SavePlayerData.h"
@@ -73,11 +74,23 @@ const char* const kSortButtons[] = {"dialog_sort_map_rank", "dialog_sort_map_get
 CCBSceneExtraMapList::~CCBSceneExtraMapList()
 {
     removeInventoryOverDialog();
-    CCObject* members[] = {_ccbCaption, _ccbScrollView, _ccbScrollBar,    _ccbCount,  _mapName,
-                           _mapIcon,    _popupWindow,   _ccbLabelHaveCnt, _ccbFrame, _text_AllBye};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneExtraMapList::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbCount", _ccbCount),
+        boundMember("_mapName", _mapName),
+        boundMember("_mapIcon", _mapIcon),
+        boundMember("_popupWindow", _popupWindow),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbFrame", _ccbFrame),
+        boundMember("_text_AllBye", _text_AllBye),
+    };
 }
 
 bool CCBSceneExtraMapList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -85,16 +98,7 @@ bool CCBSceneExtraMapList::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsExtMapSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCount", CCLabelTTF, _ccbCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_mapName", CCLabelTTF, _mapName);
-    CCB_SCENE_MEMBER_GLUE(this, "_mapIcon", CCSprite, _mapIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_popupWindow", CCNode, _popupWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_text_AllBye", CCLabelTTF, _text_AllBye);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this && std::string(pMemberVariableName) == "_text_PossessNum") {
         MessageManager messages;
         return setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget,

@@ -81,6 +81,8 @@ private:
     void onCheckMapCompleted(engine::CCNode* sender, void* response);
     void removeInventoryOverDialog();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsExtMapSelectList* _ccbScrollView = nullptr;
     CCBScrollbarObj* _ccbScrollBar = nullptr;

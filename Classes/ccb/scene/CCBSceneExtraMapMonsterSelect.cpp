@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneSendMonsterStart.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterList.h"
@@ -29,10 +29,18 @@ KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 CCBSceneExtraMapMonsterSelect::~CCBSceneExtraMapMonsterSelect()
 {
     CC_SAFE_RELEASE(m_parameter);
-    CCObject* members[] = {_ccbScrollView, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption, _ccbHintMessageWindow};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneExtraMapMonsterSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbHintMessageWindow", _ccbHintMessageWindow),
+    };
 }
 
 bool CCBSceneExtraMapMonsterSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -41,11 +49,7 @@ bool CCBSceneExtraMapMonsterSelect::onAssignCCBMemberVariable(CCObject* pTarget,
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsMonsterList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbHintMessageWindow", CCNode, _ccbHintMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this && std::string(pMemberVariableName) == "_text_PossessNum") {
         MessageManager messages;
         return setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget,

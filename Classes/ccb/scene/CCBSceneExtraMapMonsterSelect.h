@@ -53,6 +53,8 @@ private:
     // Once: the file remembered and the out timeline played.
     void changeScene(const char* file);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsMonsterList* _ccbScrollView = nullptr;
     engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

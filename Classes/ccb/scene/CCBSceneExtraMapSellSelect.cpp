@@ -7,8 +7,8 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ExtraMapSteps.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsExtraMapSellList.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -56,14 +56,23 @@ std::string printInts(const char* format, int a, int b = 0)
 
 } // namespace
 
-CCBSceneExtraMapSellSelect::~CCBSceneExtraMapSellSelect()
+CCBSceneExtraMapSellSelect::~CCBSceneExtraMapSellSelect() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneExtraMapSellSelect::boundMembers()
 {
-    CCObject* members[] = {_ccbScrollView, _ccbLabelGetCoin, _ccbLabelHaveCnt, _ccbLabelSelectCnt, _ccbLabelSelect,
-                           _ccbLabelClear, _ccbLabelOK,      _ccbPrice,        _mapName,           _mapIcon,
-                           _popupWindow};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
+        boundMember("_ccbLabelSelect", _ccbLabelSelect),
+        boundMember("_ccbLabelClear", _ccbLabelClear),
+        boundMember("_ccbLabelOK", _ccbLabelOK),
+        boundMember("_ccbPrice", _ccbPrice),
+        boundMember("_mapName", _mapName),
+        boundMember("_mapIcon", _mapIcon),
+        boundMember("_popupWindow", _popupWindow),
+    };
 }
 
 bool CCBSceneExtraMapSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -72,17 +81,7 @@ bool CCBSceneExtraMapSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, co
     if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsExtraMapSellList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelTTF, _ccbLabelGetCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelTTF, _ccbLabelSelectCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelect", CCLabelTTF, _ccbLabelSelect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelTTF, _ccbLabelClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelTTF, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPrice", CCLabelTTF, _ccbPrice);
-    CCB_SCENE_MEMBER_GLUE(this, "_mapName", CCLabelTTF, _mapName);
-    CCB_SCENE_MEMBER_GLUE(this, "_mapIcon", CCSprite, _mapIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_popupWindow", CCNode, _popupWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 
@@ -437,11 +436,11 @@ void CCBSceneExtraMapSellSelect::onHttpRequestCompleted(CCNode* sender, void* re
 void CCBSceneExtraMapSellSelect::saveLocalData(KvHttpResponseData* response)
 {
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    const picojson::value& root = response->getRoot();
-    if (root.is<picojson::object>() && root.contains("gold")) {
+    const picojson::object& root = JsonRead::asObject(response->getRoot());
+    if (JsonRead::has(root, "gold")) {
         SavePlayerData player;
         save->getPlayerData(&player);
-        player.coin = JsonRead::numOr(root.get<picojson::object>(), "gold", player.coin);
+        player.coin = JsonRead::numOr(root, "gold", player.coin);
         Achievement::unlockAchievementGold(player.coin);
         save->setPlayerData(&player);
     }

@@ -97,6 +97,8 @@ protected:
     void changeScene(const char* file) override;
     bool touchInFrame(engine::CCTouch* touch) const;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsExtraMapSellList* _ccbScrollView = nullptr;
 
 private:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/ExtraMapSteps.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -17,7 +17,7 @@
 #include "data/QuorvathAddCharacter.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
@@ -89,15 +89,29 @@ CCBSceneExtraMapSkip::CCBSceneExtraMapSkip()
 
 CCBSceneExtraMapSkip::~CCBSceneExtraMapSkip()
 {
-    CCObject* members[] = {_ccbCaption,      _ccbMonsterName,        _ccbLabelGold,          _ccbLabel,
-                           _ccbButtonSkip,   _ccbButtonSelect,       _ccbTutorialArrowNode1, _ccbTutorialArrowNode2,
-                           _text_Decide,     _ccbRemoveButtons,      _ccbNaviWindow};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCNode* slot : _ccbNodeMat) {
-        CC_SAFE_RELEASE(slot);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_text_Decide);
+}
+
+BoundMembers CCBSceneExtraMapSkip::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbNodeMat1", _ccbNodeMat[0]),
+        boundMember("_ccbNodeMat2", _ccbNodeMat[1]),
+        boundMember("_ccbNodeMat3", _ccbNodeMat[2]),
+        boundMember("_ccbNodeMat4", _ccbNodeMat[3]),
+        boundMember("_ccbNodeMat5", _ccbNodeMat[4]),
+        boundMember("_ccbLabelGold", _ccbLabelGold),
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_ccbButtonSkip", _ccbButtonSkip),
+        boundMember("_ccbButtonSelect", _ccbButtonSelect),
+        boundMember("_ccbTutorialArrowNode1", _ccbTutorialArrowNode1),
+        boundMember("_ccbTutorialArrowNode2", _ccbTutorialArrowNode2),
+        boundMember("_ccbRemoveButtons", _ccbRemoveButtons),
+        boundMember("_ccbNaviWindow", _ccbNaviWindow),
+    };
 }
 
 bool CCBSceneExtraMapSkip::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -106,21 +120,7 @@ bool CCBSceneExtraMapSkip::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelTTF, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat1", CCNode, _ccbNodeMat[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat2", CCNode, _ccbNodeMat[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat3", CCNode, _ccbNodeMat[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat4", CCNode, _ccbNodeMat[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat5", CCNode, _ccbNodeMat[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGold", CCLabelTTF, _ccbLabelGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelTTF, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSkip", CCControlButton, _ccbButtonSkip);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", CCControlButton, _ccbButtonSelect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", CCNode, _ccbTutorialArrowNode1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", CCNode, _ccbTutorialArrowNode2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", CCNode, _ccbRemoveButtons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviWindow", CCNode, _ccbNaviWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget != this) {
         return false;
     }
@@ -492,8 +492,8 @@ void CCBSceneExtraMapSkip::saveLocalData(KvHttpResponseData* response)
     for (const picojson::value& id : used) {
         data->removeExtraQuestData(std::to_string(JsonRead::toInt(&id)));
     }
-    const picojson::value& root = response->getRoot();
-    const int gold = root.is<picojson::object>() && root.contains("gold") ? response->getIntegerObject("gold") : -1;
+    const bool hasGold = JsonRead::has(JsonRead::asObject(response->getRoot()), "gold");
+    const int gold = hasGold ? response->getIntegerObject("gold") : -1;
     if (gold >= 0) {
         SavePlayerData player;
         data->getPlayerData(&player);

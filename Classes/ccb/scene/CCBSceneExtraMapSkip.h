@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
@@ -100,6 +100,8 @@ private:
     void onTutorialFlagCompleted(engine::CCNode* sender, void* response);
 
     inline static int s_selectIndex = -1;
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelTTF* _ccbMonsterName = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
@@ -35,11 +35,20 @@ CCBSceneExtraMapSkipResult::CCBSceneExtraMapSkipResult() : m_cards(new CCArray()
 CCBSceneExtraMapSkipResult::~CCBSceneExtraMapSkipResult()
 {
     CC_SAFE_RELEASE(m_cards);
-    CCObject* members[] = {_ccbMenuItemBG, _ccbGetWarriorNode, _ccbMessageArea, _ccbMessage,
-                           m_ccbLabelCaption, _ccbWarriorNode, _ccbBg};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneExtraMapSkipResult::boundMembers()
+{
+    return {
+        boundMember("_ccbMenuItemBG", _ccbMenuItemBG),
+        boundMember("_ccbGetWarriorNode", _ccbGetWarriorNode),
+        boundMember("_ccbMessageArea", _ccbMessageArea),
+        boundMember("_ccbMessage", _ccbMessage),
+        boundMember("m_ccbLabelCaption", m_ccbLabelCaption),
+        boundMember("_ccbWarriorNode", _ccbWarriorNode),
+        boundMember("_ccbBg", _ccbBg),
+    };
 }
 
 bool CCBSceneExtraMapSkipResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -48,13 +57,7 @@ bool CCBSceneExtraMapSkipResult::onAssignCCBMemberVariable(CCObject* pTarget, co
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuItemBG", CCControlButton, _ccbMenuItemBG);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGetWarriorNode", CCNode, _ccbGetWarriorNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageArea", CCNode, _ccbMessageArea);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessage", CCBScenePartsMessageText, _ccbMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLabelCaption", CCLabelTTF, m_ccbLabelCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWarriorNode", CCNode, _ccbWarriorNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBg", CCNode, _ccbBg);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget != this) {
         return false;
     }

@@ -7,7 +7,7 @@
 #include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/CCBGetCardIconObj.h"
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
 
 namespace engine {
@@ -64,6 +64,8 @@ private:
     void setGetCharacter();
     void openNextCard();
     void onOpenDelay(float dt);
+
+    BoundMembers boundMembers();
 
     engine::CCControlButton* _ccbMenuItemBG = nullptr;
     engine::CCNode* _ccbGetWarriorNode = nullptr;

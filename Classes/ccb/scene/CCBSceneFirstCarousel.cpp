@@ -5,7 +5,7 @@
 #include "ccb/scene/CCBSceneFirstConfirm.h"
 #include "ccb/scene/CCBSceneFirstUserName.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFirstRecommend.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
@@ -42,16 +42,32 @@ int intOf(const picojson::object& o, const char* key) { return JsonRead::num(o, 
 
 CCBSceneFirstCarousel::~CCBSceneFirstCarousel()
 {
-    CCObject* members[] = {_ccbSpritePageOn[0], _ccbSpritePageOn[1], _ccbSpritePageOn[2], _ccbSpriteCharaGi,
-                           _ccbSpriteCharaGo, _ccbSpriteCharaSyoku, _ccbButtonBack, _ccbButtonYes, _ccbButtonNo,
-                           _ccbButtonTutorialSkip, _ccbLabelRecommendText, _ccbRightArrow, _ccbLeftArrow,
-                           _ccbNodeRight, _ccbNodeLeft, m_ccbDeckNode};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     if (m_scrollLayer) {
         m_scrollLayer->setDelegate(nullptr);
     }
+}
+
+BoundMembers CCBSceneFirstCarousel::boundMembers()
+{
+    return {
+        boundMember("_ccbSpritePageOn1", _ccbSpritePageOn[0]),
+        boundMember("_ccbSpritePageOn2", _ccbSpritePageOn[1]),
+        boundMember("_ccbSpritePageOn3", _ccbSpritePageOn[2]),
+        boundMember("_ccbSpriteCharaGi", _ccbSpriteCharaGi),
+        boundMember("_ccbSpriteCharaGo", _ccbSpriteCharaGo),
+        boundMember("_ccbSpriteCharaSyoku", _ccbSpriteCharaSyoku),
+        boundMember("_ccbButtonBack", _ccbButtonBack),
+        boundMember("_ccbButtonYes", _ccbButtonYes),
+        boundMember("_ccbButtonNo", _ccbButtonNo),
+        boundMember("_ccbButtonTutorialSkip", _ccbButtonTutorialSkip),
+        boundMember("_ccbLabelRecommendText", _ccbLabelRecommendText),
+        boundMember("_ccbRightArrow", _ccbRightArrow),
+        boundMember("_ccbLeftArrow", _ccbLeftArrow),
+        boundMember("_ccbNodeRight", _ccbNodeRight),
+        boundMember("_ccbNodeLeft", _ccbNodeLeft),
+        boundMember("m_ccbDeckNode", m_ccbDeckNode),
+    };
 }
 
 bool CCBSceneFirstCarousel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -60,22 +76,7 @@ bool CCBSceneFirstCarousel::onAssignCCBMemberVariable(CCObject* pTarget, const c
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn1", CCSprite, _ccbSpritePageOn[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn2", CCSprite, _ccbSpritePageOn[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn3", CCSprite, _ccbSpritePageOn[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteCharaGi", CCSprite, _ccbSpriteCharaGi);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteCharaGo", CCSprite, _ccbSpriteCharaGo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteCharaSyoku", CCSprite, _ccbSpriteCharaSyoku);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCControlButton, _ccbButtonBack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonYes", CCControlButton, _ccbButtonYes);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNo", CCControlButton, _ccbButtonNo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonTutorialSkip", CCControlButton, _ccbButtonTutorialSkip);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelRecommendText", CCLabelBMFont, _ccbLabelRecommendText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRightArrow", CCNode, _ccbRightArrow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftArrow", CCNode, _ccbLeftArrow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeRight", CCNode, _ccbNodeRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeLeft", CCNode, _ccbNodeLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbDeckNode", CCNode, m_ccbDeckNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
-#include "ccb/scene/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -58,6 +58,8 @@ protected:
     bool m_settled = true;
     CCScrollLayer* m_scrollLayer = nullptr;  // child of the deck node
     engine::CCSprite* _ccbSpritePageOn[3] = {};
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteCharaGi = nullptr;
     engine::CCSprite* _ccbSpriteCharaGo = nullptr;
     engine::CCSprite* _ccbSpriteCharaSyoku = nullptr;

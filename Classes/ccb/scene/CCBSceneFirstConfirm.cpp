@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneFirstConfirm.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCValue.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "ccb/scene/CCBSceneFirstRecommendRegion.h"
 
 #include "ccb/scene/CCBSceneFirstConfirm.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/KvRandom.h"
 #include "engine/base/CCValue.h"
 

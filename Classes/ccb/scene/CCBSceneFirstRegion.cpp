@@ -1,7 +1,7 @@
 #include "ccb/scene/CCBSceneFirstRegion.h"
 
 #include "ccb/scene/CCBSceneFirstConfirm.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 
@@ -11,12 +11,16 @@ namespace {
 const char* const kOwnFile = "CCBSceneFirstRegion.ccbi";
 } // namespace
 
-CCBSceneFirstRegion::~CCBSceneFirstRegion()
+CCBSceneFirstRegion::~CCBSceneFirstRegion() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneFirstRegion::boundMembers()
 {
-    CCObject* members[] = {_ccbButtonBack, _ccbButtonTop, _ccbButtonMiddle, _ccbButtonBottom};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbButtonBack", _ccbButtonBack),
+        boundMember("_ccbButtonTop", _ccbButtonTop),
+        boundMember("_ccbButtonMiddle", _ccbButtonMiddle),
+        boundMember("_ccbButtonBottom", _ccbButtonBottom),
+    };
 }
 
 bool CCBSceneFirstRegion::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -24,10 +28,7 @@ bool CCBSceneFirstRegion::onAssignCCBMemberVariable(CCObject* pTarget, const cha
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCControlButton, _ccbButtonBack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonTop", CCControlButton, _ccbButtonTop);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMiddle", CCControlButton, _ccbButtonMiddle);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBottom", CCControlButton, _ccbButtonBottom);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -2,7 +2,7 @@
 // First-launch region choice: three region buttons lead to the confirmation, Back to the
 // recommendation.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -29,6 +29,8 @@ public:
 
 private:
     void choose(int region, const char* timeline);
+
+    BoundMembers boundMembers();
 
     engine::CCControlButton* _ccbButtonBack = nullptr;
     engine::CCControlButton* _ccbButtonTop = nullptr;

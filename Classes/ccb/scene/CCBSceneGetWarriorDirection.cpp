@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvMasterDataManager.h"
@@ -58,12 +58,26 @@ CCDictionary* CCBSceneGetWarriorDirection::createParameterFromInventoryId(int in
 CCBSceneGetWarriorDirection::~CCBSceneGetWarriorDirection()
 {
     CC_SAFE_RELEASE(m_nextParameter);
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_ccbCharacterSprite, m_ccbCharacterSpriteEffect, m_ccbCharacterSpriteBlur, _ccbSpriteShadow,
-             m_ccbSoulNode, m_ccbSoulNodeBase, m_ccbParticleNode, m_ccbRarityNode, m_ccbSRParticle, m_ccbRareLight,
-             m_ccbSRWhite, m_ccbNextButton, _ccbCharacterName}) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneGetWarriorDirection::boundMembers()
+{
+    return {
+        boundMember("m_ccbCharacterSprite", m_ccbCharacterSprite),
+        boundMember("m_ccbCharacterSpriteEffect", m_ccbCharacterSpriteEffect),
+        boundMember("m_ccbCharacterSpriteBlur", m_ccbCharacterSpriteBlur),
+        boundMember("_ccbSpriteShadow", _ccbSpriteShadow),
+        boundMember("m_ccbSoulNode", m_ccbSoulNode),
+        boundMember("m_ccbSoulNodeBase", m_ccbSoulNodeBase),
+        boundMember("m_ccbParticleNode", m_ccbParticleNode),
+        boundMember("m_ccbRarityNode", m_ccbRarityNode),
+        boundMember("m_ccbSRParticle", m_ccbSRParticle),
+        boundMember("m_ccbRareLight", m_ccbRareLight),
+        boundMember("m_ccbSRWhite", m_ccbSRWhite),
+        boundMember("m_ccbNextButton", m_ccbNextButton),
+        boundMember("_ccbCharacterName", _ccbCharacterName),
+    };
 }
 
 bool CCBSceneGetWarriorDirection::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -72,19 +86,7 @@ bool CCBSceneGetWarriorDirection::onAssignCCBMemberVariable(CCObject* pTarget, c
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSprite", CCSprite, m_ccbCharacterSprite);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSpriteEffect", CCSprite, m_ccbCharacterSpriteEffect);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSpriteBlur", CCSprite, m_ccbCharacterSpriteBlur);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteShadow", CCSprite, _ccbSpriteShadow);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSoulNode", CCNode, m_ccbSoulNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSoulNodeBase", CCNode, m_ccbSoulNodeBase);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbParticleNode", CCNode, m_ccbParticleNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRarityNode", CCNode, m_ccbRarityNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSRParticle", CCNode, m_ccbSRParticle);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRareLight", CCNode, m_ccbRareLight);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSRWhite", CCNode, m_ccbSRWhite);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNextButton", CCControlButton, m_ccbNextButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCharacterName", CCLabelBMFont, _ccbCharacterName);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -61,6 +61,8 @@ public:
     engine::CCLabelBMFont* getCharacterName() const { return _ccbCharacterName; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_ccbCharacterSprite = nullptr;  // members, retained
     engine::CCSprite* m_ccbCharacterSpriteEffect = nullptr;
     engine::CCSprite* m_ccbCharacterSpriteBlur = nullptr;

@@ -5,10 +5,11 @@
 #include "ccb/scene/CCBSceneConnection.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/CCBSceneLoading.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "common/JsonRead.h"
 #include "data/GachaLayoutDataManager.h"
 #include "data/GuerrillaQuestList.h"
 #include "data/JsonUtil.h"
@@ -38,12 +39,6 @@ picojson::array inventoryIds(const int* ids, int count)
         out.push_back(picojson::value(std::string(id)));
     }
     return out;
-}
-
-std::string textOf(const picojson::object& o, const char* key)
-{
-    auto it = o.find(key);
-    return it != o.end() && it->second.is<std::string>() ? it->second.get<std::string>() : std::string();
 }
 
 } // namespace
@@ -207,8 +202,8 @@ void CCBSceneHome::parseResponseData(KvHttpResponseData* reply)
     // "getnewcount", "helpcount" and "attention" are asked for but not applied here.
     section.clear();
     if (reply->getObject(section, "information") && !section.empty()) {
-        CCBSceneInformation::m_htmlString = textOf(section, "text");
-        m_newsKey = textOf(section, "dl");
+        CCBSceneInformation::m_htmlString = JsonRead::str(section, "text");
+        m_newsKey = JsonRead::str(section, "dl");
         CCBSceneInformation::m_baseUrlKey = m_newsKey;
         const int id = JsonUtil::getinstance()->getIntegerObject(picojson::value(section), "announce_id");
         if (CCBSceneInformation::checkVersion(m_newsKey.c_str())) {

@@ -7,7 +7,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GachaLayoutDataDelegate.h"
 
 class KvHttpResponseData;

@@ -9,7 +9,7 @@
 #include "ccb/scene/IconListDialog.h"
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/scene/CCBSceneStatus.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
@@ -69,20 +69,33 @@ std::vector<DialogBtnSeting> buttonsOf(CCBSceneIconList::SortDialogKind kind)
 
 CCBSceneIconList::~CCBSceneIconList()
 {
-    CCObject* members[] = {_ccbSpriteSortFavorite, _ccbSpriteSortNo,  _ccbSpriteSortGet, _ccbSpriteSortRarity,
-                           _ccbSpriteSortMonsterType, _ccbSpriteSortHp, _ccbSpriteSortMp, _ccbSpriteSortAtk,
-                           _ccbSpriteSortDef,      _ccbSpriteSortSpd, _ccbDialogNode,    _ccbSortButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_statusParameter);
-    releaseMemberSlots(listPartSlots());
+    releaseBoundMembers(listPartSlots());
 }
 
-std::vector<PopMemberSlot> CCBSceneIconList::listPartSlots()
+BoundMembers CCBSceneIconList::listPartSlots()
 {
-    return {popMember("_ccbCaption", _ccbCaption), popMember("m_ccbScrollBar", m_ccbScrollBar),
-            popMember("_ccbSpriteScrollLock", _ccbSpriteScrollLock)};
+    return {boundMember("_ccbCaption", _ccbCaption), boundMember("m_ccbScrollBar", m_ccbScrollBar),
+            boundMember("_ccbSpriteScrollLock", _ccbSpriteScrollLock)};
+}
+
+BoundMembers CCBSceneIconList::boundMembers()
+{
+    return {
+        boundMember("_ccbSpriteSortFavorite", _ccbSpriteSortFavorite),
+        boundMember("_ccbSpriteSortNo", _ccbSpriteSortNo),
+        boundMember("_ccbSpriteSortGet", _ccbSpriteSortGet),
+        boundMember("_ccbSpriteSortRarity", _ccbSpriteSortRarity),
+        boundMember("_ccbSpriteSortMonsterType", _ccbSpriteSortMonsterType),
+        boundMember("_ccbSpriteSortHp", _ccbSpriteSortHp),
+        boundMember("_ccbSpriteSortMp", _ccbSpriteSortMp),
+        boundMember("_ccbSpriteSortAtk", _ccbSpriteSortAtk),
+        boundMember("_ccbSpriteSortDef", _ccbSpriteSortDef),
+        boundMember("_ccbSpriteSortSpd", _ccbSpriteSortSpd),
+        boundMember("_ccbDialogNode", _ccbDialogNode),
+        boundMember("_ccbSortButton", _ccbSortButton),
+    };
 }
 
 bool CCBSceneIconList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -90,18 +103,7 @@ bool CCBSceneIconList::onAssignCCBMemberVariable(CCObject* pTarget, const char* 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortFavorite", CCSprite, _ccbSpriteSortFavorite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortNo", CCSprite, _ccbSpriteSortNo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortGet", CCSprite, _ccbSpriteSortGet);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortRarity", CCSprite, _ccbSpriteSortRarity);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortMonsterType", CCSprite, _ccbSpriteSortMonsterType);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortHp", CCSprite, _ccbSpriteSortHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortMp", CCSprite, _ccbSpriteSortMp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortAtk", CCSprite, _ccbSpriteSortAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortDef", CCSprite, _ccbSpriteSortDef);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortSpd", CCSprite, _ccbSpriteSortSpd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialogNode", CCNode, _ccbDialogNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSortButton", CCNode, _ccbSortButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/IconListDialog.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/PopStatusPart.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -84,8 +84,8 @@ protected:
     static void sortToNextTarget(CCBScenePartsIconListView* list, CCBScenePartsCaption* caption);
 
     // The shared parts a screen binds from its file: "_ccbCaption", "m_ccbScrollBar",
-    // "_ccbSpriteScrollLock" (with CCB_SLOTS_MEMBER_GLUE).
-    std::vector<PopMemberSlot> listPartSlots();
+    // "_ccbSpriteScrollLock" (with CCB_MEMBER_TABLE_GLUE).
+    BoundMembers listPartSlots();
     // The grid as an icon list; null when the scene has none.
     CCBScenePartsIconListView* iconGrid();
     CCBScenePartsIconListView* iconGrid() const;
@@ -113,6 +113,8 @@ protected:
     void runToStatus(engine::CCDictionary* parameter);
     // The icon's status page, back to the scene file at "SceneIdle".
     void openStatusPage(int inventoryId, const char* sceneFile);
+
+    BoundMembers boundMembers();
 
     engine::CCSprite* _ccbSpriteSortFavorite = nullptr;  // bound, retained
     engine::CCSprite* _ccbSpriteSortNo = nullptr;

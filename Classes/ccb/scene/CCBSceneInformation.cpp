@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/CCBSceneEtc.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -100,12 +100,19 @@ bool CCBSceneInformation::writeResourceFile(const unsigned char* data, unsigned 
 CCBSceneInformation::~CCBSceneInformation()
 {
     CC_SAFE_RELEASE(m_webView);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneInformation::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneInformation::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

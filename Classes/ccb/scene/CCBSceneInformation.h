@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class CCBScenePartsHeader;
@@ -69,6 +69,8 @@ private:
     void removeWebView();
 
     KvWebView* m_webView = nullptr;             // retained while shown
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     int m_pageMode = 0;
 };

@@ -4,10 +4,9 @@
 #include <cstring>
 
 #include "battle/SkillManager.h"
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationTree.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "common/DataTextFormat.h"
@@ -15,7 +14,9 @@
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCDictionary.h"
 
 using namespace engine;

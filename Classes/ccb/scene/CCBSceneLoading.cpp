@@ -10,8 +10,6 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneInformation.h"
-#include "ccb/scene/ConnectStatus.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
 #include "ccb/scene/CCBSceneQuestResult.h"
 #include "ccb/scene/etc/CCBSceneEtc.h"
@@ -22,9 +20,12 @@
 #include "ccb/scene/top/CCBSceneSupportHistory.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/FileUtil.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/AreaStepAnime.h"
@@ -84,12 +85,6 @@ int64_t masterSizeLimit()
 {
     return KvSettings::has(KvSetting::MasterDataSizeLimit) ? KvSettings::getNumber(KvSetting::MasterDataSizeLimit)
                                                            : kDefaultMasterSizeLimit;
-}
-
-int64_t numberOf(const picojson::object& o, const char* key)
-{
-    auto it = o.find(key);
-    return it != o.end() && it->second.is<double>() ? static_cast<int64_t>(it->second.get<double>()) : 0;
 }
 
 } // namespace
@@ -317,17 +312,14 @@ int CCBSceneLoading::addLocalMailKeys(picojson::object& body, const picojson::va
     }
     int newMails = 0;
     int kept = 0;
-    auto list = file.find("maillist");
-    if (list != file.end() && list->second.is<picojson::array>()) {
-        for (const picojson::value& entry : list->second.get<picojson::array>()) {
-            const picojson::object empty;
-            const picojson::object& mail = entry.is<picojson::object>() ? entry.get<picojson::object>() : empty;
-            if (numberOf(mail, "type") != 2 && !checkExpiration(now, numberOf(mail, "time"), kMailKeepSeconds)) {
-                continue;
-            }
-            ++kept;
-            newMails += numberOf(mail, "newmail") != 0;
+    for (const picojson::value& entry : JsonRead::array(file, "maillist")) {
+        const picojson::object& mail = JsonRead::asObject(entry);
+        if (JsonRead::num64(mail, "type") != 2 &&
+            !checkExpiration(now, JsonRead::num64(mail, "time"), kMailKeepSeconds)) {
+            continue;
         }
+        ++kept;
+        newMails += JsonRead::num64(mail, "newmail") != 0;
     }
     const int count = kMailCountMax - kept;
     body["count"] = picojson::value(static_cast<double>(count > 0 ? count : -1));
@@ -523,12 +515,6 @@ void withArray(KvHttpResponseData* reply, const char* key, Apply apply)
     }
 }
 
-std::string textOf(const picojson::object& o, const char* key)
-{
-    auto it = o.find(key);
-    return it != o.end() && it->second.is<std::string>() ? it->second.get<std::string>() : std::string();
-}
-
 } // namespace
 
 void CCBSceneLoading::parseResponseData(KvHttpResponseData* reply)
@@ -579,8 +565,8 @@ void CCBSceneLoading::parseResponseData(KvHttpResponseData* reply)
         if (o.empty()) {
             return;
         }
-        html = textOf(o, "text");
-        m_baseUrlKey = textOf(o, "dl");
+        html = JsonRead::str(o, "text");
+        m_baseUrlKey = JsonRead::str(o, "dl");
         baseUrlKey = m_baseUrlKey;
         const int id = JsonUtil::getinstance()->getIntegerObject(picojson::value(o), idKey);
         if (id > viewTag && id > 0) {
@@ -595,8 +581,8 @@ void CCBSceneLoading::parseResponseData(KvHttpResponseData* reply)
          CCBSceneEtcFaq::getViewTag(), CCBSceneEtcFaq::setNowInfomationId, CCBSceneEtcFaq::m_bBootInformation);
     const picojson::object event = objectOf(reply, "event");
     if (!event.empty()) {
-        CCBSceneInformation::m_htmlEventString = textOf(event, "text");
-        m_baseUrlKey = textOf(event, "dl");
+        CCBSceneInformation::m_htmlEventString = JsonRead::str(event, "text");
+        m_baseUrlKey = JsonRead::str(event, "dl");
     }
 
     withArray(reply, "guerrilladata", GuerrillaQuestList::parseGuerrillaData);

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GachaLayoutDataDelegate.h"
 
 class DialogObj;

@@ -4,7 +4,7 @@
 
 #include "ccb/obj/CCBObjButtonMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -85,24 +85,27 @@ CCBSceneMonster::~CCBSceneMonster()
     if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
         _ccbScrollView->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbNodeTutorialArrow1);
-    CC_SAFE_RELEASE(_ccbNodeTutorialArrow2);
-    CC_SAFE_RELEASE(_ccbNodeTutorialArrow3);
-    CC_SAFE_RELEASE(_caption);
+    releaseBoundMembers(boundMembers());
 }
+
+BoundMembers CCBSceneMonster::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbNodeTutorialArrow1", _ccbNodeTutorialArrow1),
+        boundMember("_ccbNodeTutorialArrow2", _ccbNodeTutorialArrow2),
+        boundMember("_ccbNodeTutorialArrow3", _ccbNodeTutorialArrow3),
+        boundMember("_caption", _caption),
+    };
+}
+
+int CCBSceneMonster::getFooterTab() const { return CCBScenePartsFooter::kMonster; }
 
 bool CCBSceneMonster::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeTutorialArrow1", CCNode, _ccbNodeTutorialArrow1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeTutorialArrow2", CCNode, _ccbNodeTutorialArrow2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeTutorialArrow3", CCNode, _ccbNodeTutorialArrow3);
-    CCB_SCENE_MEMBER_GLUE(this, "_caption", CCNode, _caption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonMonster;
@@ -27,6 +27,7 @@ public:
 
     CCBSceneMonster() = default;
     ~CCBSceneMonster() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneMonster);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -65,6 +66,8 @@ public:
 private:
     void createMenuList();
     void resetPosition();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -57,6 +57,8 @@ private:
     void playOut();
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsMonsterList* _ccbScrollView = nullptr;
     CCBScenePartsPopStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;

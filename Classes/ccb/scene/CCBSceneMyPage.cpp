@@ -8,11 +8,11 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/scene/CCBSceneInformation.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterStatus.h"
@@ -20,6 +20,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/BadgeData.h"
 #include "data/CampaignDataList.h"
@@ -82,30 +83,30 @@ CCBSceneMyPage::~CCBSceneMyPage()
 {
     CC_SAFE_RELEASE(m_rewardDialog);
     CC_SAFE_RELEASE(m_finishDialog);
-    CC_SAFE_RELEASE(_ccbInfoWindow);
-    CC_SAFE_RELEASE(_ccbIconBadgeMail);
-    CC_SAFE_RELEASE(_ccbIconBadgeInfo);
-    CC_SAFE_RELEASE(_ccbTeamLayer);
-    CC_SAFE_RELEASE(_ccbScriptMailNew);
-    CC_SAFE_RELEASE(_ccbScriptInfoNew);
-    CC_SAFE_RELEASE(_ccbCampaignPopNode);
-    CC_SAFE_RELEASE(_ccbRotationBanner);
-    CC_SAFE_RELEASE(_ccbStampOverview);
-    CC_SAFE_RELEASE(_ccbStatusWindow);
+    releaseBoundMembers(boundMembers());
 }
+
+BoundMembers CCBSceneMyPage::boundMembers()
+{
+    return {
+        boundMember("_ccbInfoWindow", _ccbInfoWindow),
+        boundMember("_ccbIconBadgeMail", _ccbIconBadgeMail),
+        boundMember("_ccbIconBadgeInfo", _ccbIconBadgeInfo),
+        boundMember("_ccbTeamLayer", _ccbTeamLayer),
+        boundMember("_ccbScriptMailNew", _ccbScriptMailNew),
+        boundMember("_ccbScriptInfoNew", _ccbScriptInfoNew),
+        boundMember("_ccbCampaignPopNode", _ccbCampaignPopNode),
+        boundMember("_ccbRotationBanner", _ccbRotationBanner),
+        boundMember("_ccbStampOverview", _ccbStampOverview),
+        boundMember("_ccbStatusWindow", _ccbStatusWindow),
+    };
+}
+
+int CCBSceneMyPage::getFooterTab() const { return CCBScenePartsFooter::kMypage; }
 
 bool CCBSceneMyPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbInfoWindow", CCBScenePartsMypageInfoWindow, _ccbInfoWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconBadgeMail", CCBObjIconBadge, _ccbIconBadgeMail);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconBadgeInfo", CCBObjIconBadge, _ccbIconBadgeInfo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTeamLayer", CCNode, _ccbTeamLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScriptMailNew", CCNode, _ccbScriptMailNew);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScriptInfoNew", CCNode, _ccbScriptInfoNew);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCampaignPopNode", CCNode, _ccbCampaignPopNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRotationBanner", CCBScenePartsRotationBanner, _ccbRotationBanner);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampOverview", CCBScenePartsStampOverview, _ccbStampOverview);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusWindow", CCBScenePartsMonsterStatus, _ccbStatusWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -512,19 +513,9 @@ void CCBSceneMyPage::onHttpRequestCompleted(CCNode*, void* response)
         picojson::object information;
         reply.getObject(information, "information");
         if (!information.empty()) {
-            auto textOf = [&](const char* key) {
-                auto it = information.find(key);
-                return it != information.end() && it->second.is<std::string>() ? it->second.get<std::string>() : std::string();
-            };
-            auto it = information.find("announce_id");
-            int announce = 0;
-            if (it != information.end() && it->second.is<int64_t>()) {
-                announce = static_cast<int>(it->second.get<int64_t>());
-            } else if (it != information.end() && it->second.is<double>()) {
-                announce = static_cast<int>(it->second.get<double>());
-            }
-            CCBSceneInformation::m_htmlString = textOf("text");
-            CCBSceneInformation::m_baseUrlKey = textOf("dl");
+            const int announce = JsonRead::num(information, "announce_id");
+            CCBSceneInformation::m_htmlString = JsonRead::str(information, "text");
+            CCBSceneInformation::m_baseUrlKey = JsonRead::str(information, "dl");
             if (CCBSceneInformation::checkVersion(CCBSceneInformation::m_baseUrlKey.c_str()) ||
                 CCBSceneInformation::getViewTag() < announce) {
                 CCBSceneInformation::setViewTag(announce);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/CharacterTouchDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "ccb/sceneparts/CCBScenePartsRotationBanner.h"
 #include "ccb/sceneparts/CCBScenePartsStampOverview.h"
@@ -31,6 +31,7 @@ public:
 
     CCBSceneMyPage() = default;
     ~CCBSceneMyPage() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneMyPage);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -117,6 +118,8 @@ private:
     CCBScenePartsAbandon* m_tips = nullptr;  // a child while it exists
     DialogObj* m_rewardDialog = nullptr;     // retained
     DialogObj* m_finishDialog = nullptr;     // retained
+    BoundMembers boundMembers();
+
     CCBScenePartsMypageInfoWindow* _ccbInfoWindow = nullptr;  // members, retained
     CCBObjIconBadge* _ccbIconBadgeMail = nullptr;
     CCBObjIconBadge* _ccbIconBadgeInfo = nullptr;

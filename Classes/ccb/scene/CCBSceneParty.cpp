@@ -9,14 +9,15 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/dialog/DialogSlot.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBScenePartyAllSelect.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -231,14 +232,8 @@ CCBScenePartsPartyPanel* panelOfPage(CCObject* page)
 
 CCBSceneParty::~CCBSceneParty()
 {
-    CCObject* members[] = {_ccbNodePanel, _ccbLayerBlack,       _ccbCaption,              _buttonAllChange,
-                           _ccbPanels,    _buttonConfirmChange, _ccbConfirmChangeMessage, m_nextParameter};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(m_nextParameter);
     for (DialogObj* dialog : {m_resetDialog, m_confirmDialog, m_warningDialog}) {
         if (dialog) {
             dialog->setDelegate(nullptr);
@@ -263,23 +258,30 @@ SEL_CCControlHandler CCBSceneParty::onResolveCCBCCControlSelector(CCObject* pTar
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneParty::boundMembers()
+{
+    return {
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("_ccbSpritePageOn1", _ccbSpritePageOn[0]),
+        boundMember("_ccbSpritePageOn2", _ccbSpritePageOn[1]),
+        boundMember("_ccbSpritePageOn3", _ccbSpritePageOn[2]),
+        boundMember("_ccbSpritePageOn4", _ccbSpritePageOn[3]),
+        boundMember("_ccbSpritePageOn5", _ccbSpritePageOn[4]),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_buttonAllChange", _buttonAllChange),
+        boundMember("_ccbPanels", _ccbPanels),
+        boundMember("_buttonConfirmChange", _buttonConfirmChange),
+        boundMember("_ccbConfirmChangeMessage", _ccbConfirmChangeMessage),
+    };
+}
+
 bool CCBSceneParty::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn1", CCSprite, _ccbSpritePageOn[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn2", CCSprite, _ccbSpritePageOn[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn3", CCSprite, _ccbSpritePageOn[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn4", CCSprite, _ccbSpritePageOn[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn5", CCSprite, _ccbSpritePageOn[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonAllChange", CCControlButton, _buttonAllChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPanels", CCNode, _ccbPanels);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonConfirmChange", CCControlButton, _buttonConfirmChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmChangeMessage", CCLabelBMFont, _ccbConfirmChangeMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 
@@ -939,8 +941,7 @@ void CCBSceneParty::onHttpRequestCompleted(CCNode* sender, void* response)
         return;
     }
     updateServerData(&reply);
-    storeSaveReply(reply.getRoot().is<picojson::object>() ? reply.getRoot().get<picojson::object>()
-                                                           : picojson::object());
+    storeSaveReply(JsonRead::asObject(reply.getRoot()));
     closeDialog(m_confirmDialog);
     setTouchEnabled(true);
     checkChanged();

@@ -14,7 +14,7 @@
 #include <picojson.h>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePartyData.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -146,6 +146,8 @@ private:
     // A dialog of a title, text lines and the buttons "<prefix>_no" and "<prefix>_yes", opened.
     void openChoiceDialog(DialogObj*& slot, const char* title, const std::vector<std::string>& lines,
                           const std::string& prefix);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCLayerColor* _ccbLayerBlack = nullptr;

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -56,13 +56,19 @@ std::vector<int> CCBScenePartyAllSelect::m_selectInventoryIds;
 bool CCBScenePartyAllSelect::m_changeMemberFlag = false;
 SavePartyData CCBScenePartyAllSelect::m_partyData;
 
-CCBScenePartyAllSelect::~CCBScenePartyAllSelect()
+CCBScenePartyAllSelect::~CCBScenePartyAllSelect() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartyAllSelect::boundMembers()
 {
-    CCObject* members[] = {_ccbScrollView,  _ccbLabelGetCoin, _ccbLabelHaveCnt, _ccbLabelSelectCnt,
-                           _ccbLabelSelect, _ccbLabelClear,   _ccbLabelOK};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
+        boundMember("_ccbLabelSelect", _ccbLabelSelect),
+        boundMember("_ccbLabelClear", _ccbLabelClear),
+        boundMember("_ccbLabelOK", _ccbLabelOK),
+    };
 }
 
 bool CCBScenePartyAllSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -70,13 +76,7 @@ bool CCBScenePartyAllSelect::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListPartyAllSelect, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelBMFont, _ccbLabelGetCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelBMFont, _ccbLabelSelectCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelect", CCLabelBMFont, _ccbLabelSelect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelBMFont, _ccbLabelClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return box_scene::fillPickerMessageLabel(this, pMemberVariableName, pNode);
 }
 

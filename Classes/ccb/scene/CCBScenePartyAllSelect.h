@@ -94,6 +94,8 @@ private:
     void openNextScene();
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListPartyAllSelect* _ccbScrollView = nullptr;  // bound, retained
     engine::CCLabelBMFont* _ccbLabelGetCoin = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;

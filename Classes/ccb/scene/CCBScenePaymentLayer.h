@@ -24,7 +24,7 @@
 // they share (formatted texts, the countdown, the assets check, the reply's result and free-draw
 // state).
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "platform/android/AndroidPay.h"
 
 class CCBScenePaymentLayer : public CCBSceneLayer, public AndroidPay::Receiver {

@@ -4,9 +4,10 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
@@ -25,18 +26,6 @@ std::string CCBScenePopUpInformation::m_attentionText;
 
 namespace {
 
-int intOf(const picojson::object& o, const char* key)
-{
-    auto it = o.find(key);
-    return it != o.end() && it->second.is<double>() ? static_cast<int>(it->second.get<double>()) : 0;
-}
-
-std::string textOf(const picojson::object& o, const char* key)
-{
-    auto it = o.find(key);
-    return it != o.end() && it->second.is<std::string>() ? it->second.get<std::string>() : std::string();
-}
-
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, int value) { return KvMacro::countStr(key, value); }
@@ -48,24 +37,24 @@ const CCSize kHelpBox(160, 15);
 
 void CCBScenePopUpInformation::parseGetNewCount(const picojson::object& counts, int localNew)
 {
-    m_nFriendMailCount = intOf(counts, "newfriend_count");
-    m_nNewMailCount = localNew + intOf(counts, "newmail_count");
+    m_nFriendMailCount = JsonRead::num(counts, "newfriend_count");
+    m_nNewMailCount = localNew + JsonRead::num(counts, "newmail_count");
     BadgeData::setNewFriendsCount(m_nFriendMailCount);
     BadgeData::setNewMailCount(m_nNewMailCount);
 }
 
 void CCBScenePopUpInformation::parseHelpCount(const picojson::object& counts)
 {
-    m_nFriendCount = intOf(counts, "friend");
-    m_nOtherCount = intOf(counts, "other");
-    m_nGetFriendPoint = intOf(counts, "getpt");
-    m_nFriendPoint = intOf(counts, "friendpt");
+    m_nFriendCount = JsonRead::num(counts, "friend");
+    m_nOtherCount = JsonRead::num(counts, "other");
+    m_nGetFriendPoint = JsonRead::num(counts, "getpt");
+    m_nFriendPoint = JsonRead::num(counts, "friendpt");
 }
 
 void CCBScenePopUpInformation::parseAttention(const picojson::object& attention)
 {
-    m_attentionTitle = textOf(attention, "title");
-    m_attentionText = textOf(attention, "text");
+    m_attentionTitle = JsonRead::str(attention, "title");
+    m_attentionText = JsonRead::str(attention, "text");
 }
 
 // ---- Scene ----

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePopUpInformation : public CCBSceneLayer {
 public:

@@ -13,7 +13,7 @@
 #include "ccb/obj/CCBQuestWorld.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/obj/CCBSwordCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
@@ -28,6 +28,8 @@
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
+#include "data/MasterQuestData.h"
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "data/QuestTicketDataList.h"
 #include "data/StateManager.h"
@@ -199,48 +201,40 @@ CCBSceneQuest::~CCBSceneQuest()
     CC_SAFE_RELEASE(m_areaMap);
     delete texturePhaseOuter1;
     texturePhaseOuter1 = nullptr;
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbDialMenu);
-    CC_SAFE_RELEASE(_ccbDialCursor);
-    CC_SAFE_RELEASE(_ccbWorldViewNode);
-    CC_SAFE_RELEASE(_ccbDialBtnSprite);
-    CC_SAFE_RELEASE(_ccbForcusButton);
-    CC_SAFE_RELEASE(_ccbDialButtonOn);
-    CC_SAFE_RELEASE(_ccbDialButtonOff);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbCursorNode);
-    CC_SAFE_RELEASE(_ccbDialArrowUp);
-    CC_SAFE_RELEASE(_ccbDialArrowDown);
-    CC_SAFE_RELEASE(_ccbMissionWindow);
-    CC_SAFE_RELEASE(_ccbMissionScrollView);
-    CC_SAFE_RELEASE(_ccbMissionScrollBar);
-    CC_SAFE_RELEASE(_ccbNoneMission);
-    CC_SAFE_RELEASE(_ccbTicketNumWIndow);
-    CC_SAFE_RELEASE(_ccbQuestTicketNode);
+    releaseBoundMembers(boundMembers());
 }
+
+int CCBSceneQuest::getFooterTab() const { return CCBScenePartsFooter::kQuest; }
 
 // ---- Scene file ----
 
+BoundMembers CCBSceneQuest::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbDialMenu", _ccbDialMenu),
+        boundMember("_ccbDialCursor", _ccbDialCursor),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbDialBtnSprite", _ccbDialBtnSprite),
+        boundMember("_ccbForcusButton", _ccbForcusButton),
+        boundMember("_ccbDialButtonOn", _ccbDialButtonOn),
+        boundMember("_ccbDialButtonOff", _ccbDialButtonOff),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbCursorNode", _ccbCursorNode),
+        boundMember("_ccbDialArrowUp", _ccbDialArrowUp),
+        boundMember("_ccbDialArrowDown", _ccbDialArrowDown),
+        boundMember("_ccbMissionWindow", _ccbMissionWindow),
+        boundMember("_ccbMissionScrollView", _ccbMissionScrollView),
+        boundMember("_ccbMissionScrollBar", _ccbMissionScrollBar),
+        boundMember("_ccbNoneMission", _ccbNoneMission),
+        boundMember("_ccbTicketNumWIndow", _ccbTicketNumWIndow),
+        boundMember("_ccbQuestTicketNode", _ccbQuestTicketNode),
+    };
+}
+
 bool CCBSceneQuest::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialMenu", CCNode, _ccbDialMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialCursor", CCNode, _ccbDialCursor);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialBtnSprite", CCSprite, _ccbDialBtnSprite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbForcusButton", CCControlButton, _ccbForcusButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialButtonOn", CCControlButton, _ccbDialButtonOn);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialButtonOff", CCControlButton, _ccbDialButtonOff);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCursorNode", CCNode, _ccbCursorNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialArrowUp", CCBQuestMenuArrow, _ccbDialArrowUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialArrowDown", CCBQuestMenuArrow, _ccbDialArrowDown);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionWindow", CCNode, _ccbMissionWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionScrollView", CCBScenePartsListScrollView, _ccbMissionScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionScrollBar", CCBScrollbarObj, _ccbMissionScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoneMission", CCNode, _ccbNoneMission);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTicketNumWIndow", CCNode, _ccbTicketNumWIndow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestTicketNode", CCNode, _ccbQuestTicketNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }

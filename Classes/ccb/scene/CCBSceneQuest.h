@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GetExpEvenIfQuestFailedCampaignData.h"
 #include "data/StateAreaAndQuest.h"
 #include "engine/extensions/CCScrollView.h"
@@ -63,6 +63,7 @@ public:
 
     CCBSceneQuest() = default;
     ~CCBSceneQuest() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneQuest);
 
     // ---- Scene file ----
@@ -296,6 +297,8 @@ private:
     CCBScenePartsQuestMenuDial* m_dial = nullptr;
     CCBScenePartsListQuestMission* m_missionList = nullptr;
     GetExpEvenIfQuestFailedCampaignData m_campaign;
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // members, retained
     engine::CCNode* _ccbDialMenu = nullptr;

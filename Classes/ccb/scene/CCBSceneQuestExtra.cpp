@@ -1,8 +1,8 @@
 #include "ccb/scene/CCBSceneQuestExtra.h"
 
 #include "ccb/obj/CCBMapSelecterObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuest.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -16,20 +16,21 @@ using namespace engine;
 
 const char* const CCBSceneQuestExtra::kFile = "CCBSceneQuestExtra.ccbi";
 
-CCBSceneQuestExtra::~CCBSceneQuestExtra()
+CCBSceneQuestExtra::~CCBSceneQuestExtra() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneQuestExtra::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbDialCursor);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbSwordCursor);
-    CC_SAFE_RELEASE(_ccbScrollView);
+    return {
+        boundMember("_ccbDialCursor", _ccbDialCursor),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbSwordCursor", _ccbSwordCursor),
+        boundMember("_ccbScrollView", _ccbScrollView),
+    };
 }
 
 bool CCBSceneQuestExtra::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialCursor", CCNode, _ccbDialCursor);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSwordCursor", CCBMapSelecterObj, _ccbSwordCursor);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -2,7 +2,7 @@
 // Special-quest list: a caption with back and world buttons, an empty quest dial with its
 // tilting cursor, and a focus button that departs for helper selection with a fixed quest.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBMapSelecterObj;
@@ -55,6 +55,8 @@ private:
     bool m_cursorSpinning = false;
     bool m_cursorStopping = false;
     float m_lastDialY = 0.f;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbDialCursor = nullptr;  // members, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;

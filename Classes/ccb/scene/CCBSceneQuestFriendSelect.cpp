@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneQuestFriendSelect.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -15,10 +15,14 @@ constexpr int kTopMargin = 70;
 
 } // namespace
 
-CCBSceneQuestFriendSelect::~CCBSceneQuestFriendSelect()
+CCBSceneQuestFriendSelect::~CCBSceneQuestFriendSelect() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneQuestFriendSelect::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+    };
 }
 
 bool CCBSceneQuestFriendSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -27,8 +31,7 @@ bool CCBSceneQuestFriendSelect::onAssignCCBMemberVariable(CCObject* pTarget, con
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -2,7 +2,7 @@
 // A placeholder list of five helper rows, registered with the scene files but opened by no
 // scene.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class CCBScenePartsCommonListView;
@@ -22,6 +22,8 @@ public:
     CCBScenePartsCommonListView* getList() const { return _ccbScrollView; }
 
 private:
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;
 };

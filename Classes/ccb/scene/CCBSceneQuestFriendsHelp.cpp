@@ -5,13 +5,12 @@
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -30,6 +29,7 @@
 #include "data/QuestFriendsHelpSubInfo.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCClock.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
@@ -98,12 +98,7 @@ CCBSceneQuestFriendsHelp::~CCBSceneQuestFriendsHelp()
         dropDialog(*slot);
     }
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {m_ccbScrollView, _ccbScenePartsPopStatus, _ccbScenePartsPopHelp, _ccbLabelHaveCnt,
-                           m_ccbScrollBar,  _ccbCaption,             _ccbPopHint,           _ccbWorldViewNode,
-                           _ccbReloadButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- The list's data ----
@@ -204,21 +199,28 @@ std::string CCBSceneQuestFriendsHelp::getBackSceneFile()
 
 // ---- Scene file ----
 
+BoundMembers CCBSceneQuestFriendsHelp::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+        boundMember("_ccbScenePartsPopHelp", _ccbScenePartsPopHelp),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbPopHint", _ccbPopHint),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbReloadButton", _ccbReloadButton),
+    };
+}
+
 bool CCBSceneQuestFriendsHelp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopFriendStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopHelp", CCBScenePartsPopFriendHelp, _ccbScenePartsPopHelp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopHint", CCBScenePartsPopFriendHint, _ccbPopHint);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbReloadButton", CCNode, _ccbReloadButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
                                           pMemberVariableName, pNode);

@@ -10,6 +10,8 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneLoading.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/FellowIconList.h"
@@ -38,8 +40,6 @@
 #include "engine/core/CCScene.h"
 #include "engine/textures/CCTextureCache.h"
 #include "platform/android/Achievement.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "map/EventManager.h"
@@ -61,7 +61,6 @@ const char* const kLogTag = "map";
 const engine::CCSize kDefaultMiniMapSize(96, 96);
 const engine::CCPoint kDefaultMiniMapOrigin(216, 8);
 const int kLoadingResult = 50;
-const int kFloorLeft = 8;
 const int kLastNormalQuestId = 90000000;
 const int kBasementFloors = 50;
 const float kHomeFadeSeconds = 0.8f;
@@ -453,7 +452,7 @@ bool CCBSceneQuestMap::isFieldInputRefused() const
     int state = _mapLayer->getMapState();
     int touch = _mapLayer->getTouchStatus();
     return _mapLayer->isMoving() || (touch >= 1 && touch <= 3) || !EventManager::sharedEventManager()->isIdle() ||
-           state == 1 || state == 3 || state == 5 || m_skillWait || m_commandState == 7;
+           state == MAP_STATE_FADING_IN || state == MAP_STATE_BUSY || state == MAP_STATE_RESUME_BATTLE || m_skillWait || m_commandState == 7;
 }
 
 void CCBSceneQuestMap::pressedZoom(engine::CCObject*, engine::CCControlEvent)
@@ -541,8 +540,8 @@ void CCBSceneQuestMap::mapFadeInEnd() { setFooterButtonEnable(true); }
 
 void CCBSceneQuestMap::setTouchEnabled(bool enabled)
 {
-    int state = _mapLayer != nullptr ? _mapLayer->getMapState() : 0;
-    applyTouchEnabled(enabled && state != 1 && state != 5);
+    int state = _mapLayer != nullptr ? _mapLayer->getMapState() : MAP_STATE_ENTERED;
+    applyTouchEnabled(enabled && state != MAP_STATE_FADING_IN && state != MAP_STATE_RESUME_BATTLE);
 }
 
 void CCBSceneQuestMap::applyTouchEnabled(bool on)
@@ -585,7 +584,7 @@ void CCBSceneQuestMap::pressedMenu(engine::CCObject*, engine::CCControlEvent)
     engine::CCNode* clear = frameOf("_ccbClearConfirmWindow");
     bool clearShown = clear != nullptr && clear->isVisible();
     if (_mapLayer == nullptr || _mapLayer->isMoving() || !EventManager::sharedEventManager()->isIdle() ||
-        _mapLayer->getMapState() != 2 || _mapLayer->getTouchStatus() != 0 || clearShown || menuFrame() == nullptr) {
+        _mapLayer->getMapState() != MAP_STATE_WALKING || _mapLayer->getTouchStatus() != 0 || clearShown || menuFrame() == nullptr) {
         return;
     }
     playSE("se_00001");
@@ -630,7 +629,7 @@ void CCBSceneQuestMap::hideMapWindows()
     showNode(getBoundNode("_ccbStatusWindow"), false);
     showNode(getBoundNode("_ccbMinimapWindow"), false);
     if (_mapLayer != nullptr) {
-        _mapLayer->setMapState(3);
+        _mapLayer->setMapState(MAP_STATE_BUSY);
     }
     setTouchEnabled(false);
 }
@@ -641,7 +640,7 @@ void CCBSceneQuestMap::restoreMap()
         m_miniMap->setVisible(true);
     }
     if (_mapLayer != nullptr) {
-        _mapLayer->setMapState(2);
+        _mapLayer->setMapState(MAP_STATE_WALKING);
     }
     showNode(getBoundNode("_ccbStatusWindow"), true);
     showNode(getBoundNode("_ccbMinimapWindow"), true);
@@ -774,7 +773,7 @@ void CCBSceneQuestMap::pressedStairYes()
         m_miniMap->setVisible(true);
     }
     if (_mapLayer != nullptr) {
-        _mapLayer->setMapState(2);
+        _mapLayer->setMapState(MAP_STATE_WALKING);
     }
     showNode(getBoundNode("_ccbStatusWindow"), true);
     showNode(getBoundNode("_ccbMinimapWindow"), true);
@@ -1054,7 +1053,7 @@ bool CCBSceneQuestMap::leftForLoading(KvHttpResponseData* reply)
     PlayingDungeonManager::sharedPlayingDungeonManager()->unset();
     BattleManager::sharedBattleManager()->reset();
     if (_mapLayer != nullptr) {
-        _mapLayer->setMapState(kFloorLeft);  // the map must not open a floor of its own
+        _mapLayer->setMapState(MAP_STATE_LEAVING);  // the map must not open a floor of its own
     }
     getConnectStatus()->setFlag(false);
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoading.ccbi", nullptr, nullptr);

@@ -17,8 +17,8 @@
 
 #include "battle/EffectMotionEndedDelegate.h"
 #include "battle/SkillManager.h"
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 #include "engine/extensions/CCScrollView.h"
 
 namespace engine {

@@ -350,7 +350,7 @@ void CCBSceneQuestMap::selectSkill(CCNode* sender)
             menu->setConfirmNoCallback(callfuncN_selector(CCBSceneQuestMap::pressedConfirmNo));
             menu->setEnableConfirmWindow(true);
             if (_mapLayer != nullptr) {
-                _mapLayer->setMapState(4);
+                _mapLayer->setMapState(MAP_STATE_MENU);
             }
             m_commandState = kCommandSkillConfirm;
         } else {
@@ -562,7 +562,7 @@ void CCBSceneQuestMap::pressedConfirmYes(CCNode*)
     }
     if (m_commandState == kCommandSkillConfirm) {
         if (_mapLayer != nullptr) {
-            _mapLayer->setMapState(3);
+            _mapLayer->setMapState(MAP_STATE_BUSY);
         }
         menu->setEnableConfirmWindow(false);
         m_commandState = kCommandSkillUser;
@@ -580,7 +580,7 @@ void CCBSceneQuestMap::pressedConfirmNo(CCNode*)
     }
     if (m_commandState == kCommandSkillConfirm) {
         if (_mapLayer != nullptr) {
-            _mapLayer->setMapState(3);
+            _mapLayer->setMapState(MAP_STATE_BUSY);
         }
         closeAllCommandWindow();
         m_commandState = kCommandNone;
@@ -651,7 +651,7 @@ void CCBSceneQuestMap::selectItem(CCNode* sender)
         menu->invisibleItemWindow();
         menu->invisibleTargetWindow();
         if (_mapLayer != nullptr) {
-            _mapLayer->setMapState(4);
+            _mapLayer->setMapState(MAP_STATE_MENU);
         }
         m_commandState = kCommandItemConfirm;
         setFooterButtonEnable(false);
@@ -726,7 +726,7 @@ bool CCBSceneQuestMap::applyPartyItem(const TOOL_PARAM& tool, bool confirmed)
     saveParty(party);
     if (healed) {
         if (confirmed && _mapLayer != nullptr) {
-            _mapLayer->setMapState(3);
+            _mapLayer->setMapState(MAP_STATE_BUSY);
         }
         m_commandState = kCommandNone;
         m_skillWait = true;

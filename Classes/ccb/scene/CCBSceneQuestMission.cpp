@@ -4,9 +4,9 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListQuestMission.h"
@@ -51,31 +51,33 @@ CCBSceneQuestMission::~CCBSceneQuestMission()
     for (auto& held : m_bound) {
         CC_SAFE_RELEASE(held.second);
     }
-    CCNode* const members[] = {_ccbScrollView,    _ccbScrollBar,   _ccbCaption,          _ccbAreaName,
-                               _ccbQuestName,     _ccbBgWhite,     _ccbWorldViewNode,    _ccbButtonQuestStart,
-                               _ccbCondition,     _ccbConditionText, _ccbQuestStartNode};
-    for (CCNode* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     if (m_levelDialog) {
         m_levelDialog->setDelegate(nullptr);
         m_levelDialog->release();
     }
 }
 
+BoundMembers CCBSceneQuestMission::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbAreaName", _ccbAreaName),
+        boundMember("_ccbQuestName", _ccbQuestName),
+        boundMember("_ccbBgWhite", _ccbBgWhite),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbButtonQuestStart", _ccbButtonQuestStart),
+        boundMember("_ccbCondition", _ccbCondition),
+        boundMember("_ccbConditionText", _ccbConditionText),
+        boundMember("_ccbQuestStartNode", _ccbQuestStartNode),
+    };
+}
+
 bool CCBSceneQuestMission::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAreaName", CCNode, _ccbAreaName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestName", CCNode, _ccbQuestName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBgWhite", CCNode, _ccbBgWhite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuestStart", CCControlButton, _ccbButtonQuestStart);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCondition", CCNode, _ccbCondition);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConditionText", CCNode, _ccbConditionText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestStartNode", CCNode, _ccbQuestStartNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 namespace engine {
@@ -72,6 +72,8 @@ private:
     void replaceSceneToQuestMap();
     void setControls(bool start, bool footer, bool caption);
     void adjustLayout();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;  // retained, as the members below
     CCBScrollbarObj* _ccbScrollBar = nullptr;

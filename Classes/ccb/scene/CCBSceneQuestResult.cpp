@@ -11,9 +11,9 @@
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBRankUpObj.h"
 #include "ccb/scene/CCBSceneGetWarriorDirection.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMember.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -30,7 +30,14 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterQuestData.h"
 #include "data/MasterSkillData.h"
+#include "data/MasterUserRankExpData.h"
+#include "data/MissionData.h"
+#include "data/MissionRewardData.h"
+#include "data/MissionRewardGroupData.h"
 #include "data/MonsterParameter.h"
 #include "data/ShownLevels.h"
 #include "data/MissionManager.h"
@@ -205,14 +212,32 @@ CCBSceneQuestResult::~CCBSceneQuestResult()
     for (CCBScenePartsButtonMember* panel : m_panels) {
         panel->release();
     }
-    CCObject* members[] = {m_ccbLabelScenarioName, m_ccbLabelAreaName, m_ccbLabelGetCoin, m_ccbLabelGetExp,
-                           m_ccbSpriteGaugeGetExp, m_ccbLabelNextExp,  m_ccbRunkUpObj,    _ccbMenuItemBG,
-                           _ccbGetWarriorNode,     _ccbPlayerName,     _ccbPlayerLevel,   _ccbMessageArea,
-                           _ccbMessage,            m_ccbSpecialCond,   m_ccbGetCoin,      m_ccbLabelCaption,
-                           _ccbWorldViewNode,      _ccbWarriorNode,    _ccbBg};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneQuestResult::boundMembers()
+{
+    return {
+        boundMember("m_ccbLabelScenarioName", m_ccbLabelScenarioName),
+        boundMember("m_ccbLabelAreaName", m_ccbLabelAreaName),
+        boundMember("m_ccbLabelGetCoin", m_ccbLabelGetCoin),
+        boundMember("m_ccbLabelGetExp", m_ccbLabelGetExp),
+        boundMember("m_ccbSpriteGaugeGetExp", m_ccbSpriteGaugeGetExp),
+        boundMember("m_ccbLabelNextExp", m_ccbLabelNextExp),
+        boundMember("m_ccbRunkUpObj", m_ccbRunkUpObj),
+        boundMember("_ccbMenuItemBG", _ccbMenuItemBG),
+        boundMember("_ccbGetWarriorNode", _ccbGetWarriorNode),
+        boundMember("_ccbPlayerName", _ccbPlayerName),
+        boundMember("_ccbPlayerLevel", _ccbPlayerLevel),
+        boundMember("_ccbMessageArea", _ccbMessageArea),
+        boundMember("_ccbMessage", _ccbMessage),
+        boundMember("m_ccbSpecialCond", m_ccbSpecialCond),
+        boundMember("m_ccbGetCoin", m_ccbGetCoin),
+        boundMember("m_ccbLabelCaption", m_ccbLabelCaption),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbWarriorNode", _ccbWarriorNode),
+        boundMember("_ccbBg", _ccbBg),
+    };
 }
 
 bool CCBSceneQuestResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -220,25 +245,7 @@ bool CCBSceneQuestResult::onAssignCCBMemberVariable(CCObject* pTarget, const cha
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLabelScenarioName", CCLabelTTF, m_ccbLabelScenarioName);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLabelAreaName", CCLabelTTF, m_ccbLabelAreaName);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLabelGetCoin", CCBCountNumObj, m_ccbLabelGetCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLabelGetExp", CCBCountNumObj, m_ccbLabelGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSpriteGaugeGetExp", CCBGaugeBarObj, m_ccbSpriteGaugeGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLabelNextExp", CCBCountNumObj, m_ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRunkUpObj", CCBRankUpObj, m_ccbRunkUpObj);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuItemBG", CCNode, _ccbMenuItemBG);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGetWarriorNode", CCNode, _ccbGetWarriorNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPlayerName", CCLabelTTF, _ccbPlayerName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPlayerLevel", CCLabelTTF, _ccbPlayerLevel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageArea", CCNode, _ccbMessageArea);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessage", CCBScenePartsMessageText, _ccbMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSpecialCond", CCNode, m_ccbSpecialCond);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbGetCoin", CCNode, m_ccbGetCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLabelCaption", CCLabelTTF, m_ccbLabelCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWarriorNode", CCNode, _ccbWarriorNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBg", CCSprite, _ccbBg);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

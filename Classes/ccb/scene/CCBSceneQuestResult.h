@@ -25,7 +25,7 @@
 #include "ccb/obj/CCBCountNumObj.h"
 #include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/CCBGetCardIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsAbandon.h"
 #include "data/MasterUserRankExpData.h"
 #include "data/SavePlayerData.h"
@@ -201,6 +201,8 @@ protected:
     void openTextDialog(const std::vector<std::string>& lines, const char* buttonName);
     void addHeaderGold(int gold, int stone, int fstone);
     CCBScenePartsHeader* header() const;
+
+    BoundMembers boundMembers();
 
     // Bound members.
     engine::CCLabelTTF* m_ccbLabelScenarioName = nullptr;

@@ -7,8 +7,8 @@
 #include "battle/ToolManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBQuestArea.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -234,17 +234,7 @@ CCBSceneQuestStart::~CCBSceneQuestStart()
     for (auto& held : m_bound) {
         CC_SAFE_RELEASE(held.second);
     }
-    CCNode* const members[] = {_ccbCaption,        _ccbNodePanel,          _ccbAreaName,        _ccbQuestName,
-                               _ccbCondition1,     _ccbCondition2,         _ccbBgWhite,         _ccbWorldViewNode,
-                               _ccbButtonQuestStart, _ccbButtonQuestMission, _ccbConditionText, _ccbQuestStartNode,
-                               _ccbQuestMissionNode, _ccbPager,            _ccbMissionWindow,   _ccbMissionScrollView,
-                               _ccbMissionScrollBar};
-    for (CCNode* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCNode* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    releaseBoundMembers(boundMembers());
     DialogObj** const dialogs[] = {&m_levelDialog, &m_closedDialog, &m_staminaDialog, &m_shopDialog};
     for (DialogObj** dialog : dialogs) {
         closeDialog(*dialog);
@@ -253,30 +243,37 @@ CCBSceneQuestStart::~CCBSceneQuestStart()
 
 // ---- Scene file ----
 
+BoundMembers CCBSceneQuestStart::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbAreaName", _ccbAreaName),
+        boundMember("_ccbQuestName", _ccbQuestName),
+        boundMember("_ccbCondition1", _ccbCondition1),
+        boundMember("_ccbCondition2", _ccbCondition2),
+        boundMember("_ccbSpritePageOn1", _ccbSpritePageOn[0]),
+        boundMember("_ccbSpritePageOn2", _ccbSpritePageOn[1]),
+        boundMember("_ccbSpritePageOn3", _ccbSpritePageOn[2]),
+        boundMember("_ccbSpritePageOn4", _ccbSpritePageOn[3]),
+        boundMember("_ccbSpritePageOn5", _ccbSpritePageOn[4]),
+        boundMember("_ccbBgWhite", _ccbBgWhite),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbButtonQuestStart", _ccbButtonQuestStart),
+        boundMember("_ccbButtonQuestMission", _ccbButtonQuestMission),
+        boundMember("_ccbConditionText", _ccbConditionText),
+        boundMember("_ccbQuestStartNode", _ccbQuestStartNode),
+        boundMember("_ccbQuestMissionNode", _ccbQuestMissionNode),
+        boundMember("_ccbPager", _ccbPager),
+        boundMember("_ccbMissionWindow", _ccbMissionWindow),
+        boundMember("_ccbMissionScrollView", _ccbMissionScrollView),
+        boundMember("_ccbMissionScrollBar", _ccbMissionScrollBar),
+    };
+}
+
 bool CCBSceneQuestStart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAreaName", CCNode, _ccbAreaName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestName", CCNode, _ccbQuestName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCondition1", CCNode, _ccbCondition1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCondition2", CCNode, _ccbCondition2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn1", CCNode, _ccbSpritePageOn[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn2", CCNode, _ccbSpritePageOn[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn3", CCNode, _ccbSpritePageOn[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn4", CCNode, _ccbSpritePageOn[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn5", CCNode, _ccbSpritePageOn[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBgWhite", CCLayerColor, _ccbBgWhite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuestStart", CCControlButton, _ccbButtonQuestStart);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuestMission", CCControlButton, _ccbButtonQuestMission);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConditionText", CCNode, _ccbConditionText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestStartNode", CCNode, _ccbQuestStartNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestMissionNode", CCNode, _ccbQuestMissionNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPager", CCNode, _ccbPager);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionWindow", CCNode, _ccbMissionWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionScrollView", CCBScenePartsListScrollView, _ccbMissionScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionScrollBar", CCBScrollbarObj, _ccbMissionScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }

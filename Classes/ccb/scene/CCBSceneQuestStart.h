@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePartyData.h"
 #include "engine/extensions/CCScrollView.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
@@ -209,6 +209,8 @@ private:
     void openMissionWindow();
     void closeMissionWindow();
     void missionWindowClosed(engine::CCNode* sender);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // retained, as the members below
     engine::CCNode* _ccbNodePanel = nullptr;

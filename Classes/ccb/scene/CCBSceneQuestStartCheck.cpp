@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPanel.h"
 #include "common/KvCommon.h"
@@ -16,7 +15,12 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
+#include "data/MasterQuestData.h"
+#include "data/MasterSpecialAreaData.h"
+#include "data/MasterSpecialQuestData.h"
 #include "data/SavePlayerData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/core/CCDirector.h"
@@ -89,20 +93,7 @@ void removeWithTexture(CCNode* owner, CCSprite* sprite)
 
 CCBSceneQuestStartCheck::~CCBSceneQuestStartCheck()
 {
-    CC_SAFE_RELEASE(_ccbLabelQuestName);
-    CC_SAFE_RELEASE(_ccbLabelAreaName);
-    CC_SAFE_RELEASE(_ccbLabelConditions);
-    CC_SAFE_RELEASE(_ccbNodePanel);
-    CC_SAFE_RELEASE(_ccbLayerBlack);
-    CC_SAFE_RELEASE(m_ccbDeckNode);
-    CC_SAFE_RELEASE(m_ccbBackButton);
-    CC_SAFE_RELEASE(m_ccbButtonChallenge);
-    CC_SAFE_RELEASE(m_ccbAreaBg);
-    CC_SAFE_RELEASE(_ccbSpriteAreaAdv);
-    for (CCSprite*& mark : m_pageMarks) {
-        CC_SAFE_RELEASE(mark);
-    }
-    CC_SAFE_RELEASE(m_ccbNodeTutorialArrow1);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_statusParameter);
 }
 
@@ -113,23 +104,29 @@ SEL_CCControlHandler CCBSceneQuestStartCheck::onResolveCCBCCControlSelector(CCOb
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneQuestStartCheck::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbLabelQuestName", _ccbLabelQuestName),
+        boundMember("_ccbLabelAreaName", _ccbLabelAreaName),
+        boundMember("_ccbLabelConditions", _ccbLabelConditions),
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("m_ccbDeckNode", m_ccbDeckNode),
+        boundMember("m_ccbBackButton", m_ccbBackButton),
+        boundMember("m_ccbButtonChallenge", m_ccbButtonChallenge),
+        boundMember("m_ccbAreaBg", m_ccbAreaBg),
+        boundMember("_ccbSpriteAreaAdv", _ccbSpriteAreaAdv),
+        boundMember("m_ccbNodeTutorialArrow1", m_ccbNodeTutorialArrow1),
+    };
+    addBoundMembers(table, kPageMarkNames, m_pageMarks);
+    return table;
+}
+
 bool CCBSceneQuestStartCheck::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelQuestName", CCLabelBMFont, _ccbLabelQuestName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAreaName", CCLabelBMFont, _ccbLabelAreaName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelConditions", CCLabelBMFont, _ccbLabelConditions);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbDeckNode", CCNode, m_ccbDeckNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCControlButton, m_ccbBackButton);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonChallenge", CCControlButton, m_ccbButtonChallenge);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbAreaBg", CCSprite, m_ccbAreaBg);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteAreaAdv", CCSprite, _ccbSpriteAreaAdv);
-    for (int i = 0; i < kPageCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kPageMarkNames[i], CCSprite, m_pageMarks[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNodeTutorialArrow1", CCNode, m_ccbNodeTutorialArrow1);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

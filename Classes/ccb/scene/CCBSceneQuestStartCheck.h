@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CCScrollLayer/CCScrollLayer.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
 
@@ -71,6 +71,8 @@ private:
     void sendStepAnime();
     void setFooterMenuEnabled(bool enabled);
     void saveTeamSlot();
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* _ccbLabelQuestName = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _ccbLabelAreaName = nullptr;

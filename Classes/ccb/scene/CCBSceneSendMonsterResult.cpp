@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneSendMonsterStart.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -18,6 +18,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/MasterExtraQuestData.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCValue.h"
@@ -70,19 +71,33 @@ CCPoint effectPlace()
 
 } // namespace
 
-CCBSceneSendMonsterResult::~CCBSceneSendMonsterResult()
+CCBSceneSendMonsterResult::~CCBSceneSendMonsterResult() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneSendMonsterResult::boundMembers()
 {
-    CCObject* members[] = {_ccbNodeMonster,       _ccbNodeSrcStatus,    _ccbNodeDstStatus,  _ccbLabelNextExp,
-                           _ccbSpriteGaugeExp,    _ccbSpriteGaugeExpUp, _ccbButtonContinue, _ccbMonsterName,
-                           _ccbConfirmMessage,    _ccbCaption,          _ccbMonsterNameInSkill,
-                           _ccbLvMessageInSkill,  _ccbUIQuestComplete,  _ccbUIResultMessage, _ccbFullScreenButton,
-                           _ccbResultMessage,     _skillNoticeMessage,  _ccbNewSkill,       _ccbSkillIcon};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCNode* mark : _ccbMarks) {
-        CC_SAFE_RELEASE(mark);
-    }
+    BoundMembers table = {
+        boundMember("_ccbNodeMonster", _ccbNodeMonster),
+        boundMember("_ccbNodeSrcStatus", _ccbNodeSrcStatus),
+        boundMember("_ccbNodeDstStatus", _ccbNodeDstStatus),
+        boundMember("_ccbLabelNextExp", _ccbLabelNextExp),
+        boundMember("_ccbSpriteGaugeExp", _ccbSpriteGaugeExp),
+        boundMember("_ccbSpriteGaugeExpUp", _ccbSpriteGaugeExpUp),
+        boundMember("_ccbButtonContinue", _ccbButtonContinue),
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbConfirmMessage", _ccbConfirmMessage),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbMonsterNameInSkill", _ccbMonsterNameInSkill),
+        boundMember("_ccbLvMessageInSkill", _ccbLvMessageInSkill),
+        boundMember("_ccbUIQuestComplete", _ccbUIQuestComplete),
+        boundMember("_ccbUIResultMessage", _ccbUIResultMessage),
+        boundMember("_ccbFullScreenButton", _ccbFullScreenButton),
+        boundMember("_ccbResultMessage", _ccbResultMessage),
+        boundMember("_skillNoticeMessage", _skillNoticeMessage),
+        boundMember("_ccbNewSkill", _ccbNewSkill),
+        boundMember("_ccbSkillIcon", _ccbSkillIcon),
+    };
+    addBoundMembers(table, kMarkNames, _ccbMarks);
+    return table;
 }
 
 bool CCBSceneSendMonsterResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -91,28 +106,7 @@ bool CCBSceneSendMonsterResult::onAssignCCBMemberVariable(CCObject* pTarget, con
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMonster", CCNode, _ccbNodeMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeSrcStatus", CCNode, _ccbNodeSrcStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeDstStatus", CCNode, _ccbNodeDstStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelTTF, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCSprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCSprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonContinue", CCControlButton, _ccbButtonContinue);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelTTF, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmMessage", CCLabelTTF, _ccbConfirmMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterNameInSkill", CCLabelTTF, _ccbMonsterNameInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLvMessageInSkill", CCLabelTTF, _ccbLvMessageInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIQuestComplete", CCNode, _ccbUIQuestComplete);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIResultMessage", CCNode, _ccbUIResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFullScreenButton", CCControlButton, _ccbFullScreenButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMessage", CCLabelTTF, _ccbResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_skillNoticeMessage", CCLabelTTF, _skillNoticeMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewSkill", CCBScenePartsMessageText, _ccbNewSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", CCSprite, _ccbSkillIcon);
-    for (int i = 0; i < 11; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kMarkNames[i], CCNode, _ccbMarks[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

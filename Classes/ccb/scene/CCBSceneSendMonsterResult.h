@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/SlowedPace.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/MasterSkillData.h"
 
 namespace engine {
@@ -66,6 +66,8 @@ private:
     void setAdvanceEnabled(bool enabled);
     void enableBack();
     void changeScene(const char* file);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodeMonster = nullptr;
     engine::CCNode* _ccbNodeSrcStatus = nullptr;

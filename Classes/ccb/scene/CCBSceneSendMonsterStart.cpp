@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneSendMonsterStart.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterStatus.h"
@@ -53,12 +53,17 @@ CCDictionary* CCBSceneSendMonsterStart::createParameterFromInventoryId(int inven
     return parameter;
 }
 
-CCBSceneSendMonsterStart::~CCBSceneSendMonsterStart()
+CCBSceneSendMonsterStart::~CCBSceneSendMonsterStart() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneSendMonsterStart::boundMembers()
 {
-    CCObject* members[] = {_ccbWorldViewNode, _ccbQuestName, _ccbExpText, _ccbStatusWindow, _ccbCaption};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbQuestName", _ccbQuestName),
+        boundMember("_ccbExpText", _ccbExpText),
+        boundMember("_ccbStatusWindow", _ccbStatusWindow),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneSendMonsterStart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -67,11 +72,7 @@ bool CCBSceneSendMonsterStart::onAssignCCBMemberVariable(CCObject* pTarget, cons
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestName", CCLabelTTF, _ccbQuestName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbExpText", CCLabelTTF, _ccbExpText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusWindow", CCBScenePartsMonsterStatus, _ccbStatusWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this && std::string(pMemberVariableName) == "_text_Exp") {
         MessageManager messages;
         return setLabel2NodeFromMessageLabel_("_text_Exp", "MESSAGE_SCENE_POWERUP_GETEXP", &messages, pTarget,

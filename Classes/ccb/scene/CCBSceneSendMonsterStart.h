@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
@@ -80,6 +80,8 @@ private:
     void saveLocalData(KvHttpResponseData* response);
     void calcCompositeBaseResultData();
     int calcGetExp() const;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbWorldViewNode = nullptr;
     engine::CCLabelTTF* _ccbQuestName = nullptr;

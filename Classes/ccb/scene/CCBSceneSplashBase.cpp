@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneSplashBase.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCDirector.h"

@@ -1,7 +1,7 @@
 #include "ccb/scene/CCBSceneSplashVLTX.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneSplashCriWire.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/core/CCScene.h"
 
 using namespace engine;

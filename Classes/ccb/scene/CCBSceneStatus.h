@@ -12,11 +12,11 @@
 #include <string>
 
 #include "CCScrollLayer/CCScrollLayer.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneIconList.h"
 #include "ccb/scene/StatusPages.h"
 #include "data/GameWebSocket.h"
 #include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 
 namespace engine {
 class CCDictionary;

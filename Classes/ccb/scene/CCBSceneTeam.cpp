@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsTeamPanel.h"
@@ -66,16 +66,7 @@ CCBSceneTeam::~CCBSceneTeam()
     }
     CC_SAFE_RELEASE(m_dialog);
     CC_SAFE_RELEASE(m_statusParameter);
-    CC_SAFE_RELEASE(_ccbNodePanel);
-    CC_SAFE_RELEASE(_ccbLayerBlack);
-    CC_SAFE_RELEASE(_ccbNodeArrowLeft);
-    CC_SAFE_RELEASE(_ccbNodeArrowRight);
-    CC_SAFE_RELEASE(_ccbButtonReset);
-    CC_SAFE_RELEASE(_ccbButtonBack);
-    for (CCSprite*& mark : m_pageMarks) {
-        CC_SAFE_RELEASE(mark);
-    }
-    CC_SAFE_RELEASE(_ccbTutorialArrowNode);
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- The working copy ----
@@ -164,18 +155,24 @@ SEL_CCControlHandler CCBSceneTeam::onResolveCCBCCControlSelector(CCObject* pTarg
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTeam::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("_ccbNodeArrowLeft", _ccbNodeArrowLeft),
+        boundMember("_ccbNodeArrowRight", _ccbNodeArrowRight),
+        boundMember("_ccbButtonReset", _ccbButtonReset),
+        boundMember("_ccbButtonBack", _ccbButtonBack),
+        boundMember("_ccbTutorialArrowNode", _ccbTutorialArrowNode),
+    };
+    addBoundMembers(table, kPageMarkNames, m_pageMarks);
+    return table;
+}
+
 bool CCBSceneTeam::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCNode, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeArrowLeft", CCNode, _ccbNodeArrowLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeArrowRight", CCNode, _ccbNodeArrowRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonReset", CCControlButton, _ccbButtonReset);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonBack", CCControlButton, _ccbButtonBack);
-    for (int i = 0; i < kSlotCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kPageMarkNames[i], CCSprite, m_pageMarks[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode", CCNode, _ccbTutorialArrowNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

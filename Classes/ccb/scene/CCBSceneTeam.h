@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CCScrollLayer/CCScrollLayer.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SaveTeamData.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
 
@@ -88,6 +88,8 @@ private:
     void openDialog(DialogObj* dialog);
     void sendChangeParty();
     void setFooterMenuEnabled(bool enabled);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodePanel = nullptr;  // bound members, retained
     engine::CCNode* _ccbLayerBlack = nullptr;

@@ -58,6 +58,8 @@ private:
     void setButtonsEnabled(bool enabled);
     void openStatus(int inventoryId);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsThumbnailListView* _ccbScrollView = nullptr;  // bound members, retained
     CCBScenePartsPopCompStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;

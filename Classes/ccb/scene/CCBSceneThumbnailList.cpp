@@ -49,19 +49,30 @@ const BoundTarget kBoundTargets[5] = {
 
 CCBSceneThumbnailList::~CCBSceneThumbnailList()
 {
-    CCObject* members[] = {_ccbSpriteSortGet,   _ccbSpriteSortRegion, _ccbSpriteSortHp,       _ccbSpriteSortAtk,
-                           _ccbSpriteSortHeal,  _ccbSpriteSortFavorite, _ccbSpriteSortItem,   _ccbSpriteSortRarity,
-                           _ccbSpriteSortCharatype, _ccbSortButton,   _ccbDialogNode};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCNode* opt : _ccbSpriteOpt) {
-        CC_SAFE_RELEASE(opt);
-    }
+    releaseBoundMembers(boundMembers());
     if (m_sortDialog) {
         m_sortDialog->setDelegate(nullptr);
         m_sortDialog->release();
     }
+}
+
+BoundMembers CCBSceneThumbnailList::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbSpriteSortGet", _ccbSpriteSortGet),
+        boundMember("_ccbSpriteSortRegion", _ccbSpriteSortRegion),
+        boundMember("_ccbSpriteSortHp", _ccbSpriteSortHp),
+        boundMember("_ccbSpriteSortAtk", _ccbSpriteSortAtk),
+        boundMember("_ccbSpriteSortHeal", _ccbSpriteSortHeal),
+        boundMember("_ccbSpriteSortFavorite", _ccbSpriteSortFavorite),
+        boundMember("_ccbSpriteSortItem", _ccbSpriteSortItem),
+        boundMember("_ccbSpriteSortRarity", _ccbSpriteSortRarity),
+        boundMember("_ccbSpriteSortCharatype", _ccbSpriteSortCharatype),
+        boundMember("_ccbSortButton", _ccbSortButton),
+        boundMember("_ccbDialogNode", _ccbDialogNode),
+    };
+    addBoundMembers(table, kOptNames, _ccbSpriteOpt);
+    return table;
 }
 
 bool CCBSceneThumbnailList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -70,20 +81,7 @@ bool CCBSceneThumbnailList::onAssignCCBMemberVariable(CCObject* pTarget, const c
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortGet", CCSprite, _ccbSpriteSortGet);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortRegion", CCSprite, _ccbSpriteSortRegion);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortHp", CCSprite, _ccbSpriteSortHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortAtk", CCSprite, _ccbSpriteSortAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortHeal", CCSprite, _ccbSpriteSortHeal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortFavorite", CCSprite, _ccbSpriteSortFavorite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortItem", CCSprite, _ccbSpriteSortItem);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortRarity", CCSprite, _ccbSpriteSortRarity);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortCharatype", CCSprite, _ccbSpriteSortCharatype);
-    for (int i = 0; i < 7; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kOptNames[i], CCNode, _ccbSpriteOpt[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSortButton", CCControlButton, _ccbSortButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialogNode", CCNode, _ccbDialogNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
@@ -58,6 +58,8 @@ public:
     DialogItemSortGroupObj* getSortGroup() const { return m_sortGroup; }
 
 protected:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteSortGet = nullptr;  // bound, retained
     engine::CCSprite* _ccbSpriteSortRegion = nullptr;
     engine::CCSprite* _ccbSpriteSortHp = nullptr;

@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneTitle.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsTitleStart.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSpriteFrameCache.h"
@@ -12,11 +12,15 @@ namespace {
 const float kCautionSeconds = 6.f;
 }
 
-CCBSceneTitle::~CCBSceneTitle()
+CCBSceneTitle::~CCBSceneTitle() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTitle::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbMenuPushStart);
-    CC_SAFE_RELEASE(_ccbLabelVersion);
-    CC_SAFE_RELEASE(_ccbPartsStart);
+    return {
+        boundMember("_ccbMenuPushStart", _ccbMenuPushStart),
+        boundMember("_ccbLabelVersion", _ccbLabelVersion),
+        boundMember("_ccbPartsStart", _ccbPartsStart),
+    };
 }
 
 bool CCBSceneTitle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -24,9 +28,7 @@ bool CCBSceneTitle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMe
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuPushStart", CCLayer, _ccbMenuPushStart);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelVersion", CCLabelBMFont, _ccbLabelVersion);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPartsStart", CCBScenePartsTitleStart, _ccbPartsStart);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

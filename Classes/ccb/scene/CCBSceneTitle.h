@@ -2,7 +2,7 @@
 // Title screen: a caution for 6 s or until the first press, then the title; the next press
 // opens the loading scene.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -30,6 +30,8 @@ public:
     int getState() const { return m_state; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLayer* _ccbMenuPushStart = nullptr;
     engine::CCLabelBMFont* _ccbLabelVersion = nullptr;
     CCBScenePartsTitleStart* _ccbPartsStart = nullptr;

@@ -13,7 +13,7 @@ const char* const CCBSceneViewAreaEnemy::kHierarchyEnd = "_hierarcy_end";
 #include <algorithm>
 #include <cstdio>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvMasterDataManager.h"
 #include "engine/base/CCDictionary.h"
@@ -54,14 +54,21 @@ SEL_CCControlHandler CCBSceneViewAreaEnemy::onResolveCCBCCControlSelector(CCObje
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneViewAreaEnemy::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollViewText", _ccbScrollViewText),
+        boundMember("_subtitle", _subtitle),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("m_ccbBackButton", m_ccbBackButton),
+    };
+}
+
 bool CCBSceneViewAreaEnemy::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollViewText", CCBScenePartsListScrollView, _ccbScrollViewText);
-    CCB_SCENE_MEMBER_GLUE(this, "_subtitle", CCLabelBMFont, _subtitle);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCControlButton, m_ccbBackButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -344,10 +351,6 @@ CCBSceneViewAreaEnemy::~CCBSceneViewAreaEnemy()
     if (m_list) {
         m_list->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbScrollViewText);
-    CC_SAFE_RELEASE(_subtitle);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(m_ccbBackButton);
+    releaseBoundMembers(boundMembers());
 #endif
 }

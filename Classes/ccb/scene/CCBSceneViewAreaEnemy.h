@@ -7,7 +7,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListViewAreaEnemy.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -72,6 +72,8 @@ private:
     std::string m_subtitle;
     bool m_scrollReady = false;
     CCBScenePartsListViewAreaEnemy* m_list = nullptr;  // the row list's container
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;      // bound, retained
     CCBScenePartsListScrollView* _ccbScrollViewText = nullptr;  // bound, retained

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "data/BadgeData.h"
 #include "engine/base/CCValue.h"

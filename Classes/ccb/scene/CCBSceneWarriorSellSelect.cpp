@@ -9,7 +9,7 @@
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -79,13 +79,20 @@ void CCBSceneWarriorSellSelect::clearSelectIds()
     s_changeMemberFlag = false;
 }
 
-CCBSceneWarriorSellSelect::~CCBSceneWarriorSellSelect()
+CCBSceneWarriorSellSelect::~CCBSceneWarriorSellSelect() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneWarriorSellSelect::boundMembers()
 {
-    CCObject* members[] = {_ccbScrollView,     _ccbLabelGetCoin, _ccbLabelHaveCnt, _ccbLabelSelectCnt,
-                           _ccbLabelSelect,    _ccbLabelClear,   _ccbLabelOK,      _countLabel};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
+        boundMember("_ccbLabelSelect", _ccbLabelSelect),
+        boundMember("_ccbLabelClear", _ccbLabelClear),
+        boundMember("_ccbLabelOK", _ccbLabelOK),
+        boundMember("_countLabel", _countLabel),
+    };
 }
 
 bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -94,14 +101,7 @@ bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, con
     if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsWarriorSellList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetCoin", CCLabelTTF, _ccbLabelGetCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelectCnt", CCLabelTTF, _ccbLabelSelectCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSelect", CCLabelTTF, _ccbLabelSelect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear", CCLabelTTF, _ccbLabelClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelTTF, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_countLabel", CCLabelTTF, _countLabel);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return box_scene::fillPickerMessageLabel(this, pMemberVariableName, pNode);
 }
 

@@ -98,6 +98,8 @@ private:
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
     void openNextScene(engine::CCObject* parameter);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsWarriorSellList* _ccbScrollView = nullptr;
     engine::CCLabelTTF* _ccbLabelGetCoin = nullptr;
     engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;

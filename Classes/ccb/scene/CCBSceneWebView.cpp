@@ -1,6 +1,6 @@
 #include "ccb/scene/CCBSceneWebView.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
@@ -47,7 +47,7 @@ bool knownKind(int kind) { return kind >= 0 && kind < CCBSceneWebView::kKindCoun
 CCBSceneWebView::~CCBSceneWebView()
 {
     CC_SAFE_RELEASE(m_webView);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBSceneWebView::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
@@ -56,9 +56,16 @@ SEL_CCControlHandler CCBSceneWebView::onResolveCCBCCControlSelector(CCObject* pT
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneWebView::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
+
 bool CCBSceneWebView::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

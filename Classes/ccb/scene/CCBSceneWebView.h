@@ -3,7 +3,7 @@
 // (the scene parameter, an integer; see g_webViewFile). Back pops a pushed page, and
 // otherwise fades to the kind's back scene or, for kinds 5 and 6, pops to the root scene.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class KvWebView;
@@ -40,6 +40,8 @@ private:
     void removeWebView();
 
     KvWebView* m_webView = nullptr;               // retained while shown
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
 };
 

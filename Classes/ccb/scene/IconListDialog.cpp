@@ -1,7 +1,7 @@
 #include "ccb/scene/IconListDialog.h"
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 using namespace engine;
 

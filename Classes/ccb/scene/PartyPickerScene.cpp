@@ -9,14 +9,14 @@
 
 using namespace engine;
 
-PartyPickerScene::~PartyPickerScene() { releaseMemberSlots(pickerSlots()); }
+PartyPickerScene::~PartyPickerScene() { releaseBoundMembers(pickerSlots()); }
 
-std::vector<PopMemberSlot> PartyPickerScene::pickerSlots()
+BoundMembers PartyPickerScene::pickerSlots()
 {
-    std::vector<PopMemberSlot> slots = listPartSlots();
-    slots.push_back(popMember("_ccbScrollView", _ccbScrollView));
-    slots.push_back(popMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus));
-    slots.push_back(popMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt));
+    BoundMembers slots = listPartSlots();
+    slots.push_back(boundMember("_ccbScrollView", _ccbScrollView));
+    slots.push_back(boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus));
+    slots.push_back(boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt));
     return slots;
 }
 

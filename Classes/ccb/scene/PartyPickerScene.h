@@ -32,7 +32,7 @@ protected:
 
     // The members both pickers bind from their scene files, by name and kind (with the
     // icon-list base's caption and bar).
-    std::vector<PopMemberSlot> pickerSlots();
+    BoundMembers pickerSlots();
     void pressedCaptionBack(engine::CCObject* sender);
     void runPopTimeline(const char* name);
 

@@ -9,10 +9,10 @@
 
 #include "CCScrollLayer/CCScrollLayer.h"
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsResistance.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"

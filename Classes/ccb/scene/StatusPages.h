@@ -10,6 +10,7 @@
 
 #include "engine/base/CCGeometry.h"
 
+#include "data/MasterMonsterData.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {

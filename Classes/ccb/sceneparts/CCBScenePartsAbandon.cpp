@@ -30,19 +30,21 @@ void hold(T*& member, T* value)
 
 } // namespace
 
-CCBScenePartsAbandon::~CCBScenePartsAbandon()
+CCBScenePartsAbandon::~CCBScenePartsAbandon() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsAbandon::boundMembers()
 {
-    CC_SAFE_RELEASE(_tipsText);
-    CC_SAFE_RELEASE(_tipsTitle);
-    CC_SAFE_RELEASE(_tipsImage);
+    return {
+        boundMember("_tipsText", _tipsText),
+        boundMember("_tipsTitle", _tipsTitle),
+        boundMember("_tipsImage", _tipsImage),
+    };
 }
 
 bool CCBScenePartsAbandon::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                      CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_tipsText", CCLabelBMFont, _tipsText);
-    CCB_SCENE_MEMBER_GLUE(this, "_tipsTitle", CCLabelBMFont, _tipsTitle);
-    CCB_SCENE_MEMBER_GLUE(this, "_tipsImage", CCSprite, _tipsImage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

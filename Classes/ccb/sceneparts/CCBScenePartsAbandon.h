@@ -3,7 +3,7 @@
 // title, text, picture and one button reported to the delegate.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 
@@ -54,6 +54,8 @@ public:
     engine::CCSprite* getTipsImage() const { return _tipsImage; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _tipsText = nullptr;  // retained
     engine::CCLabelBMFont* _tipsTitle = nullptr;
     engine::CCSprite* _tipsImage = nullptr;

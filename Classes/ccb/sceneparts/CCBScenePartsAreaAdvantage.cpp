@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "common/KvCommon.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/sprites/CCSprite.h"
@@ -48,17 +48,22 @@ void putPicture(CCNode* holder, const std::string& file)
 CCBScenePartsAreaAdvantage::~CCBScenePartsAreaAdvantage()
 {
     CC_SAFE_RELEASE(m_manager);
-    CC_SAFE_RELEASE(m_ccbAdvNode);
-    CC_SAFE_RELEASE(m_ccbAppNode);
-    CC_SAFE_RELEASE(m_ccbButtonObj);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsAreaAdvantage::boundMembers()
+{
+    return {
+        boundMember("m_ccbAdvNode", m_ccbAdvNode),
+        boundMember("m_ccbAppNode", m_ccbAppNode),
+        boundMember("m_ccbButtonObj", m_ccbButtonObj),
+    };
 }
 
 bool CCBScenePartsAreaAdvantage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbAdvNode", CCNode, m_ccbAdvNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbAppNode", CCNode, m_ccbAppNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonObj", CCControlButton, m_ccbButtonObj);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

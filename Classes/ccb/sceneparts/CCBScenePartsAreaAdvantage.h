@@ -4,6 +4,7 @@
 // "Change" timeline's "changeAdv:" callback swaps the pictures) and closes by timeline, and
 // only while alive.
 
+#include <vector>
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
@@ -11,6 +12,8 @@
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/ccb/CCBSelectorResolver.h"
 #include "engine/core/CCNode.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -67,6 +70,8 @@ private:
     std::string m_current;
     std::string m_pending;
     engine::CCBAnimationManager* m_manager = nullptr;  // retained while in the scene
+    std::vector<BoundMember> boundMembers();
+
     engine::CCNode* m_ccbAdvNode = nullptr;            // members, retained
     engine::CCNode* m_ccbAppNode = nullptr;
     engine::CCControlButton* m_ccbButtonObj = nullptr;

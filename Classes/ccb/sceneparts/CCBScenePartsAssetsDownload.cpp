@@ -3,22 +3,26 @@
 #include <cstring>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/core/CCLayer.h"
 
 using namespace engine;
 
 const char* const CCBScenePartsAssetsDownload::kFile = "interface/sceneparts/CCBScenePartsAssetsDownload.ccbi";
 
-CCBScenePartsAssetsDownload::~CCBScenePartsAssetsDownload()
+CCBScenePartsAssetsDownload::~CCBScenePartsAssetsDownload() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsAssetsDownload::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbLayer);
+    return {
+        boundMember("_ccbLayer", _ccbLayer),
+    };
 }
 
 bool CCBScenePartsAssetsDownload::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayer", CCLayer, _ccbLayer);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -3,7 +3,7 @@
 // one monster's animated scene file read into its layer.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -34,6 +34,8 @@ public:
     engine::CCLayer* getLayer() const { return _ccbLayer; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLayer* _ccbLayer = nullptr;  // retained
     bool m_isLoaded = false;
     int m_index = 0;

@@ -2,30 +2,30 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
 
 using namespace engine;
 
-CCBScenePartsButtonDial::~CCBScenePartsButtonDial()
+CCBScenePartsButtonDial::~CCBScenePartsButtonDial() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsButtonDial::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbUserName);
-    CC_SAFE_RELEASE(m_ccbThumbnail);
-    CC_SAFE_RELEASE(m_ccbOffsetNode);
-    CC_SAFE_RELEASE(m_ccbButtonSmall);
-    CC_SAFE_RELEASE(m_ccbButtonBig);
+    return {
+        boundMember("m_ccbUserName", m_ccbUserName),
+        boundMember("m_ccbThumbnail", m_ccbThumbnail),
+        boundMember("m_ccbOffsetNode", m_ccbOffsetNode),
+        boundMember("m_ccbButtonSmall", m_ccbButtonSmall),
+        boundMember("m_ccbButtonBig", m_ccbButtonBig),
+    };
 }
 
 bool CCBScenePartsButtonDial::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbUserName", CCLabelTTF, m_ccbUserName);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbThumbnail", CCNode, m_ccbThumbnail);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbOffsetNode", CCNode, m_ccbOffsetNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonSmall", CCControlButton, m_ccbButtonSmall);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonBig", CCControlButton, m_ccbButtonBig);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePartsListButton::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

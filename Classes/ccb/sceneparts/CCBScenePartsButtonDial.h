@@ -2,8 +2,12 @@
 // A dial row with a small look and a large (selected) one; its presses are reported wherever
 // it lies.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -30,6 +34,8 @@ public:
     engine::CCNode* getOffsetNode() const { return m_ccbOffsetNode; }
 
 private:
+    std::vector<BoundMember> boundMembers();
+
     engine::CCLabelTTF* m_ccbUserName = nullptr;
     engine::CCNode* m_ccbThumbnail = nullptr;
     engine::CCNode* m_ccbOffsetNode = nullptr;

@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -21,21 +21,22 @@ const char* const kIcons[16] = {
 
 } // namespace
 
-CCBScenePartsButtonEtc::~CCBScenePartsButtonEtc()
+CCBScenePartsButtonEtc::~CCBScenePartsButtonEtc() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsButtonEtc::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbOffsetNode);
-    CC_SAFE_RELEASE(m_ccbButtonNode);
-    CC_SAFE_RELEASE(m_ccbNameNode);
-    CC_SAFE_RELEASE(_ccbIcons);
+    return {
+        boundMember("m_ccbOffsetNode", m_ccbOffsetNode),
+        boundMember("m_ccbButtonNode", m_ccbButtonNode),
+        boundMember("m_ccbNameNode", m_ccbNameNode),
+        boundMember("_ccbIcons", _ccbIcons),
+    };
 }
 
 bool CCBScenePartsButtonEtc::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbOffsetNode", CCNode, m_ccbOffsetNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonNode", CCNode, m_ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNameNode", CCLabelBMFont, m_ccbNameNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcons", CCNode, _ccbIcons);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePartsSimpleButton::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The other-menu row: a button with its name and one of sixteen menu icons.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/CCBScenePartsSimpleButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControl;
@@ -34,6 +38,8 @@ public:
     engine::CCControl* getControl() const;
 
 private:
+    std::vector<BoundMember> boundMembers();
+
     engine::CCNode* m_ccbOffsetNode = nullptr;
     engine::CCNode* m_ccbButtonNode = nullptr;
     engine::CCLabelBMFont* m_ccbNameNode = nullptr;

@@ -4,8 +4,8 @@
 
 #include "battle/pvp/PvpUtils.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCLayer.h"
@@ -17,22 +17,6 @@
 using namespace engine;
 
 const char* const CCBScenePartsButtonFriend::kFile = "interface/sceneparts/CCBScenePartsButtonFriend.ccbi";
-
-// Every bound member, named in the file as in the class.
-#define FRIEND_ROW_MEMBERS(X)                                                                               \
-    X(CCLabelBMFont, m_ccbUserRank) X(CCLabelBMFont, m_ccbUserName) X(CCNode, m_ccbThumbnail)                \
-    X(CCControlButton, m_ccbButton) X(CCNode, m_ccbTenPoint) X(CCNode, m_ccbFivePoint)                       \
-    X(CCSprite, m_ccbAdvSprite) X(CCSprite, m_ccbFriendSprite) X(CCSprite, m_ccbAdvSpriteRight)              \
-    X(CCSprite, m_ccbFriendSpriteRight) X(CCSprite, _ccbFirstMatchIcon) X(CCLabelBMFont, m_ccbLastPlayTime)  \
-    X(CCLabelBMFont, m_ccbTime) X(CCLabelBMFont, m_ccbFriendFriendCount) X(CCNode, m_ccbFriendPointNode)      \
-    X(CCNode, m_ccbAdvPointNode) X(CCSprite, m_ccbFivePointImage) X(CCNode, m_ccbNewNode)                    \
-    X(CCNode, m_ccbNewObj) X(CCLabelBMFont, m_ccbTimeLabelLeft) X(CCLabelBMFont, m_ccbTimeLabelRight)        \
-    X(CCLabelBMFont, m_ccbLastPlayTimeLabelLeft) X(CCLabelBMFont, m_ccbLastPlayTimeLabelRight)               \
-    X(CCLabelBMFont, m_ccbFriendFriendCountLabel) X(CCLabelBMFont, m_ccbLabelRemaining)                      \
-    X(CCControlButton, _ccbButtonDetail) X(CCLabelBMFont, _ccbButtonText) X(CCLabelTTF, _ccbMessage)         \
-    X(CCLabelBMFont, _ccbAveragePartyLevel) X(CCSprite, _ccbRaidCheerEnabledSprite)                          \
-    X(CCSprite, _ccbRaidCheerDisabledSprite) X(CCLabelBMFont, m_ccbLabelRaidCheerTime)                       \
-    X(CCLabelBMFont, m_ccbLabelMail)
 
 namespace {
 
@@ -70,27 +54,58 @@ float addRankIcon(CCNode* layer, const CCPoint& p, bool shown, const char* file)
     return icon->getContentSize().width;
 }
 
-
 } // namespace
 
-CCBScenePartsButtonFriend::~CCBScenePartsButtonFriend()
-{
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    FRIEND_ROW_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
-}
+CCBScenePartsButtonFriend::~CCBScenePartsButtonFriend() { releaseBoundMembers(boundMembers()); }
 
 CCBScenePartsButtonFriend* CCBScenePartsButtonFriend::readFile()
 {
     return dynamic_cast<CCBScenePartsButtonFriend*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
 }
 
+BoundMembers CCBScenePartsButtonFriend::boundMembers()
+{
+    return {
+        boundMember("m_ccbUserRank", m_ccbUserRank),
+        boundMember("m_ccbUserName", m_ccbUserName),
+        boundMember("m_ccbThumbnail", m_ccbThumbnail),
+        boundMember("m_ccbButton", m_ccbButton),
+        boundMember("m_ccbTenPoint", m_ccbTenPoint),
+        boundMember("m_ccbFivePoint", m_ccbFivePoint),
+        boundMember("m_ccbAdvSprite", m_ccbAdvSprite),
+        boundMember("m_ccbFriendSprite", m_ccbFriendSprite),
+        boundMember("m_ccbAdvSpriteRight", m_ccbAdvSpriteRight),
+        boundMember("m_ccbFriendSpriteRight", m_ccbFriendSpriteRight),
+        boundMember("_ccbFirstMatchIcon", _ccbFirstMatchIcon),
+        boundMember("m_ccbLastPlayTime", m_ccbLastPlayTime),
+        boundMember("m_ccbTime", m_ccbTime),
+        boundMember("m_ccbFriendFriendCount", m_ccbFriendFriendCount),
+        boundMember("m_ccbFriendPointNode", m_ccbFriendPointNode),
+        boundMember("m_ccbAdvPointNode", m_ccbAdvPointNode),
+        boundMember("m_ccbFivePointImage", m_ccbFivePointImage),
+        boundMember("m_ccbNewNode", m_ccbNewNode),
+        boundMember("m_ccbNewObj", m_ccbNewObj),
+        boundMember("m_ccbTimeLabelLeft", m_ccbTimeLabelLeft),
+        boundMember("m_ccbTimeLabelRight", m_ccbTimeLabelRight),
+        boundMember("m_ccbLastPlayTimeLabelLeft", m_ccbLastPlayTimeLabelLeft),
+        boundMember("m_ccbLastPlayTimeLabelRight", m_ccbLastPlayTimeLabelRight),
+        boundMember("m_ccbFriendFriendCountLabel", m_ccbFriendFriendCountLabel),
+        boundMember("m_ccbLabelRemaining", m_ccbLabelRemaining),
+        boundMember("_ccbButtonDetail", _ccbButtonDetail),
+        boundMember("_ccbButtonText", _ccbButtonText),
+        boundMember("_ccbMessage", _ccbMessage),
+        boundMember("_ccbAveragePartyLevel", _ccbAveragePartyLevel),
+        boundMember("_ccbRaidCheerEnabledSprite", _ccbRaidCheerEnabledSprite),
+        boundMember("_ccbRaidCheerDisabledSprite", _ccbRaidCheerDisabledSprite),
+        boundMember("m_ccbLabelRaidCheerTime", m_ccbLabelRaidCheerTime),
+        boundMember("m_ccbLabelMail", m_ccbLabelMail),
+    };
+}
+
 bool CCBScenePartsButtonFriend::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    FRIEND_ROW_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -4,9 +4,12 @@
 // takes turns with the message, the NEW mark and the friend and friend-point badges. The row's
 // button and its detail button both report the row to the row's delegate.
 
+#include <vector>
 #include <string>
 
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -57,6 +60,8 @@ public:
     void setRankingLabelForEventRankingPanel(int rank, int wins, int losses, const std::string& roundText,
                                              bool iconShown, const char* iconFile);
     void setRankingLabelForTotalRankingPanel(int rank, int wins, int losses, bool iconShown, const char* iconFile);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCLabelBMFont* m_ccbUserRank = nullptr;  // members, retained
     engine::CCLabelBMFont* m_ccbUserName = nullptr;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -14,21 +14,9 @@ using namespace engine;
 
 const char* const CCBScenePartsButtonMail::kFile = "interface/sceneparts/CCBScenePartsButtonMail.ccbi";
 
-// Every bound member, named in the file as in the class.
-#define MAIL_ROW_MEMBERS(X)                                                                                  \
-    X(CCNode, _ccbThumbnail) X(CCNode, _ccbMail) X(CCControlButton, _ccbButton)                              \
-    X(CCControlButton, _ccbButtonReadAgain) X(CCControlButton, _ccbButtonTouchAdjust)                        \
-    X(CCLabelBMFont, _ccbTextReception) X(CCLabelBMFont, _ccbTextReadAgain) X(CCLabelBMFont, _ccbJikan)      \
-    X(CCLabelBMFont, _ccbJikanText) X(CCLabelBMFont, _ccbUserName) X(CCLabelTTF, _ccbMessage)                \
-    X(CCNode, _ccbRecognition) X(CCLabelBMFont, _ccbUserRankRec) X(CCLabelBMFont, _ccbTime)                  \
-    X(CCLabelBMFont, _ccbTimeText) X(CCLabelBMFont, _ccbUserNameRec) X(CCControlButton, _ccbButtonAccept)    \
-    X(CCControlButton, _ccbButtonDeny) X(CCNode, m_ccbNewNode) X(CCNode, m_ccbNewObj)                        \
-    X(CCSprite, _ccbLetterPanel) X(CCSprite, _ccbLetterPanelMask)
-
 namespace {
 
 using boundmembers::setShown;
-
 
 void touch(CCControlButton* button, bool enabled)
 {
@@ -39,24 +27,45 @@ void touch(CCControlButton* button, bool enabled)
 
 } // namespace
 
-CCBScenePartsButtonMail::~CCBScenePartsButtonMail()
-{
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    MAIL_ROW_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
-}
+CCBScenePartsButtonMail::~CCBScenePartsButtonMail() { releaseBoundMembers(boundMembers()); }
 
 CCBScenePartsButtonMail* CCBScenePartsButtonMail::readFile()
 {
     return dynamic_cast<CCBScenePartsButtonMail*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
 }
 
+BoundMembers CCBScenePartsButtonMail::boundMembers()
+{
+    return {
+        boundMember("_ccbThumbnail", _ccbThumbnail),
+        boundMember("_ccbMail", _ccbMail),
+        boundMember("_ccbButton", _ccbButton),
+        boundMember("_ccbButtonReadAgain", _ccbButtonReadAgain),
+        boundMember("_ccbButtonTouchAdjust", _ccbButtonTouchAdjust),
+        boundMember("_ccbTextReception", _ccbTextReception),
+        boundMember("_ccbTextReadAgain", _ccbTextReadAgain),
+        boundMember("_ccbJikan", _ccbJikan),
+        boundMember("_ccbJikanText", _ccbJikanText),
+        boundMember("_ccbUserName", _ccbUserName),
+        boundMember("_ccbMessage", _ccbMessage),
+        boundMember("_ccbRecognition", _ccbRecognition),
+        boundMember("_ccbUserRankRec", _ccbUserRankRec),
+        boundMember("_ccbTime", _ccbTime),
+        boundMember("_ccbTimeText", _ccbTimeText),
+        boundMember("_ccbUserNameRec", _ccbUserNameRec),
+        boundMember("_ccbButtonAccept", _ccbButtonAccept),
+        boundMember("_ccbButtonDeny", _ccbButtonDeny),
+        boundMember("m_ccbNewNode", m_ccbNewNode),
+        boundMember("m_ccbNewObj", m_ccbNewObj),
+        boundMember("_ccbLetterPanel", _ccbLetterPanel),
+        boundMember("_ccbLetterPanelMask", _ccbLetterPanelMask),
+    };
+}
+
 bool CCBScenePartsButtonMail::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    MAIL_ROW_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -3,7 +3,11 @@
 // a player's mail (2) with a receive or read-again button, or a friend request (3) with accept
 // and deny, which report the row at once with the pressed decision 1 or 2.
 
+#include <vector>
+
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -40,6 +44,8 @@ public:
 
     void pressedButtonOK(engine::CCObject* sender, unsigned int controlEvent);
     void pressedButtonNG(engine::CCObject* sender, unsigned int controlEvent);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCNode* _ccbThumbnail = nullptr;  // members, retained
     engine::CCNode* _ccbMail = nullptr;

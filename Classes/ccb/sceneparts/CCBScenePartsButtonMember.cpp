@@ -2,7 +2,7 @@
 
 #include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/labels/CCLabelTTF.h"

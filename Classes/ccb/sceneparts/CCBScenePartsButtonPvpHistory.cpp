@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsButtonPvpHistory.h"
 
 #include "battle/pvp/PvpUtils.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistLose.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistWin.h"
 #include "common/CCLocalizedString.h"
@@ -16,31 +16,36 @@ using namespace engine;
 
 const char* const CCBScenePartsButtonPvpHistory::kFile = "interface/sceneparts/CCBScenePartsButtonPvpHistory.ccbi";
 
-#define HISTORY_ROW_MEMBERS(X)                                                                                \
-    X(CCLabelBMFont, m_ccbUserRank) X(CCLabelBMFont, m_ccbUserName) X(CCNode, m_ccbThumbnail)                 \
-    X(CCControlButton, m_ccbButton) X(CCSprite, m_ccbFriendSprite) X(CCNode, m_ccbNewNode)                    \
-    X(CCNode, m_ccbNewObj) X(CCControlButton, _ccbButtonDetail) X(CCLabelBMFont, _ccbButtonText)              \
-    X(CCLabelBMFont, _ccbDateText) X(CCBScenePartsPvpResultlistWin, _ccbWin)                                  \
-    X(CCBScenePartsPvpResultlistLose, _ccbLose) X(CCSprite, _ccbRankSprite)
-
-CCBScenePartsButtonPvpHistory::~CCBScenePartsButtonPvpHistory()
-{
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    HISTORY_ROW_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
-}
+CCBScenePartsButtonPvpHistory::~CCBScenePartsButtonPvpHistory() { releaseBoundMembers(boundMembers()); }
 
 CCBScenePartsButtonPvpHistory* CCBScenePartsButtonPvpHistory::readFile()
 {
     return dynamic_cast<CCBScenePartsButtonPvpHistory*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
 }
 
+BoundMembers CCBScenePartsButtonPvpHistory::boundMembers()
+{
+    return {
+        boundMember("m_ccbUserRank", m_ccbUserRank),
+        boundMember("m_ccbUserName", m_ccbUserName),
+        boundMember("m_ccbThumbnail", m_ccbThumbnail),
+        boundMember("m_ccbButton", m_ccbButton),
+        boundMember("m_ccbFriendSprite", m_ccbFriendSprite),
+        boundMember("m_ccbNewNode", m_ccbNewNode),
+        boundMember("m_ccbNewObj", m_ccbNewObj),
+        boundMember("_ccbButtonDetail", _ccbButtonDetail),
+        boundMember("_ccbButtonText", _ccbButtonText),
+        boundMember("_ccbDateText", _ccbDateText),
+        boundMember("_ccbWin", _ccbWin),
+        boundMember("_ccbLose", _ccbLose),
+        boundMember("_ccbRankSprite", _ccbRankSprite),
+    };
+}
+
 bool CCBScenePartsButtonPvpHistory::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    HISTORY_ROW_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -3,10 +3,13 @@
 // the opponent's level, name, leader icon (child 1000 of the thumbnail holder) and PvP rank
 // icon, the win or lose mark and the time since the battle. Both buttons report the row.
 
+#include <vector>
 #include <cstdint>
 #include <string>
 
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -44,6 +47,8 @@ public:
                           bool playerIsAttacker);
     // "%d minutes", "%d hours" or "%d days" ago, from the string table.
     static std::string timeSinceText(int64_t seconds);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCLabelBMFont* m_ccbUserRank = nullptr;  // members, retained
     engine::CCLabelBMFont* m_ccbUserName = nullptr;

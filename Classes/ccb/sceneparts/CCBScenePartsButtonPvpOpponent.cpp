@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "engine/actions/CCActionInterval.h"
@@ -13,13 +13,6 @@
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
-
-// Every bound member, named in the file as in the class.
-#define OPPONENT_ROW_MEMBERS(X)                                                                              \
-    X(CCLabelBMFont, m_ccbUserRank) X(CCLabelBMFont, m_ccbUserName) X(CCNode, m_ccbThumbnail)                \
-    X(CCControlButton, m_ccbButton) X(CCSprite, m_ccbFriendSprite) X(CCNode, m_ccbNewNode)                   \
-    X(CCNode, m_ccbNewObj) X(CCControlButton, _ccbButtonDetail) X(CCLabelBMFont, _ccbButtonText)             \
-    X(CCLabelTTF, _ccbMessage) X(CCLabelBMFont, _ccb_RecordText)
 
 namespace {
 
@@ -32,19 +25,29 @@ constexpr float kFadeInSeconds = 0.4f;
 
 } // namespace
 
-CCBScenePartsButtonPvpOpponent::~CCBScenePartsButtonPvpOpponent()
+CCBScenePartsButtonPvpOpponent::~CCBScenePartsButtonPvpOpponent() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsButtonPvpOpponent::boundMembers()
 {
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    OPPONENT_ROW_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    return {
+        boundMember("m_ccbUserRank", m_ccbUserRank),
+        boundMember("m_ccbUserName", m_ccbUserName),
+        boundMember("m_ccbThumbnail", m_ccbThumbnail),
+        boundMember("m_ccbButton", m_ccbButton),
+        boundMember("m_ccbFriendSprite", m_ccbFriendSprite),
+        boundMember("m_ccbNewNode", m_ccbNewNode),
+        boundMember("m_ccbNewObj", m_ccbNewObj),
+        boundMember("_ccbButtonDetail", _ccbButtonDetail),
+        boundMember("_ccbButtonText", _ccbButtonText),
+        boundMember("_ccbMessage", _ccbMessage),
+        boundMember("_ccb_RecordText", _ccb_RecordText),
+    };
 }
 
 bool CCBScenePartsButtonPvpOpponent::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    OPPONENT_ROW_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -3,7 +3,11 @@
 // name, thumbnail holder, friend and NEW marks, a record line that takes turns with a message
 // line once started. Both buttons report the row.
 
+#include <vector>
+
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -36,6 +40,8 @@ public:
     // Record hidden, message shown; and the reverse.
     void setRecordVisible(float = 0.f);
     void setMessageVisible(float = 0.f);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCLabelBMFont* m_ccbUserRank = nullptr;  // members, retained
     engine::CCLabelBMFont* m_ccbUserName = nullptr;

@@ -4,8 +4,8 @@
 
 #include "battle/pvp/PvpUtils.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "engine/core/CCLayer.h"
@@ -16,16 +16,6 @@
 using namespace engine;
 
 const char* const CCBScenePartsButtonPvpRival::kFile = "interface/sceneparts/CCBScenePartsButtonPvpRival.ccbi";
-
-// Every bound member, named in the file as in the class.
-#define RIVAL_ROW_MEMBERS(X)                                                                                  \
-    X(CCLabelBMFont, m_ccbUserRank) X(CCLabelBMFont, m_ccbUserName) X(CCSprite, _ccbRankSprite)               \
-    X(CCNode, m_ccbThumbnail) X(CCControlButton, m_ccbButton) X(CCSprite, m_ccbFriendSprite)                  \
-    X(CCNode, m_ccbNewNode) X(CCNode, m_ccbNewObj) X(CCControlButton, _ccbButtonDetail)                       \
-    X(CCLabelBMFont, _ccbButtonText) X(CCLabelBMFont, _ccb_UserRankPoint) X(CCLabelBMFont, _ccbLeaderLevel)   \
-    X(CCLabelBMFont, _txt_Header) X(CCSprite, _ccbFirstMatchIcon) X(CCLabelBMFont, _txt_Comment)              \
-    X(CCLabelBMFont, _txt_BattleSec) X(CCLabelBMFont, _txt_LevelRule) X(CCLabelBMFont, _txt_DuplicateMons)    \
-    X(CCLabelBMFont, _txt_HpTwice)
 
 namespace {
 
@@ -51,12 +41,7 @@ std::string formatKey(const char* key, const std::vector<DataTextFormat::Arg>& a
 
 } // namespace
 
-CCBScenePartsButtonPvpRival::~CCBScenePartsButtonPvpRival()
-{
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    RIVAL_ROW_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
-}
+CCBScenePartsButtonPvpRival::~CCBScenePartsButtonPvpRival() { releaseBoundMembers(boundMembers()); }
 
 CCBScenePartsButtonPvpRival* CCBScenePartsButtonPvpRival::readFile()
 {
@@ -64,12 +49,35 @@ CCBScenePartsButtonPvpRival* CCBScenePartsButtonPvpRival::readFile()
         CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kFile));
 }
 
+BoundMembers CCBScenePartsButtonPvpRival::boundMembers()
+{
+    return {
+        boundMember("m_ccbUserRank", m_ccbUserRank),
+        boundMember("m_ccbUserName", m_ccbUserName),
+        boundMember("_ccbRankSprite", _ccbRankSprite),
+        boundMember("m_ccbThumbnail", m_ccbThumbnail),
+        boundMember("m_ccbButton", m_ccbButton),
+        boundMember("m_ccbFriendSprite", m_ccbFriendSprite),
+        boundMember("m_ccbNewNode", m_ccbNewNode),
+        boundMember("m_ccbNewObj", m_ccbNewObj),
+        boundMember("_ccbButtonDetail", _ccbButtonDetail),
+        boundMember("_ccbButtonText", _ccbButtonText),
+        boundMember("_ccb_UserRankPoint", _ccb_UserRankPoint),
+        boundMember("_ccbLeaderLevel", _ccbLeaderLevel),
+        boundMember("_txt_Header", _txt_Header),
+        boundMember("_ccbFirstMatchIcon", _ccbFirstMatchIcon),
+        boundMember("_txt_Comment", _txt_Comment),
+        boundMember("_txt_BattleSec", _txt_BattleSec),
+        boundMember("_txt_LevelRule", _txt_LevelRule),
+        boundMember("_txt_DuplicateMons", _txt_DuplicateMons),
+        boundMember("_txt_HpTwice", _txt_HpTwice),
+    };
+}
+
 bool CCBScenePartsButtonPvpRival::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    RIVAL_ROW_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

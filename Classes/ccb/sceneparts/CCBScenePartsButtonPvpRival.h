@@ -4,9 +4,12 @@
 // one information line (comment or average level, for league rows taking turns with the
 // ranking); option-match rows also have rule labels. Both buttons report the row.
 
+#include <vector>
 #include <string>
 
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -47,6 +50,8 @@ public:
     void setLevelRule(int rule, int level);
     void setDuplicateMons(bool on);
     void setHpTwice(bool on);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCLabelBMFont* m_ccbUserRank = nullptr;  // members, retained
     engine::CCLabelBMFont* m_ccbUserName = nullptr;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -13,27 +13,6 @@
 using namespace engine;
 
 const char* const CCBScenePartsButtonQuestDial::kFile = "interface/sceneparts/CCBScenePartsButtonQuestDial.ccbi";
-
-// Every bound member, named in the file as in the class.
-#define QUEST_DIAL_MEMBERS(X)                                                                                   \
-    X(CCNode, m_ccbOffsetNode) X(CCNode, m_ccbBtnBigSosoNode) X(CCNode, m_ccbBtnSmallSosoNode)                  \
-    X(CCNode, m_ccbBtnBigSonkenNode) X(CCNode, m_ccbBtnSmallSonkenNode) X(CCNode, m_ccbBtnBigRyubiNode)         \
-    X(CCNode, m_ccbBtnSmallRyubiNode) X(CCNode, m_ccbBtnBigTaseiryokuNode) X(CCNode, m_ccbBtnSmallTaseiryokuNode) \
-    X(CCNode, m_ccbBtnBigSpNode) X(CCNode, m_ccbBtnSmallSpNode) X(CCNode, m_ccbQuestTextBig)                    \
-    X(CCNode, m_ccbQuestTextSmall) X(CCNode, m_ccbAreaTextBig) X(CCNode, m_ccbAreaTextSmall)                    \
-    X(CCLabelBMFont, m_ccbQuestTextBigName) X(CCLabelBMFont, m_ccbQuestTextBigTime)                             \
-    X(CCLabelBMFont, m_ccbQuestTextBigTimeUnit) X(CCSprite, m_ccbQuestTextBigCp1) X(CCSprite, m_ccbQuestTextBigCp2) \
-    X(CCSprite, m_ccbQuestTextBigCp3) X(CCSprite, m_ccbQuestTextBigCp4) X(CCSprite, m_ccbQuestTextBigCleared)   \
-    X(CCNode, m_ccbQuestTextBigTimeNode) X(CCNode, m_ccbQuestTextBigNewNode) X(CCNode, m_ccbQuestTextBigNewObj) \
-    X(CCLabelBMFont, m_ccbQuestTextSmallName) X(CCSprite, m_ccbQuestTextSmallCp1)                               \
-    X(CCSprite, m_ccbQuestTextSmallCp2) X(CCSprite, m_ccbQuestTextSmallCp3) X(CCSprite, m_ccbQuestTextSmallCp4) \
-    X(CCLabelBMFont, m_ccbAreaTextBigName) X(CCLabelBMFont, m_ccbAreaTextBigBattle)                             \
-    X(CCLabelBMFont, m_ccbAreaTextBigStamina_w) X(CCLabelBMFont, m_ccbAreaTextBigStamina_r)                     \
-    X(CCSprite, m_ccbAreaTextBigCleared) X(CCNode, m_ccbAreaNodeBigStamina_w) X(CCNode, m_ccbAreaNodeBigStamina_r) \
-    X(CCNode, m_ccbAreaTextBigNewNode) X(CCNode, m_ccbAreaTextBigNewObj) X(CCLabelBMFont, m_ccbAreaTextSmallName) \
-    X(CCNode, m_ccbDarkBig) X(CCNode, m_ccbDarkSmall) X(CCNode, m_ccbLockTextBigNode)                           \
-    X(CCNode, m_ccbLockTextSmallNode) X(CCLabelBMFont, m_ccbLockTextBig) X(CCLabelBMFont, m_ccbLockTextSmall)   \
-    X(CCLabelBMFont, m_ccbQuestDifficult) X(CCLabelBMFont, m_ccbAreaDifficult) X(CCNode, m_ccbReduction)
 
 namespace {
 
@@ -61,19 +40,68 @@ std::string textOf(CCDictionary* dict, const char* key)
 
 } // namespace
 
-CCBScenePartsButtonQuestDial::~CCBScenePartsButtonQuestDial()
+CCBScenePartsButtonQuestDial::~CCBScenePartsButtonQuestDial() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsButtonQuestDial::boundMembers()
 {
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    QUEST_DIAL_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    return {
+        boundMember("m_ccbOffsetNode", m_ccbOffsetNode),
+        boundMember("m_ccbBtnBigSosoNode", m_ccbBtnBigSosoNode),
+        boundMember("m_ccbBtnSmallSosoNode", m_ccbBtnSmallSosoNode),
+        boundMember("m_ccbBtnBigSonkenNode", m_ccbBtnBigSonkenNode),
+        boundMember("m_ccbBtnSmallSonkenNode", m_ccbBtnSmallSonkenNode),
+        boundMember("m_ccbBtnBigRyubiNode", m_ccbBtnBigRyubiNode),
+        boundMember("m_ccbBtnSmallRyubiNode", m_ccbBtnSmallRyubiNode),
+        boundMember("m_ccbBtnBigTaseiryokuNode", m_ccbBtnBigTaseiryokuNode),
+        boundMember("m_ccbBtnSmallTaseiryokuNode", m_ccbBtnSmallTaseiryokuNode),
+        boundMember("m_ccbBtnBigSpNode", m_ccbBtnBigSpNode),
+        boundMember("m_ccbBtnSmallSpNode", m_ccbBtnSmallSpNode),
+        boundMember("m_ccbQuestTextBig", m_ccbQuestTextBig),
+        boundMember("m_ccbQuestTextSmall", m_ccbQuestTextSmall),
+        boundMember("m_ccbAreaTextBig", m_ccbAreaTextBig),
+        boundMember("m_ccbAreaTextSmall", m_ccbAreaTextSmall),
+        boundMember("m_ccbQuestTextBigName", m_ccbQuestTextBigName),
+        boundMember("m_ccbQuestTextBigTime", m_ccbQuestTextBigTime),
+        boundMember("m_ccbQuestTextBigTimeUnit", m_ccbQuestTextBigTimeUnit),
+        boundMember("m_ccbQuestTextBigCp1", m_ccbQuestTextBigCp1),
+        boundMember("m_ccbQuestTextBigCp2", m_ccbQuestTextBigCp2),
+        boundMember("m_ccbQuestTextBigCp3", m_ccbQuestTextBigCp3),
+        boundMember("m_ccbQuestTextBigCp4", m_ccbQuestTextBigCp4),
+        boundMember("m_ccbQuestTextBigCleared", m_ccbQuestTextBigCleared),
+        boundMember("m_ccbQuestTextBigTimeNode", m_ccbQuestTextBigTimeNode),
+        boundMember("m_ccbQuestTextBigNewNode", m_ccbQuestTextBigNewNode),
+        boundMember("m_ccbQuestTextBigNewObj", m_ccbQuestTextBigNewObj),
+        boundMember("m_ccbQuestTextSmallName", m_ccbQuestTextSmallName),
+        boundMember("m_ccbQuestTextSmallCp1", m_ccbQuestTextSmallCp1),
+        boundMember("m_ccbQuestTextSmallCp2", m_ccbQuestTextSmallCp2),
+        boundMember("m_ccbQuestTextSmallCp3", m_ccbQuestTextSmallCp3),
+        boundMember("m_ccbQuestTextSmallCp4", m_ccbQuestTextSmallCp4),
+        boundMember("m_ccbAreaTextBigName", m_ccbAreaTextBigName),
+        boundMember("m_ccbAreaTextBigBattle", m_ccbAreaTextBigBattle),
+        boundMember("m_ccbAreaTextBigStamina_w", m_ccbAreaTextBigStamina_w),
+        boundMember("m_ccbAreaTextBigStamina_r", m_ccbAreaTextBigStamina_r),
+        boundMember("m_ccbAreaTextBigCleared", m_ccbAreaTextBigCleared),
+        boundMember("m_ccbAreaNodeBigStamina_w", m_ccbAreaNodeBigStamina_w),
+        boundMember("m_ccbAreaNodeBigStamina_r", m_ccbAreaNodeBigStamina_r),
+        boundMember("m_ccbAreaTextBigNewNode", m_ccbAreaTextBigNewNode),
+        boundMember("m_ccbAreaTextBigNewObj", m_ccbAreaTextBigNewObj),
+        boundMember("m_ccbAreaTextSmallName", m_ccbAreaTextSmallName),
+        boundMember("m_ccbDarkBig", m_ccbDarkBig),
+        boundMember("m_ccbDarkSmall", m_ccbDarkSmall),
+        boundMember("m_ccbLockTextBigNode", m_ccbLockTextBigNode),
+        boundMember("m_ccbLockTextSmallNode", m_ccbLockTextSmallNode),
+        boundMember("m_ccbLockTextBig", m_ccbLockTextBig),
+        boundMember("m_ccbLockTextSmall", m_ccbLockTextSmall),
+        boundMember("m_ccbQuestDifficult", m_ccbQuestDifficult),
+        boundMember("m_ccbAreaDifficult", m_ccbAreaDifficult),
+        boundMember("m_ccbReduction", m_ccbReduction),
+    };
 }
 
 bool CCBScenePartsButtonQuestDial::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                              CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    QUEST_DIAL_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

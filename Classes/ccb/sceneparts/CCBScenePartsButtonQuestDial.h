@@ -5,9 +5,12 @@
 // beyond the player's maximum, blinking under the cursor and the step-in of a newly opened entry.
 // States: -1 locked, 2 cleared, 9 new.
 
+#include <vector>
 #include <string>
 
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCLabelBMFont;
@@ -59,6 +62,8 @@ public:
     // Reports the row at once, wherever it lies.
     void pressedButton(engine::CCObject* sender, unsigned int controlEvent) override;
     void playSE_01028(engine::CCNode*) {}
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCNode* m_ccbOffsetNode = nullptr;  // members, retained
     engine::CCNode* m_ccbBtnBigSosoNode = nullptr;

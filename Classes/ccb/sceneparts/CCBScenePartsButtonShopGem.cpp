@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsButtonShopGem.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -11,29 +11,26 @@ using namespace engine;
 
 const char* const CCBScenePartsButtonShopGem::kFile = "interface/sceneparts/CCBScenePartsButtonShopGem.ccbi";
 
-CCBScenePartsButtonShopGem::~CCBScenePartsButtonShopGem()
+CCBScenePartsButtonShopGem::~CCBScenePartsButtonShopGem() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsButtonShopGem::boundMembers()
 {
-    CC_SAFE_RELEASE(m_button);
-    CC_SAFE_RELEASE(m_name);
-    CC_SAFE_RELEASE(m_price);
-    CC_SAFE_RELEASE(m_text);
-    CC_SAFE_RELEASE(m_thumbnail);
-    CC_SAFE_RELEASE(m_grayLayer);
-    CC_SAFE_RELEASE(m_number);
-    CC_SAFE_RELEASE(m_unit);
+    return {
+        boundMember("_ccbButton", m_button),
+        boundMember("_ccbProdctName", m_name),
+        boundMember("_ccbProdctPrice", m_price),
+        boundMember("_ccbProdctText", m_text),
+        boundMember("m_ccbThumbnail", m_thumbnail),
+        boundMember("_grayLayer", m_grayLayer),
+        boundMember("_ccbProdctNumber", m_number),
+        boundMember("_ccbProdctUnit", m_unit),
+    };
 }
 
 bool CCBScenePartsButtonShopGem::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButton", CCControlButton, m_button);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbProdctName", CCLabelBMFont, m_name);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbProdctPrice", CCLabelBMFont, m_price);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbProdctText", CCLabelBMFont, m_text);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbThumbnail", CCSprite, m_thumbnail);
-    CCB_SCENE_MEMBER_GLUE(this, "_grayLayer", CCLayerColor, m_grayLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbProdctNumber", CCLabelBMFont, m_number);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbProdctUnit", CCLabelBMFont, m_unit);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

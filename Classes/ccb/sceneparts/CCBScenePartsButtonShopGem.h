@@ -2,8 +2,12 @@
 // One gem product row of the gem shop: name, gem count, text, price, picture by index, and a
 // grey cover while disabled. Presses go through the list button's visible-window rule.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -40,6 +44,8 @@ public:
     engine::CCLayerColor* getGrayLayer() const { return m_grayLayer; }
 
 private:
+    std::vector<BoundMember> boundMembers();
+
     engine::CCControlButton* m_button = nullptr;
     engine::CCLabelBMFont* m_name = nullptr;
     engine::CCLabelBMFont* m_price = nullptr;

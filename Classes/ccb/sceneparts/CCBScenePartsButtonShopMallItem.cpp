@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsButtonShopMallItem.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
@@ -13,19 +13,23 @@ const char* const CCBScenePartsButtonShopMallItem::kFile = "interface/sceneparts
 CCBScenePartsButtonShopMallItem::~CCBScenePartsButtonShopMallItem()
 {
     m_buttonDelegate = nullptr;
-    CC_SAFE_RELEASE(m_button);
-    CC_SAFE_RELEASE(m_itemName);
-    CC_SAFE_RELEASE(m_price);
-    CC_SAFE_RELEASE(m_itemIcon);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsButtonShopMallItem::boundMembers()
+{
+    return {
+        boundMember("_ccbButton", m_button),
+        boundMember("_ccbItemName", m_itemName),
+        boundMember("_ccbProdctPrice", m_price),
+        boundMember("_ccbItemIcon", m_itemIcon),
+    };
 }
 
 bool CCBScenePartsButtonShopMallItem::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                 CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButton", CCControlButton, m_button);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbItemName", CCSprite, m_itemName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbProdctPrice", CCLabelBMFont, m_price);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbItemIcon", CCSprite, m_itemIcon);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

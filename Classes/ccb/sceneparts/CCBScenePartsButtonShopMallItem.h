@@ -2,9 +2,13 @@
 // One entry of the shop's item mall: icon and name pictures by entry index and the price. A
 // press goes straight to the button delegate, with no visible-window test.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 #include "engine/extensions/CCControl.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -46,6 +50,8 @@ public:
     engine::CCSprite* getItemIcon() const { return m_itemIcon; }
 
 private:
+    std::vector<BoundMember> boundMembers();
+
     engine::CCControlButton* m_button = nullptr;
     engine::CCSprite* m_itemName = nullptr;
     engine::CCLabelBMFont* m_price = nullptr;

@@ -118,76 +118,49 @@ void setLabel(CCLabelBMFont* label, const char* text)
 
 } // namespace
 
-CCBScenePartsCaption::~CCBScenePartsCaption()
+CCBScenePartsCaption::~CCBScenePartsCaption() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsCaption::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbBoard);
-    CC_SAFE_RELEASE(_ccbIcon);
-    CC_SAFE_RELEASE(_ccbResetSection);
-    CC_SAFE_RELEASE(_ccbSortSection);
-    CC_SAFE_RELEASE(_ccbWorldChangeNode);
-    CC_SAFE_RELEASE(_ccbAllDeleteSection);
-    CC_SAFE_RELEASE(_ccbAllReceiveSection);
-    CC_SAFE_RELEASE(_ccbTransmigrationSection);
-    CC_SAFE_RELEASE(_ccbTransmigrationMainSection);
-    CC_SAFE_RELEASE(_ccbPartySection);
-    CC_SAFE_RELEASE(_ccbMissionSection);
-    CC_SAFE_RELEASE(_ccbRecordSection);
-    CC_SAFE_RELEASE(_ccbInformationSection);
-    CC_SAFE_RELEASE(_ccbDailyBattleSection);
-    CC_SAFE_RELEASE(_ccbCaptionText);
-    CC_SAFE_RELEASE(_ccbSortText);
-    CC_SAFE_RELEASE(_ccbTransmigrationMainText);
-    CC_SAFE_RELEASE(_ccbInformationText);
-    CC_SAFE_RELEASE(_ccbDailyBattleRemainText);
-    CC_SAFE_RELEASE(_ccbBackButton);
-    CC_SAFE_RELEASE(_ccbResetButton);
-    CC_SAFE_RELEASE(_ccbSortButton);
-    CC_SAFE_RELEASE(_ccbAllDeleteButton);
-    CC_SAFE_RELEASE(_ccbAllReceiveButton);
-    CC_SAFE_RELEASE(_ccbTransmigrationButton);
-    CC_SAFE_RELEASE(_ccbTransmigrationMainButton);
-    CC_SAFE_RELEASE(_ccbPartyButton);
-    CC_SAFE_RELEASE(_ccbMissionButton);
-    CC_SAFE_RELEASE(_ccbRecordButton);
-    CC_SAFE_RELEASE(_ccbInformationButton);
-    CC_SAFE_RELEASE(_ccbGuide);
-    CC_SAFE_RELEASE(_ccbGuideText);
+    return {
+        boundMember("_ccbBoard", _ccbBoard),
+        boundMember("_ccbIcon", _ccbIcon),
+        boundMember("_ccbResetSection", _ccbResetSection),
+        boundMember("_ccbSortSection", _ccbSortSection),
+        boundMember("_ccbWorldChangeNode", _ccbWorldChangeNode),
+        boundMember("_ccbAllDeleteSection", _ccbAllDeleteSection),
+        boundMember("_ccbAllReceiveSection", _ccbAllReceiveSection),
+        boundMember("_ccbTransmigrationSection", _ccbTransmigrationSection),
+        boundMember("_ccbTransmigrationMainSection", _ccbTransmigrationMainSection),
+        boundMember("_ccbPartySection", _ccbPartySection),
+        boundMember("_ccbMissionSection", _ccbMissionSection),
+        boundMember("_ccbRecordSection", _ccbRecordSection),
+        boundMember("_ccbInformationSection", _ccbInformationSection),
+        boundMember("_ccbDailyBattleSection", _ccbDailyBattleSection),
+        boundMember("_ccbCaptionText", _ccbCaptionText),
+        boundMember("_ccbSortText", _ccbSortText),
+        boundMember("_ccbTransmigrationMainText", _ccbTransmigrationMainText),
+        boundMember("_ccbInformationText", _ccbInformationText),
+        boundMember("_ccbDailyBattleRemainText", _ccbDailyBattleRemainText),
+        boundMember("_ccbBackButton", _ccbBackButton),
+        boundMember("_ccbResetButton", _ccbResetButton),
+        boundMember("_ccbSortButton", _ccbSortButton),
+        boundMember("_ccbAllDeleteButton", _ccbAllDeleteButton),
+        boundMember("_ccbAllReceiveButton", _ccbAllReceiveButton),
+        boundMember("_ccbTransmigrationButton", _ccbTransmigrationButton),
+        boundMember("_ccbTransmigrationMainButton", _ccbTransmigrationMainButton),
+        boundMember("_ccbPartyButton", _ccbPartyButton),
+        boundMember("_ccbMissionButton", _ccbMissionButton),
+        boundMember("_ccbRecordButton", _ccbRecordButton),
+        boundMember("_ccbInformationButton", _ccbInformationButton),
+        boundMember("_ccbGuide", _ccbGuide),
+        boundMember("_ccbGuideText", _ccbGuideText),
+    };
 }
 
 bool CCBScenePartsCaption::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBoard", CCSprite, _ccbBoard);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcon", CCSprite, _ccbIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResetSection", CCNode, _ccbResetSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSortSection", CCNode, _ccbSortSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldChangeNode", CCNode, _ccbWorldChangeNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAllDeleteSection", CCNode, _ccbAllDeleteSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAllReceiveSection", CCNode, _ccbAllReceiveSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransmigrationSection", CCNode, _ccbTransmigrationSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransmigrationMainSection", CCNode, _ccbTransmigrationMainSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPartySection", CCNode, _ccbPartySection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionSection", CCNode, _ccbMissionSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRecordSection", CCNode, _ccbRecordSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbInformationSection", CCNode, _ccbInformationSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDailyBattleSection", CCNode, _ccbDailyBattleSection);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaptionText", CCLabelBMFont, _ccbCaptionText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSortText", CCLabelBMFont, _ccbSortText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransmigrationMainText", CCLabelBMFont, _ccbTransmigrationMainText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbInformationText", CCLabelBMFont, _ccbInformationText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDailyBattleRemainText", CCLabelBMFont, _ccbDailyBattleRemainText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackButton", CCControlButton, _ccbBackButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResetButton", CCControlButton, _ccbResetButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSortButton", CCControlButton, _ccbSortButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAllDeleteButton", CCControlButton, _ccbAllDeleteButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAllReceiveButton", CCControlButton, _ccbAllReceiveButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransmigrationButton", CCControlButton, _ccbTransmigrationButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransmigrationMainButton", CCControlButton, _ccbTransmigrationMainButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPartyButton", CCControlButton, _ccbPartyButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMissionButton", CCControlButton, _ccbMissionButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRecordButton", CCControlButton, _ccbRecordButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbInformationButton", CCControlButton, _ccbInformationButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGuide", CCNode, _ccbGuide);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGuideText", CCLabelBMFont, _ccbGuideText);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -4,7 +4,7 @@
 // delete and all receive, transmigration, transmigration main, party, mission, record,
 // information, daily-battle remainder). Every press goes to one target's slot for it.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -124,6 +124,8 @@ private:
     // The buttons setEnabled and setTouchEnabled switch.
     template <class F>
     void forEachSwitchedButton(F f);
+
+    BoundMembers boundMembers();
 
     engine::CCSprite* _ccbBoard = nullptr;
     engine::CCSprite* _ccbIcon = nullptr;

@@ -11,7 +11,7 @@
 #include "battle/PopupWindow.h"
 #include "battle/SkillManager.h"
 #include "battle/ToolManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
@@ -19,6 +19,7 @@
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCLayer.h"
@@ -154,38 +155,39 @@ CCBScenePartsCommandMenu::~CCBScenePartsCommandMenu()
             holder->removeChildByTag(kMpGaugeTag, true);
         }
     }
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_itemWindow, m_skillWindow, m_tacticsWindow, m_targetWindow, m_targetNode, m_messageWindow,
-             m_itemIcon, m_itemText, m_messageText, m_skillUserName, m_skillText, m_explainWindow, m_blackFilter,
-             m_itemScrollView, m_skillScrollView, m_spriteLeft, m_spriteRight, m_confirmWindow, m_confirmMessage,
-             m_confirmDetail}) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsCommandMenu::boundMembers()
+{
+    return {
+        boundMember("_ccbItemWindow", m_itemWindow),
+        boundMember("_ccbSkillWindow", m_skillWindow),
+        boundMember("_ccbTacticsWindow", m_tacticsWindow),
+        boundMember("_ccbTargetWindow", m_targetWindow),
+        boundMember("_ccbTargetNode", m_targetNode),
+        boundMember("_ccbMessageWindow", m_messageWindow),
+        boundMember("_ccbItemIcon", m_itemIcon),
+        boundMember("_ccbItemText", m_itemText),
+        boundMember("_ccbMessage", m_messageText),
+        boundMember("_ccbSkillUserName", m_skillUserName),
+        boundMember("_ccbSkillText", m_skillText),
+        boundMember("_ccbExplainWindow", m_explainWindow),
+        boundMember("_ccbBlackFilter", m_blackFilter),
+        boundMember("_ccbItemScrollView", m_itemScrollView),
+        boundMember("_ccbSkillScrollView", m_skillScrollView),
+        boundMember("_ccbSpriteLeft", m_spriteLeft),
+        boundMember("_ccbSpriteRight", m_spriteRight),
+        boundMember("_ccbConfirmWindow", m_confirmWindow),
+        boundMember("_ccbConfirmWindowMessage", m_confirmMessage),
+        boundMember("_ccbConfirmWindowDetail", m_confirmDetail),
+    };
 }
 
 bool CCBScenePartsCommandMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbItemWindow", CCNode, m_itemWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillWindow", CCNode, m_skillWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTacticsWindow", CCNode, m_tacticsWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTargetWindow", CCNode, m_targetWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTargetNode", CCNode, m_targetNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, m_messageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbItemIcon", CCSprite, m_itemIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbItemText", CCLabelTTF, m_itemText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessage", CCLabelTTF, m_messageText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillUserName", CCLabelTTF, m_skillUserName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillText", CCLabelTTF, m_skillText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbExplainWindow", CCSprite, m_explainWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBlackFilter", CCLayerColor, m_blackFilter);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbItemScrollView", CCBScenePartsCommonListView, m_itemScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillScrollView", CCBScenePartsCommonListView, m_skillScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeft", CCSpriteButtonBase, m_spriteLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRight", CCSpriteButtonBase, m_spriteRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmWindow", CCNode, m_confirmWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmWindowMessage", CCLabelTTF, m_confirmMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmWindowDetail", CCLabelTTF, m_confirmDetail);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
+#include "data/savemonsterdata.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "sprite/SpriteButtonDelegate.h"
 
@@ -174,6 +174,8 @@ private:
     void showRecovery(int index, int amount, bool hp);
     void call(engine::SEL_CallFuncN callback, engine::CCObject* sender);
     void changePage(int page);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* m_itemWindow = nullptr;
     engine::CCNode* m_skillWindow = nullptr;

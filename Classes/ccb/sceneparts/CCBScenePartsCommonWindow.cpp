@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"
@@ -29,25 +29,26 @@ void enableControls(CCNode* parent, bool enabled)
 CCBScenePartsCommonWindow::~CCBScenePartsCommonWindow()
 {
     m_pageListener = nullptr;
-    CC_SAFE_RELEASE(m_scrollView);
-    CC_SAFE_RELEASE(m_window);
-    CC_SAFE_RELEASE(m_closeButton);
-    CC_SAFE_RELEASE(m_textTitle);
-    CC_SAFE_RELEASE(m_textNote);
-    CC_SAFE_RELEASE(m_arrowLeft);
-    CC_SAFE_RELEASE(m_arrowRight);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsCommonWindow::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", m_scrollView),
+        boundMember("_window", m_window),
+        boundMember("_closeButton", m_closeButton),
+        boundMember("_commonTextY", m_textTitle),
+        boundMember("_commonTextW", m_textNote),
+        boundMember("_ccbSpriteLeft", m_arrowLeft),
+        boundMember("_ccbSpriteRight", m_arrowRight),
+    };
 }
 
 bool CCBScenePartsCommonWindow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, m_scrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_window", CCScale9Sprite, m_window);
-    CCB_SCENE_MEMBER_GLUE(this, "_closeButton", CCControlButton, m_closeButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_commonTextY", CCLabelTTF, m_textTitle);
-    CCB_SCENE_MEMBER_GLUE(this, "_commonTextW", CCLabelTTF, m_textNote);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeft", CCSpriteButtonBase, m_arrowLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRight", CCSpriteButtonBase, m_arrowRight);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -4,7 +4,7 @@
 // press (and every page turn, with no node) goes to the owner through one callback.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
@@ -80,6 +80,8 @@ protected:
     // Arrows, title and listener; the list and arrows placed for a titled window.
     void setUpArrows(const char* title, float listY);
     int entryCount() const { return m_scrollView ? m_scrollView->getItemCount() : 0; }
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCommonListView* m_scrollView = nullptr;
     engine::CCScale9Sprite* m_window = nullptr;

@@ -1,20 +1,24 @@
 #include "ccb/sceneparts/CCBScenePartsEtcCheckLoginBonus.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsStampOverview.h"
 #include "engine/extensions/CCScrollView.h"
 
 using namespace engine;
 
-CCBScenePartsEtcCheckLoginBonus::~CCBScenePartsEtcCheckLoginBonus()
+CCBScenePartsEtcCheckLoginBonus::~CCBScenePartsEtcCheckLoginBonus() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsEtcCheckLoginBonus::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbStampOverview);
+    return {
+        boundMember("_ccbStampOverview", _ccbStampOverview),
+    };
 }
 
 bool CCBScenePartsEtcCheckLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampOverview", CCBScenePartsStampOverview, _ccbStampOverview);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -2,11 +2,15 @@
 // The login bonus card of the other menu: a list container holding one stamp overview, shown
 // without its close button.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/top/LoginBonusData.h"
 #include "ccb/sceneparts/CCBScenePartslListContainer.h"
+#include "data/LoginBonusData.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCLayerLoader.h"
+
+struct BoundMember;
 
 class CCBScenePartsStampOverview;
 class CCBScenePartsStampOverviewDelegate;
@@ -31,6 +35,8 @@ public:
     CCBScenePartsStampOverview* getStampOverview() const { return _ccbStampOverview; }
 
 private:
+    std::vector<BoundMember> boundMembers();
+
     CCBScenePartsStampOverview* _ccbStampOverview = nullptr;  // member, retained
 };
 

@@ -3,7 +3,7 @@
 // one of three region characters by kind.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -26,6 +26,8 @@ public:
     void refresh(int kind);
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteCharaGi = nullptr;
     engine::CCSprite* _ccbSpriteCharaGo = nullptr;
     engine::CCSprite* _ccbSpriteCharaSyoku = nullptr;

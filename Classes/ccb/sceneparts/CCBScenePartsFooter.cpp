@@ -12,14 +12,9 @@
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjIconBadge.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/CCBSceneMonster.h"
-#include "ccb/scene/CCBSceneMyPage.h"
-#include "ccb/scene/CCBSceneQuest.h"
-#include "ccb/scene/SceneServices.h"
-#include "ccb/scene/etc/CCBSceneEtc.h"
-#include "ccb/scene/pvp/CCBScenePvpTrialMenu.h"
-#include "ccb/scene/shop/CCBSceneShop.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "data/BadgeData.h"
@@ -136,26 +131,8 @@ bool CCBScenePartsFooter::onAssignCCBMemberVariable(CCObject* pTarget, const cha
 
 int CCBScenePartsFooter::getSceneType() const
 {
-    CCNode* parent = getParent();
-    if (dynamic_cast<CCBSceneMyPage*>(parent)) {
-        return kMypage;
-    }
-    if (dynamic_cast<CCBSceneQuest*>(parent)) {
-        return kQuest;
-    }
-    if (dynamic_cast<CCBSceneMonster*>(parent)) {
-        return kMonster;
-    }
-    if (dynamic_cast<CCBSceneShop*>(parent)) {
-        return kShop;
-    }
-    if (dynamic_cast<CCBScenePvpTrialMenu*>(parent)) {
-        return kPvp;
-    }
-    if (dynamic_cast<CCBSceneEtc*>(parent)) {
-        return kEtc;
-    }
-    return -1;
+    const auto* scene = dynamic_cast<const CCBSceneLayer*>(getParent());
+    return scene ? scene->getFooterTab() : -1;
 }
 
 void CCBScenePartsFooter::onEnter()

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsListGachaInfo.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCScrollView.h"
@@ -13,15 +13,21 @@ using namespace engine;
 CCBScenePartsGachaDialog::~CCBScenePartsGachaDialog()
 {
     m_delegate = nullptr;
-    CC_SAFE_RELEASE(m_ccbButtonName);
-    CC_SAFE_RELEASE(m_ccbScrollView);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsGachaDialog::boundMembers()
+{
+    return {
+        boundMember("m_ccbButtonName", m_ccbButtonName),
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+    };
 }
 
 bool CCBScenePartsGachaDialog::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonName", CCLabelBMFont, m_ccbButtonName);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCScrollView, m_ccbScrollView);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

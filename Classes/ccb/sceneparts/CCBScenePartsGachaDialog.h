@@ -2,12 +2,15 @@
 // A gacha dialog body: the button caption, a scroll view whose container is the gacha
 // information list, and a draw button ("pressedGacha:") reported to the delegate.
 
+#include <vector>
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/ccb/CCBSelectorResolver.h"
 #include "engine/core/CCNode.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCLabelBMFont;
@@ -46,6 +49,8 @@ public:
     // Not retained.
     void setDelegate(CCBScenePartsGachaDialogDelegate* delegate) { m_delegate = delegate; }
     CCBScenePartsGachaDialogDelegate* getDelegate() const { return m_delegate; }
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCLabelBMFont* m_ccbButtonName = nullptr;  // members, retained
     engine::CCScrollView* m_ccbScrollView = nullptr;

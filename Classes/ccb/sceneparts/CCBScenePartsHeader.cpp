@@ -50,22 +50,25 @@ CCBScenePartsHeader::~CCBScenePartsHeader()
     if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
         _ccbLayerHeader->setDelegate(nullptr);
     }
-    releaseMemberSlots(header_strip::stripSlots(this));
-    CC_SAFE_RELEASE(_ccbStatusInfoLeft);
-    CC_SAFE_RELEASE(_ccbLeftOutFrame);
-    CC_SAFE_RELEASE(_ccbLeftLabelLevel);
-    CC_SAFE_RELEASE(_ccbLeftLabelNowExp);
-    CC_SAFE_RELEASE(_ccbLeftLabelNextExp);
+    releaseBoundMembers(header_strip::stripSlots(this));
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsHeader::boundMembers()
+{
+    return {
+        boundMember("_ccbStatusInfoLeft", _ccbStatusInfoLeft),
+        boundMember("_ccbLeftOutFrame", _ccbLeftOutFrame),
+        boundMember("_ccbLeftLabelLevel", _ccbLeftLabelLevel),
+        boundMember("_ccbLeftLabelNowExp", _ccbLeftLabelNowExp),
+        boundMember("_ccbLeftLabelNextExp", _ccbLeftLabelNextExp),
+    };
 }
 
 bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SLOTS_MEMBER_GLUE(this, header_strip::stripSlots(this));
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusInfoLeft", CCNode, _ccbStatusInfoLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftOutFrame", CCScale9Sprite, _ccbLeftOutFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelLevel", CCLabelBMFont, _ccbLeftLabelLevel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelNowExp", CCLabelBMFont, _ccbLeftLabelNowExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftLabelNextExp", CCLabelBMFont, _ccbLeftLabelNextExp);
+    CCB_MEMBER_TABLE_GLUE(this, header_strip::stripSlots(this));
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     const bool level = std::strcmp(pMemberVariableName, "_text_Lv") == 0;
     if (pTarget == this && (level || std::strcmp(pMemberVariableName, "_text_Exp") == 0)) {
         auto* label = dynamic_cast<CCLabelBMFont*>(pNode);

@@ -7,9 +7,10 @@
 // that animate a gain switch them off and set fixed records.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/HeaderStrip.h"
 #include "ccb/sceneparts/TouchLayer.h"
+#include "data/MasterUserRankExpData.h"
 #include "data/SavePlayerData.h"
 #include "engine/core/CCNode.h"
 
@@ -65,7 +66,7 @@ public:
 
 private:
     template <class Header>
-    friend std::vector<PopMemberSlot> header_strip::stripSlots(Header* h);
+    friend BoundMembers header_strip::stripSlots(Header* h);
 
     // The save's player record with the clock's stamina, while live updates are on.
     static void refreshShownRecord();
@@ -90,6 +91,8 @@ private:
     engine::CCScale9Sprite* _ccbSpriteStaminaGaugeBase = nullptr;
     CCBGaugeBarObj* _ccbSpriteStaminaGauge = nullptr;
     TouchLayer* _ccbLayerHeader = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbStatusInfoLeft = nullptr;
     engine::CCScale9Sprite* _ccbLeftOutFrame = nullptr;
     engine::CCLabelBMFont* _ccbLeftLabelLevel = nullptr;

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/ExtraQuestData.h"
@@ -26,6 +26,7 @@
 #include "data/MasterSkillData.h"
 #include "data/MonsterParameter.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/engine.h"
 #include "platform/android/Achievement.h"
 #include "sprite/CCSpriteMonsterIcon.h"
@@ -321,9 +322,7 @@ void CCBScenePartsIconListView::addMasterMonsters(CCObject* delegate, int kind, 
             continue;
         }
         const picojson::object& row = entry.second.get<picojson::object>();
-        auto no = row.find("no");
-        int number = no != row.end() && no->second.is<double>() ? static_cast<int>(no->second.get<double>()) : 0;
-        byNumber.emplace(number, std::atoi(entry.first.c_str()));
+        byNumber.emplace(JsonRead::num(row, "no"), std::atoi(entry.first.c_str()));
     }
     if (kind == 700 || kind == 1600) {
         static const char* const kPictures[] = {

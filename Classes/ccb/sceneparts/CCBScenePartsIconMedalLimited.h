@@ -3,7 +3,7 @@
 // is all its file's; it holds the file's timeline manager while on the stage.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 class CCBScenePartsIconMedalLimited : public engine::CCNode, public CCBSceneHandler {

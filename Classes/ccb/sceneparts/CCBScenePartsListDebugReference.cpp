@@ -7,6 +7,7 @@
 #include <picojson.h>
 
 #include "ccb/scene/CCBSceneTeam.h"
+#include "common/JsonRead.h"
 #include "data/CharacterParameter.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -20,29 +21,16 @@ namespace {
 constexpr int kReferenceStyle = 11;
 const ccColor3B kGrey{128, 128, 128};
 
-int numberOf(const picojson::object& row, const char* key)
-{
-    auto it = row.find(key);
-    return it != row.end() && it->second.is<double>() ? static_cast<int>(it->second.get<double>()) : 0;
-}
-
 // The table's serial ids by catalogue number; the first record of a number is kept.
 std::map<int, std::string> byNumber(const picojson::object& table)
 {
     std::map<int, std::string> out;
     for (const auto& entry : table) {
         if (entry.second.is<picojson::object>()) {
-            out.emplace(numberOf(entry.second.get<picojson::object>(), "no"), entry.first);
+            out.emplace(JsonRead::num(entry.second.get<picojson::object>(), "no"), entry.first);
         }
     }
     return out;
-}
-
-const picojson::object& rowOf(const picojson::object& table, const std::string& id)
-{
-    static const picojson::object empty;
-    auto it = table.find(id);
-    return it != table.end() && it->second.is<picojson::object>() ? it->second.get<picojson::object>() : empty;
 }
 
 } // namespace
@@ -88,7 +76,7 @@ void CCBScenePartsListDebugReference::createList(CCObject* delegate)
         }
         SaveCharacterLibraryData library;
         const bool held = save->getCharacterLibraryData(id, &library);
-        add(thumbnail, !held || (numberOf(rowOf(characters, id), "enemy_only") == -1 && library.state != 2));
+        add(thumbnail, !held || (JsonRead::num(JsonRead::object(characters, id), "enemy_only") == -1 && library.state != 2));
     }
 
     picojson::object items;

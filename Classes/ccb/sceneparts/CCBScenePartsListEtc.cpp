@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsListEtc.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/CCBSceneEtc.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/CCBSceneEtcAdvice.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"

@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsListGachaDetail.h"
 
 #include "ccb/obj/CCBGachaDetailObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCValue.h"

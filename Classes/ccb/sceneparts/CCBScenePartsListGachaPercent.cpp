@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ccb/obj/GachaRowObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"

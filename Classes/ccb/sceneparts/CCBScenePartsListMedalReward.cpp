@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/MedalRewardDataList.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"

@@ -5,7 +5,7 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBGachaPercentCaptionObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "engine/base/CCArray.h"
@@ -13,12 +13,19 @@
 
 using namespace engine;
 
-CCBScenePartsListPvpCampaignInfo::~CCBScenePartsListPvpCampaignInfo() { CC_SAFE_RELEASE(m_ccbContent); }
+CCBScenePartsListPvpCampaignInfo::~CCBScenePartsListPvpCampaignInfo() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsListPvpCampaignInfo::boundMembers()
+{
+    return {
+        boundMember("m_ccbContent", m_ccbContent),
+    };
+}
 
 bool CCBScenePartsListPvpCampaignInfo::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                  CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbContent", CCNode, m_ccbContent);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -4,7 +4,7 @@
 // line. Colour and opacity are kept and passed on to the children that take them.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
@@ -24,6 +24,8 @@ public:
     engine::CCNode* getContent() const { return m_ccbContent; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCNode* m_ccbContent = nullptr;  // bound, retained
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/pvp/PvpGachaManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsPvpGachaMenuItem.h"
 #include "ccb/sceneparts/CCBScenePartsPvpGachaPrize.h"
 #include "common/CCLocalizedString.h"

@@ -3,25 +3,30 @@
 #include <algorithm>
 
 #include "ccb/obj/CCBQuestMissionObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/BannerManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MissionData.h"
 #include "data/MissionGroupData.h"
 #include "data/MissionManager.h"
 #include "data/SaveQuestData.h"
 
 using namespace engine;
 
-CCBScenePartsListQuestMission::~CCBScenePartsListQuestMission()
+CCBScenePartsListQuestMission::~CCBScenePartsListQuestMission() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsListQuestMission::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbContent);
+    return {
+        boundMember("m_ccbContent", m_ccbContent),
+    };
 }
 
 bool CCBScenePartsListQuestMission::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbContent", CCNode, m_ccbContent);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

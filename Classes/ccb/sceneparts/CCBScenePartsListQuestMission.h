@@ -8,6 +8,8 @@
 
 #include "ccb/sceneparts/CCBScenePartslListContainer.h"
 
+struct BoundMember;
+
 class CCBScenePartsListQuestMission : public CCBScenePartslListContainer {
 public:
     CCBScenePartsListQuestMission() = default;
@@ -20,6 +22,8 @@ public:
     // Nothing when no row has that id.
     void setMissionStateString(int missionId, const std::string& text);
     static std::vector<std::string> split(const std::string& text, const std::string& separator);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCNode* m_ccbContent = nullptr;  // member, retained
 };

@@ -1,10 +1,11 @@
 #include "ccb/sceneparts/CCBScenePartsListShopGem.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonShopGem.h"
 #include "common/PaymentManager.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterProductData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"

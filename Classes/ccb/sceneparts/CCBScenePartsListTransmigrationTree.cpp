@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonTransmigration.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"

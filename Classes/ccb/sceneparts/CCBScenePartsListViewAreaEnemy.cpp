@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsListViewAreaEnemy.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneViewAreaEnemy.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/FriendRowList.h"
 #include "engine/base/CCArray.h"

@@ -7,11 +7,18 @@
 
 using namespace engine;
 
-LoginRewardPop::~LoginRewardPop() { CC_SAFE_RELEASE(_ccbIcon); }
+LoginRewardPop::~LoginRewardPop() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers LoginRewardPop::boundMembers()
+{
+    return {
+        boundMember("_ccbIcon", _ccbIcon),
+    };
+}
 
 bool LoginRewardPop::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcon", CCSprite, _ccbIcon);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

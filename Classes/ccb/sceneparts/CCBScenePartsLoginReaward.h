@@ -4,7 +4,7 @@
 // The preview form (CCBScenePartsLoginReawardNext) also takes the monster icon away on hide.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -42,6 +42,8 @@ protected:
     void popIn();
 
     bool m_hidden = true;
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbIcon = nullptr;  // retained
 };
 

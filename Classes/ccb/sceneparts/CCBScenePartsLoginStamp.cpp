@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/sprites/CCSprite.h"
@@ -30,12 +30,19 @@ void fadeChildren(CCNode* holder, CCFiniteTimeAction* (*make)())
 
 } // namespace
 
-CCBScenePartsLoginStamp::~CCBScenePartsLoginStamp() { CC_SAFE_RELEASE(_ccbIcon); }
+CCBScenePartsLoginStamp::~CCBScenePartsLoginStamp() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsLoginStamp::boundMembers()
+{
+    return {
+        boundMember("_ccbIcon", _ccbIcon),
+    };
+}
 
 bool CCBScenePartsLoginStamp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcon", CCSprite, _ccbIcon);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/MasterLoginBonusData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
@@ -82,6 +82,8 @@ private:
     engine::CCNode* m_second = nullptr;
     bool m_alternating = false;
     CCBScenePartsLoginStampDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbIcon = nullptr;  // retained
     MasterLoginBonusData m_data;
 };

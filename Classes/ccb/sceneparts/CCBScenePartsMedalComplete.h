@@ -2,7 +2,7 @@
 // The medal exchange completion panel: the reward taken and one button. The
 // completion scene hears the panel through its delegate.
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 struct MedalRewardData;

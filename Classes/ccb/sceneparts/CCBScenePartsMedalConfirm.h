@@ -2,7 +2,7 @@
 // The medal exchange confirmation panel: the chosen reward, its cost, yes and no. The
 // confirmation scene hears the panel through its delegate.
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 struct MedalRewardData;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsIconMedalLimited.h"
 #include "ccb/sceneparts/MedalRewardPicture.h"
 #include "common/CCLocalizedString.h"
@@ -58,23 +58,25 @@ std::string dateText(const MedalRewardData& reward)
 CCBScenePartsMedalReward::~CCBScenePartsMedalReward()
 {
     m_delegate = nullptr;
-    CC_SAFE_RELEASE(_ccbRewardName);
-    CC_SAFE_RELEASE(_ccbCountCount);
-    CC_SAFE_RELEASE(_ccbDateDate);
-    CC_SAFE_RELEASE(_ccbMedalMedal);
-    CC_SAFE_RELEASE(_ccbRewardIcon);
-    CC_SAFE_RELEASE(m_ccbButtonYes);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsMedalReward::boundMembers()
+{
+    return {
+        boundMember("_ccbRewardName", _ccbRewardName),
+        boundMember("_ccbCountCount", _ccbCountCount),
+        boundMember("_ccbDateDate", _ccbDateDate),
+        boundMember("_ccbMedalMedal", _ccbMedalMedal),
+        boundMember("_ccbRewardIcon", _ccbRewardIcon),
+        boundMember("m_ccbButtonYes", m_ccbButtonYes),
+    };
 }
 
 bool CCBScenePartsMedalReward::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRewardName", CCLabelTTF, _ccbRewardName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCountCount", CCLabelTTF, _ccbCountCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDateDate", CCLabelTTF, _ccbDateDate);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMedalMedal", CCLabelTTF, _ccbMedalMedal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRewardIcon", CCNode, _ccbRewardIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonYes", CCControlButton, m_ccbButtonYes);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

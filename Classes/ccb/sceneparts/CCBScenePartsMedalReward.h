@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 struct MedalRewardData;
@@ -59,6 +59,8 @@ public:
 
 private:
     CCBScenePartsMedalRewardDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCLabelTTF* _ccbRewardName = nullptr;  // members, retained
     engine::CCLabelTTF* _ccbCountCount = nullptr;
     engine::CCLabelTTF* _ccbDateDate = nullptr;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "battle/savemonsterdata.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
@@ -14,6 +13,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCProtocols.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelProtocol.h"
@@ -49,42 +49,37 @@ void setGauge(CCScale9Sprite* gauge, float ratio)
 
 } // namespace
 
-CCBScenePartsMonsterStatus::~CCBScenePartsMonsterStatus()
+CCBScenePartsMonsterStatus::~CCBScenePartsMonsterStatus() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsMonsterStatus::boundMembers()
 {
-    for (CCNode* member : {_ccbMonsterName, _ccbBaseIcon, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk, _ccbLabelDef,
-                           _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp, _ccbLabelNextExp,
-                           _ccbLabelTextExp}) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCScale9Sprite* gauge : {_ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbSpriteGaugeExpBase, _ccbSpriteGaugeExpFrame}) {
-        CC_SAFE_RELEASE(gauge);
-    }
-    CC_SAFE_RELEASE(_ccbSpriteNextExp1);
-    CC_SAFE_RELEASE(_ccbSpriteNextExp2);
+    return {
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbBaseIcon", _ccbBaseIcon),
+        boundMember("_ccbSpriteGaugeExp", _ccbSpriteGaugeExp),
+        boundMember("_ccbSpriteGaugeExpUp", _ccbSpriteGaugeExpUp),
+        boundMember("_ccbSpriteGaugeExpBase", _ccbSpriteGaugeExpBase),
+        boundMember("_ccbSpriteGaugeExpFrame", _ccbSpriteGaugeExpFrame),
+        boundMember("_ccbSpriteNextExp1", _ccbSpriteNextExp1),
+        boundMember("_ccbSpriteNextExp2", _ccbSpriteNextExp2),
+        boundMember("_ccbLabelHp", _ccbLabelHp),
+        boundMember("_ccbLabelMp", _ccbLabelMp),
+        boundMember("_ccbLabelAtk", _ccbLabelAtk),
+        boundMember("_ccbLabelDef", _ccbLabelDef),
+        boundMember("_ccbLabelSpd", _ccbLabelSpd),
+        boundMember("_ccbLabelInt", _ccbLabelInt),
+        boundMember("_ccbLabelLv", _ccbLabelLv),
+        boundMember("_ccbLabelLvMax", _ccbLabelLvMax),
+        boundMember("_ccbLabelExp", _ccbLabelExp),
+        boundMember("_ccbLabelNextExp", _ccbLabelNextExp),
+        boundMember("_ccbLabelTextExp", _ccbLabelTextExp),
+    };
 }
 
 bool CCBScenePartsMonsterStatus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCNode, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", CCNode, _ccbBaseIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCScale9Sprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpBase", CCScale9Sprite, _ccbSpriteGaugeExpBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpFrame", CCScale9Sprite, _ccbSpriteGaugeExpFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp1", CCSprite, _ccbSpriteNextExp1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp2", CCSprite, _ccbSpriteNextExp2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHp", CCNode, _ccbLabelHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMp", CCNode, _ccbLabelMp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAtk", CCNode, _ccbLabelAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDef", CCNode, _ccbLabelDef);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSpd", CCNode, _ccbLabelSpd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelInt", CCNode, _ccbLabelInt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCNode, _ccbLabelLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCNode, _ccbLabelLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCNode, _ccbLabelExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCNode, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelTextExp", CCNode, _ccbLabelTextExp);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     static const char* const kCaptions[][2] = {
         {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP_COLONW"}, {"_text_MP", "MESSAGE_MP_COLONW"},
         {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},

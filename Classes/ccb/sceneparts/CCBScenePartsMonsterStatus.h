@@ -2,7 +2,7 @@
 // A small status window of one monster: icon, name, the six values, the level or the max
 // mark, and the experience area with its gauge (and, for an expedition, the gained part).
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCScale9Sprite;
@@ -44,6 +44,8 @@ private:
     };
     void show(const Shown& shown, bool withGain, int gainedExp, const char* belowMaxKey, const char* atMaxKey);
     void putIcon(engine::CCNode* icon);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbMonsterName = nullptr;  // members, retained
     engine::CCNode* _ccbBaseIcon = nullptr;

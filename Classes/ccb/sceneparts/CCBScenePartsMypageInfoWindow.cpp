@@ -20,22 +20,23 @@ void setText(CCNode* label, const std::string& text)
 
 } // namespace
 
-CCBScenePartsMypageInfoWindow::~CCBScenePartsMypageInfoWindow()
+CCBScenePartsMypageInfoWindow::~CCBScenePartsMypageInfoWindow() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsMypageInfoWindow::boundMembers()
 {
-    for (CCNode* member : {_ccbLabelCountMonsterCrt, _ccbLabelCountMonsterMax, _ccbLabelCountFriendCrt,
-                           _ccbLabelCountFriendMax, _ccbLabelFriendPt}) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbLabelCountMonsterCrt", _ccbLabelCountMonsterCrt),
+        boundMember("_ccbLabelCountMonsterMax", _ccbLabelCountMonsterMax),
+        boundMember("_ccbLabelCountFriendCrt", _ccbLabelCountFriendCrt),
+        boundMember("_ccbLabelCountFriendMax", _ccbLabelCountFriendMax),
+        boundMember("_ccbLabelFriendPt", _ccbLabelFriendPt),
+    };
 }
 
 bool CCBScenePartsMypageInfoWindow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                              CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountMonsterCrt", CCNode, _ccbLabelCountMonsterCrt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountMonsterMax", CCNode, _ccbLabelCountMonsterMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountFriendCrt", CCNode, _ccbLabelCountFriendCrt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCountFriendMax", CCNode, _ccbLabelCountFriendMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelFriendPt", CCNode, _ccbLabelFriendPt);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -3,7 +3,7 @@
 // friend points. A full (or over-full) count is red.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
@@ -28,6 +28,8 @@ public:
 
 private:
     static void setCount(engine::CCNode* currentLabel, engine::CCNode* maxLabel, int current, int max);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbLabelCountMonsterCrt = nullptr;  // members, retained
     engine::CCNode* _ccbLabelCountMonsterMax = nullptr;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
@@ -20,6 +19,7 @@
 #include "data/MasterLeaderSkillData.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActions.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -31,17 +31,6 @@
 using namespace engine;
 
 const char* const CCBScenePartsPartyPanel::kFile = "interface/sceneparts/CCBScenePartsPartyPanel.ccbi";
-
-#define PARTY_PANEL_MEMBERS(X)                                                                                   \
-    X(CCNode, _ccbThumbnails) X(CCNode, _ccbStatusFrame) X(CCNode, _ccbSkillFrame)                               \
-    X(CCSpriteButtonBase, _ccbSpriteLeft) X(CCSpriteButtonBase, _ccbSpriteRight) X(CCNode, _ccbLabelPartyNumber) \
-    X(CCNode, _ccbLevels) X(CCNode, _ccbMonsterTypes) X(CCBScenePartsCommonListView, _ScrollView)               \
-    X(CCBScrollbarObj, m_ccbScrollBar) X(CCNode, _removeButtons) X(CCSprite, _ccbMemberText1)                    \
-    X(CCSprite, _ccbMemberText2) X(CCSprite, _ccbMemberText3) X(CCSprite, _ccbMemberText4)                       \
-    X(CCSprite, _ccbMemberText5) X(CCSprite, _ccbSelectPartySprite) X(CCLabelBMFont, _ccbLabelLeaderTokusei)     \
-    X(CCLabelBMFont, _ccbLabelLeaderSetsumei) X(CCLabelBMFont, _ccbLabelLeaderWarning)                           \
-    X(CCSprite, _ccbLeaderSkillTypeIcon) X(CCSprite, _ccbLeaderTokuseiSprite) X(CCNode, _ccbLevelAndType)        \
-    X(CCLabelBMFont, _ccbLabelPartyAvgLevel) X(CCNode, _ccbIconPartyNumber)
 
 namespace {
 
@@ -81,19 +70,43 @@ std::string familyIcon(int family)
 
 } // namespace
 
-CCBScenePartsPartyPanel::~CCBScenePartsPartyPanel()
+CCBScenePartsPartyPanel::~CCBScenePartsPartyPanel() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPartyPanel::boundMembers()
 {
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    PARTY_PANEL_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    return {
+        boundMember("_ccbThumbnails", _ccbThumbnails),
+        boundMember("_ccbStatusFrame", _ccbStatusFrame),
+        boundMember("_ccbSkillFrame", _ccbSkillFrame),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbLabelPartyNumber", _ccbLabelPartyNumber),
+        boundMember("_ccbLevels", _ccbLevels),
+        boundMember("_ccbMonsterTypes", _ccbMonsterTypes),
+        boundMember("_ScrollView", _ScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_removeButtons", _removeButtons),
+        boundMember("_ccbMemberText1", _ccbMemberText1),
+        boundMember("_ccbMemberText2", _ccbMemberText2),
+        boundMember("_ccbMemberText3", _ccbMemberText3),
+        boundMember("_ccbMemberText4", _ccbMemberText4),
+        boundMember("_ccbMemberText5", _ccbMemberText5),
+        boundMember("_ccbSelectPartySprite", _ccbSelectPartySprite),
+        boundMember("_ccbLabelLeaderTokusei", _ccbLabelLeaderTokusei),
+        boundMember("_ccbLabelLeaderSetsumei", _ccbLabelLeaderSetsumei),
+        boundMember("_ccbLabelLeaderWarning", _ccbLabelLeaderWarning),
+        boundMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
+        boundMember("_ccbLeaderTokuseiSprite", _ccbLeaderTokuseiSprite),
+        boundMember("_ccbLevelAndType", _ccbLevelAndType),
+        boundMember("_ccbLabelPartyAvgLevel", _ccbLabelPartyAvgLevel),
+        boundMember("_ccbIconPartyNumber", _ccbIconPartyNumber),
+    };
 }
 
 bool CCBScenePartsPartyPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    PARTY_PANEL_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

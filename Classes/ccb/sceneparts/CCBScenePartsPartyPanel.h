@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/SavePartyData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
@@ -102,6 +102,8 @@ private:
     engine::CCObject* m_removeTarget = nullptr;
     RemoveCallback m_removeCallback = nullptr;
     bool m_scrollBarReady = false;
+
+    BoundMembers boundMembers();
 
     // Bound, retained.
     engine::CCNode* _ccbThumbnails = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/KvCommon.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCValue.h"
@@ -46,14 +46,7 @@ CCBScenePartsPopAgeConfirm::~CCBScenePartsPopAgeConfirm()
 {
     CC_SAFE_RELEASE(m_year);
     CC_SAFE_RELEASE(m_month);
-    CC_SAFE_RELEASE(m_ccbLayoutYear);
-    CC_SAFE_RELEASE(m_ccbLayoutMonth);
-    CC_SAFE_RELEASE(m_ccbButtonOk);
-    CC_SAFE_RELEASE(m_ccbButtonYes);
-    CC_SAFE_RELEASE(m_ccbButtonNo);
-    CC_SAFE_RELEASE(m_ccbErrorMessage);
-    CC_SAFE_RELEASE(m_ccbConfirmYear);
-    CC_SAFE_RELEASE(m_ccbConfirmMonth);
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBScenePartsPopAgeConfirm::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -67,17 +60,24 @@ SEL_CCControlHandler CCBScenePartsPopAgeConfirm::onResolveCCBCCControlSelector(C
     return CCBSceneHandler::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBScenePartsPopAgeConfirm::boundMembers()
+{
+    return {
+        boundMember("m_ccbLayoutYear", m_ccbLayoutYear),
+        boundMember("m_ccbLayoutMonth", m_ccbLayoutMonth),
+        boundMember("m_ccbButtonOk", m_ccbButtonOk),
+        boundMember("m_ccbButtonYes", m_ccbButtonYes),
+        boundMember("m_ccbButtonNo", m_ccbButtonNo),
+        boundMember("m_ccbErrorMessage", m_ccbErrorMessage),
+        boundMember("m_ccbConfirmYear", m_ccbConfirmYear),
+        boundMember("m_ccbConfirmMonth", m_ccbConfirmMonth),
+    };
+}
+
 bool CCBScenePartsPopAgeConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLayoutYear", CCNode, m_ccbLayoutYear);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLayoutMonth", CCNode, m_ccbLayoutMonth);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonOk", CCControlButton, m_ccbButtonOk);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonYes", CCControlButton, m_ccbButtonYes);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonNo", CCControlButton, m_ccbButtonNo);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbErrorMessage", CCLabelBMFont, m_ccbErrorMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbConfirmYear", CCLabelBMFont, m_ccbConfirmYear);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbConfirmMonth", CCLabelBMFont, m_ccbConfirmMonth);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

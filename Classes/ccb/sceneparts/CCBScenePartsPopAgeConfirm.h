@@ -3,7 +3,7 @@
 // they are typed, then a confirmation step. Every press and timeline end goes to the delegate.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCEditBox.h"
@@ -95,6 +95,8 @@ private:
     CCBScenePartsPopAgeConfirmDelegate* m_delegate = nullptr;
     engine::CCString* m_year = nullptr;
     engine::CCString* m_month = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* m_ccbLayoutYear = nullptr;
     engine::CCNode* m_ccbLayoutMonth = nullptr;
     engine::CCEditBox* m_editBoxYear = nullptr;   // owned by the node tree

@@ -97,54 +97,54 @@ CCActionInterval* blinkStep(bool fadeInFirst)
 CCBScenePartsPopCompStatus::~CCBScenePartsPopCompStatus()
 {
     m_delegate = nullptr;
-    releaseMembers(memberSlots());
+    releaseBoundMembers(memberSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsPopCompStatus::memberSlots()
+BoundMembers CCBScenePartsPopCompStatus::memberSlots()
 {
-    std::vector<PopMemberSlot> slots;
+    BoundMembers slots;
     for (int side = 0; side < 2; ++side) {
         Column& c = side == 0 ? m_src : m_dst;
         const std::string s = side == 0 ? "Src" : "Dst";
         const std::string b = side == 0 ? "Before" : "After";
-        slots.push_back(popMember(keptName("_ccbNodeThumbnail" + s + "Pos"), c.thumbnailPos));
-        slots.push_back(popMember(keptName("_ccbLabel" + s + "Name"), c.name));
+        slots.push_back(boundMember(keptName("_ccbNodeThumbnail" + s + "Pos"), c.thumbnailPos));
+        slots.push_back(boundMember(keptName("_ccbLabel" + s + "Name"), c.name));
         for (int row = 0; row < kParamRows; ++row) {
-            slots.push_back(popMember(keptName("_ccbLabel" + s + kRowNames[row]), c.params[row]));
+            slots.push_back(boundMember(keptName("_ccbLabel" + s + kRowNames[row]), c.params[row]));
         }
-        slots.push_back(popMember(keptName("_ccbLabel" + s + "Lv"), c.lv));
-        slots.push_back(popMember(keptName("_ccbLabel" + s + "LvMax"), c.lvMax));
-        slots.push_back(popMember(keptName("_ccb" + b + "LvBoard"), c.lvBoard));
-        slots.push_back(popMember(keptName("_ccbLabel" + s + "MonsterTypeIcon"), c.typeIcon));
-        slots.push_back(popMember(keptName("_ccbButtonMonster" + s), c.monsterButton));
+        slots.push_back(boundMember(keptName("_ccbLabel" + s + "Lv"), c.lv));
+        slots.push_back(boundMember(keptName("_ccbLabel" + s + "LvMax"), c.lvMax));
+        slots.push_back(boundMember(keptName("_ccb" + b + "LvBoard"), c.lvBoard));
+        slots.push_back(boundMember(keptName("_ccbLabel" + s + "MonsterTypeIcon"), c.typeIcon));
+        slots.push_back(boundMember(keptName("_ccbButtonMonster" + s), c.monsterButton));
         for (int page = 0; page < kPages; ++page) {
-            slots.push_back(popMember(keptName("_ccb" + b + kPageNames[page] + "Board"), c.boards[page]));
+            slots.push_back(boundMember(keptName("_ccb" + b + kPageNames[page] + "Board"), c.boards[page]));
         }
-        slots.push_back(popMember(keptName("_ccb" + b + "HeaderBoard"), c.headerBoard));
-        slots.push_back(popMember(keptName("_ccbSprite" + s + "Frame"), c.frame));
+        slots.push_back(boundMember(keptName("_ccb" + b + "HeaderBoard"), c.headerBoard));
+        slots.push_back(boundMember(keptName("_ccbSprite" + s + "Frame"), c.frame));
         for (int i = 0; i < 4; ++i) {
-            slots.push_back(popMember(keptName("_ccb" + b + "LabelTokugi" + std::to_string(i + 1)), c.tokugi[i]));
+            slots.push_back(boundMember(keptName("_ccb" + b + "LabelTokugi" + std::to_string(i + 1)), c.tokugi[i]));
             slots.push_back(
-                popMember(keptName("_ccb" + b + "LabelTokugiIcon" + std::to_string(i + 1)), c.tokugiIcon[i]));
+                boundMember(keptName("_ccb" + b + "LabelTokugiIcon" + std::to_string(i + 1)), c.tokugiIcon[i]));
         }
-        slots.push_back(popMember(keptName("_ccb" + b + "LabelLeaderSkillName"), c.leaderSkillName));
-        slots.push_back(popMember(keptName("_ccb" + b + "LeaderSkillDiscription"), c.leaderSkillDescription));
-        slots.push_back(popMember(keptName("_ccb" + b + "SkillTypeIcon"), c.skillTypeIcon));
+        slots.push_back(boundMember(keptName("_ccb" + b + "LabelLeaderSkillName"), c.leaderSkillName));
+        slots.push_back(boundMember(keptName("_ccb" + b + "LeaderSkillDiscription"), c.leaderSkillDescription));
+        slots.push_back(boundMember(keptName("_ccb" + b + "SkillTypeIcon"), c.skillTypeIcon));
     }
     for (int row = 0; row < kMarkRows; ++row) {
-        slots.push_back(popMember(keptName(std::string("_ccbSprite") + kRowNames[row] + "Up"), m_up[row]));
-        slots.push_back(popMember(keptName(std::string("_ccbSprite") + kRowNames[row] + "Dw"), m_down[row]));
+        slots.push_back(boundMember(keptName(std::string("_ccbSprite") + kRowNames[row] + "Up"), m_up[row]));
+        slots.push_back(boundMember(keptName(std::string("_ccbSprite") + kRowNames[row] + "Dw"), m_down[row]));
     }
-    slots.push_back(popMember("_ccbButtonTop", _ccbButtonTop));
-    slots.push_back(popMember("_ccbButtonBottom", _ccbButtonBottom));
-    slots.push_back(popMember("_ccbLabelButtonTop", _ccbLabelButtonTop));
-    slots.push_back(popMember("_ccbLabelButtonBottom", _ccbLabelButtonBottom));
-    slots.push_back(popMember("_ccbStatusButton", _ccbStatusButton));
-    slots.push_back(popMember("_ccbTokugiButton", _ccbTokugiButton));
-    slots.push_back(popMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton));
-    slots.push_back(popMember("_ccbArrowIcon", _ccbArrowIcon));
-    slots.push_back(popMember("_ccbNodeOutFrame", _ccbNodeOutFrame));
-    slots.push_back(popMember("_ccbLableTitleText", _ccbLableTitleText));
+    slots.push_back(boundMember("_ccbButtonTop", _ccbButtonTop));
+    slots.push_back(boundMember("_ccbButtonBottom", _ccbButtonBottom));
+    slots.push_back(boundMember("_ccbLabelButtonTop", _ccbLabelButtonTop));
+    slots.push_back(boundMember("_ccbLabelButtonBottom", _ccbLabelButtonBottom));
+    slots.push_back(boundMember("_ccbStatusButton", _ccbStatusButton));
+    slots.push_back(boundMember("_ccbTokugiButton", _ccbTokugiButton));
+    slots.push_back(boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton));
+    slots.push_back(boundMember("_ccbArrowIcon", _ccbArrowIcon));
+    slots.push_back(boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame));
+    slots.push_back(boundMember("_ccbLableTitleText", _ccbLableTitleText));
     return slots;
 }
 

@@ -61,7 +61,7 @@ public:
     engine::CCControlButton* getButtonBottom() const { return _ccbButtonBottom; }
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
     // The members of one column ("Src"/"Before" for the current member, "Dst"/"After" for the

@@ -33,31 +33,31 @@ void setButtonEnabled(CCControlButton* button, bool enabled)
 CCBScenePartsPopFriendHelp::~CCBScenePartsPopFriendHelp()
 {
     m_delegate = nullptr;
-    releaseMembers(memberSlots());
+    releaseBoundMembers(memberSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsPopFriendHelp::memberSlots()
+BoundMembers CCBScenePartsPopFriendHelp::memberSlots()
 {
-    std::vector<PopMemberSlot> slots = {
-        popMember("_ccbLabelUserName", _ccbLabelUserName),
-        popMember("_ccbLabelUserName2", _ccbLabelUserName2),
-        popMember("_ccbLabelUserId", _ccbLabelUserId),
-        popMember("_ccbLabelName", _ccbLabelName),
-        popMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
-        popMember("_ccbLabelLv", _ccbLabelLv),
-        popMember("_ccbLabelBottomButtonTextY", _ccbLabelBottomButtonTextY),
-        popMember("_ccbLabelBottomButtonTextN", _ccbLabelBottomButtonTextN),
-        popMember("_ccbButtonYes", _ccbButtonYes),
-        popMember("_ccbButtonNo", _ccbButtonNo),
-        popMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
-        popMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
-        popMember("_ccbLabelLeaderSkillDiscription", _ccbLabelLeaderSkillDiscription),
-        popMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
-        popMember("_ccbNodeLeaderTokuseiBoard", _ccbNodeLeaderTokuseiBoard),
-        popMember("_ccbNodeTokugiBoard", _ccbNodeTokugiBoard),
-        popMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
-        popMember("_ccbTokugiButton", _ccbTokugiButton),
-        popMember("_ccbTokugiLabel", _ccbTokugiLabel),
+    BoundMembers slots = {
+        boundMember("_ccbLabelUserName", _ccbLabelUserName),
+        boundMember("_ccbLabelUserName2", _ccbLabelUserName2),
+        boundMember("_ccbLabelUserId", _ccbLabelUserId),
+        boundMember("_ccbLabelName", _ccbLabelName),
+        boundMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
+        boundMember("_ccbLabelLv", _ccbLabelLv),
+        boundMember("_ccbLabelBottomButtonTextY", _ccbLabelBottomButtonTextY),
+        boundMember("_ccbLabelBottomButtonTextN", _ccbLabelBottomButtonTextN),
+        boundMember("_ccbButtonYes", _ccbButtonYes),
+        boundMember("_ccbButtonNo", _ccbButtonNo),
+        boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+        boundMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
+        boundMember("_ccbLabelLeaderSkillDiscription", _ccbLabelLeaderSkillDiscription),
+        boundMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
+        boundMember("_ccbNodeLeaderTokuseiBoard", _ccbNodeLeaderTokuseiBoard),
+        boundMember("_ccbNodeTokugiBoard", _ccbNodeTokugiBoard),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbTokugiLabel", _ccbTokugiLabel),
     };
     addParamAndSkillSlots(slots, m_params, m_tokugi, m_tokugiIcon);
     return slots;

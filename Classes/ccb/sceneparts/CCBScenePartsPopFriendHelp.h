@@ -57,7 +57,7 @@ public:
     static bool isFriend(int userId);
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
     void writeValues(MonsterParameter& monster, bool current, const char* maxKey);

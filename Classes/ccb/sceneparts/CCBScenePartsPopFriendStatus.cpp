@@ -78,45 +78,45 @@ CCBScenePartsPopFriendStatus::~CCBScenePartsPopFriendStatus()
 {
     m_delegate = nullptr;
     m_noSkillLabel = nullptr;
-    releaseMembers(memberSlots());
+    releaseBoundMembers(memberSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsPopFriendStatus::memberSlots()
+BoundMembers CCBScenePartsPopFriendStatus::memberSlots()
 {
-    std::vector<PopMemberSlot> slots = {
-        popMember("_ccbLabelUserName", _ccbLabelUserName),
-        popMember("_ccbLabelUserId", _ccbLabelUserId),
-        popMember("_ccbLabelName", _ccbLabelName),
-        popMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
-        popMember("_ccbLabelHeader", _ccbLabelHeader),
-        popMember("_ccbLabelLvTitle", _ccbLabelLvTitle),
-        popMember("_ccbLabelLv", _ccbLabelLv),
-        popMember("_ccbButtonFavoriteRegist", _ccbButtonFavoriteRegist),
-        popMember("_ccbButtonFavoriteCancel", _ccbButtonFavoriteCancel),
-        popMember("_ccbButtonDelete", _ccbButtonDelete),
-        popMember("_ccbButtonBack", _ccbButtonBack),
-        popMember("_ccbButtonMonster", _ccbButtonMonster),
-        popMember("_ccbButtonRegistText", _ccbButtonRegistText),
-        popMember("_ccbButtonCancelText", _ccbButtonCancelText),
-        popMember("_ccbButtonDeleteText", _ccbButtonDeleteText),
-        popMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
-        popMember("_ccbLabelTokugi0", _ccbLabelTokugi0),
-        popMember("_ccbSpriteSkillIcon", _ccbSpriteSkillIcon),
-        popMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
-        popMember("_ccbLabelLeaderSkillDiscription", _ccbLabelLeaderSkillDiscription),
-        popMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
-        popMember("_ccbTokugiButton", _ccbTokugiButton),
-        popMember("_ccbSkillButton", _ccbSkillButton),
-        popMember("_ccbHistoryButton", _ccbHistoryButton),
-        popMember("_ccbBoardTokugi", _ccbBoardTokugi),
-        popMember("_ccbBoardSkill", _ccbBoardSkill),
-        popMember("_ccbNodeStatus", _ccbNodeStatus),
-        popMember("_ccbNodeHistory", _ccbNodeHistory),
-        popMember("_ccbHistoryTitle", _ccbHistoryTitle),
-        popMember("_ccbHistoryWinLoseNum", _ccbHistoryWinLoseNum),
-        popMember("_ccbHistoryWinNum", _ccbHistoryWinNum),
-        popMember("_ccbHistoryLoseNum", _ccbHistoryLoseNum),
-        popMember("_ccbHistoryWinLoseRate", _ccbHistoryWinLoseRate),
+    BoundMembers slots = {
+        boundMember("_ccbLabelUserName", _ccbLabelUserName),
+        boundMember("_ccbLabelUserId", _ccbLabelUserId),
+        boundMember("_ccbLabelName", _ccbLabelName),
+        boundMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
+        boundMember("_ccbLabelHeader", _ccbLabelHeader),
+        boundMember("_ccbLabelLvTitle", _ccbLabelLvTitle),
+        boundMember("_ccbLabelLv", _ccbLabelLv),
+        boundMember("_ccbButtonFavoriteRegist", _ccbButtonFavoriteRegist),
+        boundMember("_ccbButtonFavoriteCancel", _ccbButtonFavoriteCancel),
+        boundMember("_ccbButtonDelete", _ccbButtonDelete),
+        boundMember("_ccbButtonBack", _ccbButtonBack),
+        boundMember("_ccbButtonMonster", _ccbButtonMonster),
+        boundMember("_ccbButtonRegistText", _ccbButtonRegistText),
+        boundMember("_ccbButtonCancelText", _ccbButtonCancelText),
+        boundMember("_ccbButtonDeleteText", _ccbButtonDeleteText),
+        boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+        boundMember("_ccbLabelTokugi0", _ccbLabelTokugi0),
+        boundMember("_ccbSpriteSkillIcon", _ccbSpriteSkillIcon),
+        boundMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
+        boundMember("_ccbLabelLeaderSkillDiscription", _ccbLabelLeaderSkillDiscription),
+        boundMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbSkillButton", _ccbSkillButton),
+        boundMember("_ccbHistoryButton", _ccbHistoryButton),
+        boundMember("_ccbBoardTokugi", _ccbBoardTokugi),
+        boundMember("_ccbBoardSkill", _ccbBoardSkill),
+        boundMember("_ccbNodeStatus", _ccbNodeStatus),
+        boundMember("_ccbNodeHistory", _ccbNodeHistory),
+        boundMember("_ccbHistoryTitle", _ccbHistoryTitle),
+        boundMember("_ccbHistoryWinLoseNum", _ccbHistoryWinLoseNum),
+        boundMember("_ccbHistoryWinNum", _ccbHistoryWinNum),
+        boundMember("_ccbHistoryLoseNum", _ccbHistoryLoseNum),
+        boundMember("_ccbHistoryWinLoseRate", _ccbHistoryWinLoseRate),
     };
     addParamAndSkillSlots(slots, m_params, m_tokugi, m_tokugiIcon);
     return slots;

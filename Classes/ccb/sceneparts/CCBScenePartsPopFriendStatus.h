@@ -67,7 +67,7 @@ public:
     engine::CCLabelBMFont* getNoSkillLabel() const { return m_noSkillLabel; }
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
     void setPage(bool status, bool history, int skillBoard, int tokugiBoard, bool skillButton, bool tokugiButton,

@@ -13,17 +13,17 @@ using namespace engine;
 CCBScenePartsPopHelpStatus::~CCBScenePartsPopHelpStatus()
 {
     m_delegate = nullptr;
-    releaseMembers(memberSlots());
+    releaseBoundMembers(memberSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsPopHelpStatus::memberSlots()
+BoundMembers CCBScenePartsPopHelpStatus::memberSlots()
 {
-    return {popMember("_ccbLabelName", _ccbLabelName),         popMember("_ccbLabelUserName", _ccbLabelUserName),
-            popMember("_ccbLabelUserName2", _ccbLabelUserName2), popMember("_ccbLabelUserId", _ccbLabelUserId),
-            popMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos), popMember("_ccbLabelLv", _ccbLabelLv),
-            popMember("_ccbLabelHp", _ccbLabelHp),               popMember("_ccbLabelMp", _ccbLabelMp),
-            popMember("_ccbLabelAtk", _ccbLabelAtk),             popMember("_ccbLabelDef", _ccbLabelDef),
-            popMember("_ccbLabelSpd", _ccbLabelSpd)};
+    return {boundMember("_ccbLabelName", _ccbLabelName),         boundMember("_ccbLabelUserName", _ccbLabelUserName),
+            boundMember("_ccbLabelUserName2", _ccbLabelUserName2), boundMember("_ccbLabelUserId", _ccbLabelUserId),
+            boundMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos), boundMember("_ccbLabelLv", _ccbLabelLv),
+            boundMember("_ccbLabelHp", _ccbLabelHp),               boundMember("_ccbLabelMp", _ccbLabelMp),
+            boundMember("_ccbLabelAtk", _ccbLabelAtk),             boundMember("_ccbLabelDef", _ccbLabelDef),
+            boundMember("_ccbLabelSpd", _ccbLabelSpd)};
 }
 
 void CCBScenePartsPopHelpStatus::setParameter(MonsterParameter* parameter, const char* userName, const char* userId)

@@ -32,7 +32,7 @@ public:
     void setParameter(MonsterParameter* parameter, const char* userName, const char* userId);
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
 

@@ -25,24 +25,24 @@ const std::pair<const char*, const char*> kCaptions[] = {
 CCBScenePartsPopMonsterStatus::~CCBScenePartsPopMonsterStatus()
 {
     m_delegate = nullptr;
-    releaseMembers(monsterSlots());
+    releaseBoundMembers(monsterSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsPopMonsterStatus::memberSlots()
+BoundMembers CCBScenePartsPopMonsterStatus::memberSlots()
 {
-    std::vector<PopMemberSlot> slots = itemSlots();
-    std::vector<PopMemberSlot> own = monsterSlots();
+    BoundMembers slots = itemSlots();
+    BoundMembers own = monsterSlots();
     slots.insert(slots.end(), own.begin(), own.end());
     return slots;
 }
 
-std::vector<PopMemberSlot> CCBScenePartsPopMonsterStatus::monsterSlots()
+BoundMembers CCBScenePartsPopMonsterStatus::monsterSlots()
 {
-    return {popMember("_ccbNo", _ccbNo),           popMember("_ccbType", _ccbType),
-            popMember("_ccbTypeIcon", _ccbTypeIcon), popMember("_ccbHp", _ccbHp),
-            popMember("_ccbMp", _ccbMp),           popMember("_ccbAttack", _ccbAttack),
-            popMember("_ccbDefense", _ccbDefense), popMember("_ccbSpeed", _ccbSpeed),
-            popMember("_ccbInt", _ccbInt)};
+    return {boundMember("_ccbNo", _ccbNo),           boundMember("_ccbType", _ccbType),
+            boundMember("_ccbTypeIcon", _ccbTypeIcon), boundMember("_ccbHp", _ccbHp),
+            boundMember("_ccbMp", _ccbMp),           boundMember("_ccbAttack", _ccbAttack),
+            boundMember("_ccbDefense", _ccbDefense), boundMember("_ccbSpeed", _ccbSpeed),
+            boundMember("_ccbInt", _ccbInt)};
 }
 
 bool CCBScenePartsPopMonsterStatus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,

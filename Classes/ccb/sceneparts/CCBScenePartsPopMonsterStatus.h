@@ -45,10 +45,10 @@ public:
     void setParameter(int inventoryId);
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
-    std::vector<PopMemberSlot> monsterSlots();
+    BoundMembers monsterSlots();
 
     engine::CCLabelBMFont* _ccbNo = nullptr;  // members, retained
     engine::CCLabelBMFont* _ccbType = nullptr;

@@ -13,24 +13,24 @@
 
 using namespace engine;
 
-CCBScenePartsPopPvpEndlessBattleCondition::~CCBScenePartsPopPvpEndlessBattleCondition()
+CCBScenePartsPopPvpEndlessBattleCondition::~CCBScenePartsPopPvpEndlessBattleCondition() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPopPvpEndlessBattleCondition::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbButtonOk);
-    CC_SAFE_RELEASE(_ccbSpriteButtonLeft);
-    CC_SAFE_RELEASE(_ccbSpriteButtonRight);
-    CC_SAFE_RELEASE(_ccbLabelCount);
-    CC_SAFE_RELEASE(_ccbLabelLv);
+    return {
+        boundMember("m_ccbButtonOk", m_ccbButtonOk),
+        boundMember("_ccbSpriteButtonLeft", _ccbSpriteButtonLeft),
+        boundMember("_ccbSpriteButtonRight", _ccbSpriteButtonRight),
+        boundMember("_ccbLabelCount", _ccbLabelCount),
+        boundMember("_ccbLabelLv", _ccbLabelLv),
+    };
 }
 
 bool CCBScenePartsPopPvpEndlessBattleCondition::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                           const char* pMemberVariableName,
                                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonOk", CCControlButton, m_ccbButtonOk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteButtonLeft", CCSpriteButtonBase, _ccbSpriteButtonLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteButtonRight", CCSpriteButtonBase, _ccbSpriteButtonRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelCount", CCLabelBMFont, _ccbLabelCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelBMFont, _ccbLabelLv);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -7,7 +7,7 @@
 
 #include "battle/pvp/PvpRewardManager.h"
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -77,6 +77,8 @@ private:
     static void switchButton(CCSpriteButtonBase* button, bool enabled);
 
     CCBScenePartsPopPvpEndlessBattleConditionDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCControlButton* m_ccbButtonOk = nullptr;  // bound members, retained
     CCSpriteButtonBase* _ccbSpriteButtonLeft = nullptr;
     CCSpriteButtonBase* _ccbSpriteButtonRight = nullptr;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"

@@ -4,7 +4,7 @@
 
 #include "battle/CharacterManager.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
@@ -30,26 +30,26 @@ void setButtonEnabled(CCControlButton* button, bool enabled)
 CCBScenePartsPopStatus::~CCBScenePartsPopStatus()
 {
     m_delegate = nullptr;
-    releaseMembers(memberSlots());
+    releaseBoundMembers(memberSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsPopStatus::memberSlots()
+BoundMembers CCBScenePartsPopStatus::memberSlots()
 {
-    return {popMember("_ccbLabelName", _ccbLabelName),
-            popMember("_ccbNameFrame", _ccbNameFrame),
-            popMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
-            popMember("_ccbLabelLv", _ccbLabelLv),
-            popMember("_ccbLabelLvMax", _ccbLabelLvMax),
-            popMember("_ccbLabelHp", _ccbLabelHp),
-            popMember("_ccbLabelAtk", _ccbLabelAtk),
-            popMember("_ccbLabelHeal", _ccbLabelHeal),
-            popMember("_ccbLabelButtonTop", _ccbLabelButtonTop),
-            popMember("_ccbLabelButtonMiddle", _ccbLabelButtonMiddle),
-            popMember("_ccbLabelButtonBottom", _ccbLabelButtonBottom),
-            popMember("_ccbButtonTop", _ccbButtonTop),
-            popMember("_ccbButtonMiddle", _ccbButtonMiddle),
-            popMember("_ccbButtonBottom", _ccbButtonBottom),
-            popMember("_ccbTutorialArrowNode", _ccbTutorialArrowNode)};
+    return {boundMember("_ccbLabelName", _ccbLabelName),
+            boundMember("_ccbNameFrame", _ccbNameFrame),
+            boundMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
+            boundMember("_ccbLabelLv", _ccbLabelLv),
+            boundMember("_ccbLabelLvMax", _ccbLabelLvMax),
+            boundMember("_ccbLabelHp", _ccbLabelHp),
+            boundMember("_ccbLabelAtk", _ccbLabelAtk),
+            boundMember("_ccbLabelHeal", _ccbLabelHeal),
+            boundMember("_ccbLabelButtonTop", _ccbLabelButtonTop),
+            boundMember("_ccbLabelButtonMiddle", _ccbLabelButtonMiddle),
+            boundMember("_ccbLabelButtonBottom", _ccbLabelButtonBottom),
+            boundMember("_ccbButtonTop", _ccbButtonTop),
+            boundMember("_ccbButtonMiddle", _ccbButtonMiddle),
+            boundMember("_ccbButtonBottom", _ccbButtonBottom),
+            boundMember("_ccbTutorialArrowNode", _ccbTutorialArrowNode)};
 }
 
 void CCBScenePartsPopStatus::setTopButtonText(const char* text) { setText(_ccbLabelButtonTop, text ? text : ""); }

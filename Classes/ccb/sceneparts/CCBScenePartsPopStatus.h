@@ -42,7 +42,7 @@ public:
     void setTutorialMode(bool on);
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
 

@@ -1,25 +1,29 @@
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 using namespace engine;
 
 CCBScenePartsPopSupport::~CCBScenePartsPopSupport()
 {
     m_delegate = nullptr;
-    CC_SAFE_RELEASE(_ccbCheck1);
-    CC_SAFE_RELEASE(_ccbCheck2);
-    CC_SAFE_RELEASE(_ccbCheck3);
-    CC_SAFE_RELEASE(_ccbCheck4);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsPopSupport::boundMembers()
+{
+    return {
+        boundMember("_ccbCheck1", _ccbCheck1),
+        boundMember("_ccbCheck2", _ccbCheck2),
+        boundMember("_ccbCheck3", _ccbCheck3),
+        boundMember("_ccbCheck4", _ccbCheck4),
+    };
 }
 
 bool CCBScenePartsPopSupport::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCheck1", CCControl, _ccbCheck1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCheck2", CCControl, _ccbCheck2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCheck3", CCControl, _ccbCheck3);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCheck4", CCControl, _ccbCheck4);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

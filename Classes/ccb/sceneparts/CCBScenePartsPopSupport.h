@@ -5,7 +5,7 @@
 // support menu scene).
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 
@@ -46,6 +46,8 @@ private:
     static void toggle(engine::CCControl* mark);
 
     CCBScenePartsPopSupportDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCControl* _ccbCheck1 = nullptr;  // members, retained
     engine::CCControl* _ccbCheck2 = nullptr;
     engine::CCControl* _ccbCheck3 = nullptr;

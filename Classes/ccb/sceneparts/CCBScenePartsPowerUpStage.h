@@ -2,7 +2,7 @@
 // A timeline node of the power-up staging. Its timelines name three sound moments, which do
 // nothing here; finished timelines reach the optional delegate.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsPowerUpStageDelegate {
 public:

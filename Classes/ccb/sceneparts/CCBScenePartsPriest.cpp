@@ -7,8 +7,7 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneBattle.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -22,6 +21,7 @@
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterCoinCostData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCDictionary.h"
@@ -113,37 +113,43 @@ CCBScenePartsPriest::~CCBScenePartsPriest()
     if (m_dialog) {
         m_dialog->setDelegate(nullptr);
     }
-    for (CCObject* held : std::initializer_list<CCObject*>{
-             m_confirmWin, m_confirmLastWin, m_selectWin, m_confirmLastMsg, m_priest, m_back, m_messageWindow,
-             m_delegateObject, m_target, m_coinNum, m_descriptionWin, m_messageWin, m_tap, m_message, m_buttonAll,
-             m_btnSingle, m_allLabel, m_singleLabel, m_scrollBar, m_scrollView, m_caption, m_blackLayer, m_dialog,
-             m_payment}) {
-        CC_SAFE_RELEASE(held);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(m_messageWindow);
+    CC_SAFE_RELEASE(m_delegateObject);
+    CC_SAFE_RELEASE(m_target);
+    CC_SAFE_RELEASE(m_dialog);
+    CC_SAFE_RELEASE(m_payment);
+}
+
+BoundMembers CCBScenePartsPriest::boundMembers()
+{
+    return {
+        boundMember("_confirmWin", m_confirmWin),
+        boundMember("_confirmLastWin", m_confirmLastWin),
+        boundMember("_selectWin", m_selectWin),
+        boundMember("_confirmLastMsg", m_confirmLastMsg),
+        boundMember("_priest", m_priest),
+        boundMember("_back", m_back),
+        boundMember("_coinNum", m_coinNum),
+        boundMember("_DescriptionWin", m_descriptionWin),
+        boundMember("_messageWin", m_messageWin),
+        boundMember("_tap", m_tap),
+        boundMember("_message", m_message),
+        boundMember("_buttonAll", m_buttonAll),
+        boundMember("_btnSingle", m_btnSingle),
+        boundMember("_allLabel", m_allLabel),
+        boundMember("_singleLabel", m_singleLabel),
+        boundMember("_ccbScrollBar", m_scrollBar),
+        boundMember("_ccbScrollView", m_scrollView),
+        boundMember("_ccbCaption", m_caption),
+        boundMember("_blackLayer", m_blackLayer),
+    };
 }
 
 bool CCBScenePartsPriest::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                     CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_confirmWin", CCNode, m_confirmWin);
-    CCB_SCENE_MEMBER_GLUE(this, "_confirmLastWin", CCNode, m_confirmLastWin);
-    CCB_SCENE_MEMBER_GLUE(this, "_selectWin", CCNode, m_selectWin);
-    CCB_SCENE_MEMBER_GLUE(this, "_confirmLastMsg", CCLabelBMFont, m_confirmLastMsg);
-    CCB_SCENE_MEMBER_GLUE(this, "_priest", CCSprite, m_priest);
-    CCB_SCENE_MEMBER_GLUE(this, "_back", CCLayerColor, m_back);
-    CCB_SCENE_MEMBER_GLUE(this, "_coinNum", CCLabelBMFont, m_coinNum);
-    CCB_SCENE_MEMBER_GLUE(this, "_DescriptionWin", CCNode, m_descriptionWin);
-    CCB_SCENE_MEMBER_GLUE(this, "_messageWin", CCNode, m_messageWin);
-    CCB_SCENE_MEMBER_GLUE(this, "_tap", CCNode, m_tap);
-    CCB_SCENE_MEMBER_GLUE(this, "_message", CCLabelBMFont, m_message);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonAll", CCControlButton, m_buttonAll);
-    CCB_SCENE_MEMBER_GLUE(this, "_btnSingle", CCControlButton, m_btnSingle);
-    CCB_SCENE_MEMBER_GLUE(this, "_allLabel", CCLabelBMFont, m_allLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_singleLabel", CCLabelBMFont, m_singleLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, m_scrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, m_scrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, m_caption);
-    CCB_SCENE_MEMBER_GLUE(this, "_blackLayer", CCLayerColor, m_blackLayer);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -332,29 +338,29 @@ void CCBScenePartsPriest::hideGemList()
 
 void CCBScenePartsPriest::askRebirth(REBIRTH_TYPE type)
 {
-    if (auto* battle = dynamic_cast<CCBSceneBattle*>(getParent())) {
-        battle->doPlayerInfoUpdate(type);
+    if (auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent())) {
+        host->doPlayerInfoUpdate(type);
     }
 }
 
 void CCBScenePartsPriest::askPaymentCoin()
 {
-    if (auto* battle = dynamic_cast<CCBSceneBattle*>(getParent())) {
-        battle->doPaymentCoin();
+    if (auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent())) {
+        host->doPaymentCoin();
     }
 }
 
 bool CCBScenePartsPriest::isAgePopupVisible() const
 {
-    auto* battle = dynamic_cast<CCBSceneBattle*>(getParent());
-    CCBScenePartsPopAgeConfirm* age = battle ? battle->getPopAgeConfirm() : nullptr;
+    auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent());
+    CCBScenePartsPopAgeConfirm* age = host ? host->getPopAgeConfirm() : nullptr;
     return age && age->isVisible();
 }
 
 void CCBScenePartsPriest::setAgePopupVisible(bool visible)
 {
-    auto* battle = dynamic_cast<CCBSceneBattle*>(getParent());
-    if (CCBScenePartsPopAgeConfirm* age = battle ? battle->getPopAgeConfirm() : nullptr) {
+    auto* host = dynamic_cast<CCBScenePartsPriestHost*>(getParent());
+    if (CCBScenePartsPopAgeConfirm* age = host ? host->getPopAgeConfirm() : nullptr) {
         age->setVisible(visible);
     }
 }
@@ -824,7 +830,7 @@ void CCBScenePartsPriest::pressedListButton(CCBScenePartsListButton* button)
         showPopupWindow(kPriestPopupCoinLimit);
         return;
     }
-    if (!dynamic_cast<CCBSceneBattle*>(getParent())) {
+    if (!dynamic_cast<CCBScenePartsPriestHost*>(getParent())) {
         return;
     }
     const int volume = m_payment->getItemVolume() + m_payment->getItemVolumeFree();

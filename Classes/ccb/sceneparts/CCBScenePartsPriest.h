@@ -11,7 +11,7 @@
 #include "battle/EffectMotionEndedDelegate.h"
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsListShopGem.h"
 #include "common/MyStoreHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
@@ -30,6 +30,7 @@ class BattleCharacter;
 class CallPriestDelegate;
 class CCBScenePartsCaption;
 class CCBScenePartsListScrollView;
+class CCBScenePartsPopAgeConfirm;
 class CCBScrollbarObj;
 class CCSpriteBattleMessageWindow;
 class DialogObj;
@@ -43,6 +44,15 @@ enum PRIEST_POPUP_MESSAGE_TYPE {
 
 // What the window asks the host to revive: one target or the whole party.
 enum REBIRTH_TYPE { kRebirthOne = 0, kRebirthAll = 1 };
+
+// What the window asks of the scene that holds it (its parent).
+class CCBScenePartsPriestHost {
+public:
+    virtual ~CCBScenePartsPriestHost() = default;
+    virtual void doPlayerInfoUpdate(REBIRTH_TYPE type) = 0;
+    virtual void doPaymentCoin() = 0;
+    virtual CCBScenePartsPopAgeConfirm* getPopAgeConfirm() const = 0;
+};
 
 class CCBScenePartsPriest : public engine::CCLayer,
                             public CCBSceneHandler,
@@ -164,6 +174,8 @@ private:
     void setAgePopupVisible(bool visible);
     bool isAgePopupVisible() const;
     static void setShown(engine::CCNode* node, bool shown);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* m_confirmWin = nullptr;
     engine::CCNode* m_confirmLastWin = nullptr;

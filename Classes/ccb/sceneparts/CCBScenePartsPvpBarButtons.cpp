@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -14,21 +14,22 @@ const ccColor3B kSelected = {255, 255, 0};
 const ccColor3B kUnselected = {255, 255, 255};
 } // namespace
 
-CCBScenePartsPvpBarButtons::~CCBScenePartsPvpBarButtons()
+CCBScenePartsPvpBarButtons::~CCBScenePartsPvpBarButtons() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpBarButtons::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbTextLeft);
-    CC_SAFE_RELEASE(_ccbTextRight);
-    CC_SAFE_RELEASE(_ccbButtonLeft);
-    CC_SAFE_RELEASE(_ccbButtonRight);
+    return {
+        boundMember("_ccbTextLeft", _ccbTextLeft),
+        boundMember("_ccbTextRight", _ccbTextRight),
+        boundMember("_ccbButtonLeft", _ccbButtonLeft),
+        boundMember("_ccbButtonRight", _ccbButtonRight),
+    };
 }
 
 bool CCBScenePartsPvpBarButtons::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextLeft", CCLabelTTF, _ccbTextLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextRight", CCLabelTTF, _ccbTextRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonLeft", CCControlButton, _ccbButtonLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRight", CCControlButton, _ccbButtonRight);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

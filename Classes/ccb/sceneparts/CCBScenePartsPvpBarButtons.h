@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -60,6 +60,8 @@ public:
 private:
     void select(bool right);
     void run(const char* timeline);
+
+    BoundMembers boundMembers();
 
     engine::CCLabelTTF* _ccbTextLeft = nullptr;  // bound members, retained
     engine::CCLabelTTF* _ccbTextRight = nullptr;

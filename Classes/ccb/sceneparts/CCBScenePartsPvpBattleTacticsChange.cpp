@@ -9,15 +9,19 @@
 
 using namespace engine;
 
-CCBScenePartsPvpBattleTacticsChange::~CCBScenePartsPvpBattleTacticsChange()
+CCBScenePartsPvpBattleTacticsChange::~CCBScenePartsPvpBattleTacticsChange() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpBattleTacticsChange::boundMembers()
 {
-    CC_SAFE_RELEASE(m_header);
+    return {
+        boundMember("_targetTextTactics", m_header),
+    };
 }
 
 bool CCBScenePartsPvpBattleTacticsChange::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                     const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_targetTextTactics", CCLabelBMFont, m_header);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePartsTacticsChange::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -44,6 +44,8 @@ private:
     static BattleManager* runningBattle();
     void enableButtons(bool enabled);
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* m_header = nullptr;
     int m_pressTurn = 0;
     bool m_touching = false;

@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpCampaignMenuItem.h"
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonDetail.h"
 #include "common/CCLocalizedString.h"
 #include "engine/base/CCDictionary.h"

@@ -66,12 +66,19 @@ CCLabelTTF* label(CCNode* parent, const std::string& text, const char* fontKey, 
 
 } // namespace
 
-CCBScenePartsPvpEndlessDetail::~CCBScenePartsPvpEndlessDetail() { CC_SAFE_RELEASE(_ccbNodeOutFrame); }
+CCBScenePartsPvpEndlessDetail::~CCBScenePartsPvpEndlessDetail() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpEndlessDetail::boundMembers()
+{
+    return {
+        boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+    };
+}
 
 bool CCBScenePartsPvpEndlessDetail::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeOutFrame", CCScale9Sprite, _ccbNodeOutFrame);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -6,7 +6,7 @@
 
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
@@ -37,6 +37,8 @@ private:
     void drawItemName_(const pvprewarddata::pvprewarddatastruct& reward, float y, bool earned);
     void drawStamp_(float y);
     engine::CCNode* canvas();
+
+    BoundMembers boundMembers();
 
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // bound, retained
 };

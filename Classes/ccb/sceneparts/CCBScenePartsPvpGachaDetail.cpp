@@ -60,12 +60,19 @@ std::string prizeName(const PvpGachaRewardData& reward)
 
 } // namespace
 
-CCBScenePartsPvpGachaDetail::~CCBScenePartsPvpGachaDetail() { CC_SAFE_RELEASE(_ccbNodeOutFrame); }
+CCBScenePartsPvpGachaDetail::~CCBScenePartsPvpGachaDetail() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpGachaDetail::boundMembers()
+{
+    return {
+        boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+    };
+}
 
 bool CCBScenePartsPvpGachaDetail::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeOutFrame", CCScale9Sprite, _ccbNodeOutFrame);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

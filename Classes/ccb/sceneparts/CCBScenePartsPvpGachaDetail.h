@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
@@ -45,6 +45,8 @@ private:
     // A closing separator and the notes under it; the frame grows to the last note.
     void addNotes(float y, const std::vector<const char*>& keys);
     void grow(float by);
+
+    BoundMembers boundMembers();
 
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // retained
 };

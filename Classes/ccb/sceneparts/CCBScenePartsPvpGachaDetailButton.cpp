@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsPvpGachaDetailButton.h"
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 
@@ -13,25 +13,24 @@ const ccColor3B kUnselected{255, 255, 255};
 
 } // namespace
 
-CCBScenePartsPvpGachaDetailButton::~CCBScenePartsPvpGachaDetailButton()
+CCBScenePartsPvpGachaDetailButton::~CCBScenePartsPvpGachaDetailButton() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpGachaDetailButton::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbButtonRankUpReward);
-    CC_SAFE_RELEASE(_ccbButtonGachaReward);
-    CC_SAFE_RELEASE(_ccbButtonAttendReward);
-    CC_SAFE_RELEASE(_ccbTextRankUpReward);
-    CC_SAFE_RELEASE(_ccbTextGachaReward);
-    CC_SAFE_RELEASE(_ccbTextAttendReward);
+    return {
+        boundMember("_ccbButtonRankUpReward", _ccbButtonRankUpReward),
+        boundMember("_ccbButtonGachaReward", _ccbButtonGachaReward),
+        boundMember("_ccbButtonAttendReward", _ccbButtonAttendReward),
+        boundMember("_ccbTextRankUpReward", _ccbTextRankUpReward),
+        boundMember("_ccbTextGachaReward", _ccbTextGachaReward),
+        boundMember("_ccbTextAttendReward", _ccbTextAttendReward),
+    };
 }
 
 bool CCBScenePartsPvpGachaDetailButton::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                   CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRankUpReward", CCControlButton, _ccbButtonRankUpReward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonGachaReward", CCControlButton, _ccbButtonGachaReward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonAttendReward", CCControlButton, _ccbButtonAttendReward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextRankUpReward", CCLabelBMFont, _ccbTextRankUpReward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextGachaReward", CCLabelBMFont, _ccbTextGachaReward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextAttendReward", CCLabelBMFont, _ccbTextAttendReward);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

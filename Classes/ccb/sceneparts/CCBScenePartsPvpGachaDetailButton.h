@@ -4,7 +4,7 @@
 // told to the delegate.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -55,6 +55,8 @@ private:
     void select(Tab tab);
     void press(Tab tab, DelegateOperation operation, engine::CCObject* sender, engine::CCControlEvent event);
     void run(const char* timeline);
+
+    BoundMembers boundMembers();
 
     engine::CCControlButton* _ccbButtonRankUpReward = nullptr;  // bound members, retained
     engine::CCControlButton* _ccbButtonGachaReward = nullptr;

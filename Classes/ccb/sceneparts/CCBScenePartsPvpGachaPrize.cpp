@@ -23,17 +23,20 @@ const ccColor3B kGrey{166, 166, 166};
 
 } // namespace
 
-CCBScenePartsPvpGachaPrize::~CCBScenePartsPvpGachaPrize()
+CCBScenePartsPvpGachaPrize::~CCBScenePartsPvpGachaPrize() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpGachaPrize::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbTitleText);
-    CC_SAFE_RELEASE(_ccbNodeOutFrame);
+    return {
+        boundMember("_ccbTitleText", _ccbTitleText),
+        boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+    };
 }
 
 bool CCBScenePartsPvpGachaPrize::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTitleText", CCLabelBMFont, _ccbTitleText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeOutFrame", CCScale9Sprite, _ccbNodeOutFrame);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
@@ -40,6 +40,8 @@ public:
     engine::CCLabelBMFont* getTitleText() const { return _ccbTitleText; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbTitleText = nullptr;      // retained
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // retained
 };

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
@@ -23,6 +22,7 @@
 #include "data/MasterLeaderSkillData.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActions.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"

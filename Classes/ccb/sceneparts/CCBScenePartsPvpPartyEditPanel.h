@@ -7,7 +7,7 @@
 // of which one is shown at a time. Presses go back to the editor through four callbacks.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/SavePvpTeamData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"

@@ -4,30 +4,31 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 
 using namespace engine;
 
-CCBScenePartsPvpPartyHistoryPanel::~CCBScenePartsPvpPartyHistoryPanel()
+CCBScenePartsPvpPartyHistoryPanel::~CCBScenePartsPvpPartyHistoryPanel() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpPartyHistoryPanel::boundMembers()
 {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{_ccbLabelPlayerRank, _ccbLevelAndTypes, _ccb_AttackerFlag, _ccb_DefenderFlag}) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbLabelPlayerRank", _ccbLabelPlayerRank),
+        boundMember("_ccbLevelAndTypes", _ccbLevelAndTypes),
+        boundMember("_ccb_AttackerFlag", _ccb_AttackerFlag),
+        boundMember("_ccb_DefenderFlag", _ccb_DefenderFlag),
+    };
 }
 
 bool CCBScenePartsPvpPartyHistoryPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                   CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPlayerRank", CCLabelBMFont, _ccbLabelPlayerRank);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevelAndTypes", CCNode, _ccbLevelAndTypes);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_AttackerFlag", CCSprite, _ccb_AttackerFlag);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_DefenderFlag", CCSprite, _ccb_DefenderFlag);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return PvpPartyPanelBase::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

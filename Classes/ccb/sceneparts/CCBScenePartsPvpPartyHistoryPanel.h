@@ -41,6 +41,8 @@ private:
     SavePvpTeamData m_party;
     pvpbattledata::pvpbattleuserinfo m_player;
     bool m_attacker = false;
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabelPlayerRank = nullptr;  // bound, retained
     engine::CCNode* _ccbLevelAndTypes = nullptr;
     engine::CCSprite* _ccb_AttackerFlag = nullptr;

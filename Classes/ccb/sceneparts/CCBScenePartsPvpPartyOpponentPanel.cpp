@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpPartyOpponentPanel.h"
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;
@@ -12,17 +12,20 @@ constexpr float kMpGaugeY = -47.f;
 constexpr float kEntryRise = 40.f;
 }
 
-CCBScenePartsPvpPartyOpponentPanel::~CCBScenePartsPvpPartyOpponentPanel()
+CCBScenePartsPvpPartyOpponentPanel::~CCBScenePartsPvpPartyOpponentPanel() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpPartyOpponentPanel::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbLabelPlayerRank);
-    CC_SAFE_RELEASE(_ccbLevelAndType);
+    return {
+        boundMember("_ccbLabelPlayerRank", _ccbLabelPlayerRank),
+        boundMember("_ccbLevelAndType", _ccbLevelAndType),
+    };
 }
 
 bool CCBScenePartsPvpPartyOpponentPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                    CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPlayerRank", CCLabelBMFont, _ccbLabelPlayerRank);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevelAndType", CCNode, _ccbLevelAndType);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return PvpPartyPanelBase::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -33,6 +33,8 @@ public:
     engine::CCNode* getLevelAndType() const { return _ccbLevelAndType; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabelPlayerRank = nullptr;  // bound, retained
     engine::CCNode* _ccbLevelAndType = nullptr;
 };

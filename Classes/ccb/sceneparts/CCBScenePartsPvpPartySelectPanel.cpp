@@ -5,13 +5,13 @@
 #include <string>
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteGage.h"
@@ -47,24 +47,24 @@ void setArrowUsable(CCSpriteButtonBase* arrow, bool usable)
 
 } // namespace
 
-CCBScenePartsPvpPartySelectPanel::~CCBScenePartsPvpPartySelectPanel()
+CCBScenePartsPvpPartySelectPanel::~CCBScenePartsPvpPartySelectPanel() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpPartySelectPanel::boundMembers()
 {
-    for (CCObject* member : std::initializer_list<CCObject*>{_ccbSpriteLeft, _ccbSpriteRight, _ccbLabelPlayerLevel,
-                                                             _ccbIconPartyNumber, _ccbLevelAndType,
-                                                             _ccbLabelPartyAvgLevel}) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbLabelPlayerLevel", _ccbLabelPlayerLevel),
+        boundMember("_ccbIconPartyNumber", _ccbIconPartyNumber),
+        boundMember("_ccbLevelAndType", _ccbLevelAndType),
+        boundMember("_ccbLabelPartyAvgLevel", _ccbLabelPartyAvgLevel),
+    };
 }
 
 bool CCBScenePartsPvpPartySelectPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                  CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeft", CCSpriteButtonBase, _ccbSpriteLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRight", CCSpriteButtonBase, _ccbSpriteRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPlayerLevel", CCLabelBMFont, _ccbLabelPlayerLevel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconPartyNumber", CCNode, _ccbIconPartyNumber);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevelAndType", CCNode, _ccbLevelAndType);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPartyAvgLevel", CCLabelBMFont, _ccbLabelPartyAvgLevel);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return PvpPartyPanelBase::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

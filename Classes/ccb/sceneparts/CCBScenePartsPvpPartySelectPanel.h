@@ -59,6 +59,8 @@ private:
     SpriteButtonDelegate* m_delegate = nullptr;  // not owned
     int m_averageLevel = 0;
 
+    BoundMembers boundMembers();
+
     // Bound, retained.
     CCSpriteButtonBase* _ccbSpriteLeft = nullptr;
     CCSpriteButtonBase* _ccbSpriteRight = nullptr;

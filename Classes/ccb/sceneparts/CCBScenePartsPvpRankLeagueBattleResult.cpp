@@ -5,8 +5,8 @@
 #include <string>
 
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/pvp/CCBScenePvpRankLeagueBattleResult.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultdetailLose.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultdetailWin.h"
 #include "common/CCLocalizedString.h"
@@ -60,55 +60,39 @@ std::string pointText(int points) { return DataTextFormat::format("%d", {int64_t
 
 } // namespace
 
-CCBScenePartsPvpRankLeagueBattleResult::~CCBScenePartsPvpRankLeagueBattleResult()
+CCBScenePartsPvpRankLeagueBattleResult::~CCBScenePartsPvpRankLeagueBattleResult() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpRankLeagueBattleResult::boundMembers()
 {
-    CC_SAFE_RELEASE(_UserLeaguePoint);
-    CC_SAFE_RELEASE(_GetLeaguePoint);
-    CC_SAFE_RELEASE(_NextLeaguePoint);
-    CC_SAFE_RELEASE(_GetLeagueLabel);
-    CC_SAFE_RELEASE(_NextLeagueLabel);
-    CC_SAFE_RELEASE(WinChainLabel);
-    CC_SAFE_RELEASE(_CampaignLabel);
-    CC_SAFE_RELEASE(_CampaignRoot);
-    CC_SAFE_RELEASE(_ChainRoot);
-    CC_SAFE_RELEASE(_GetLeaguePointPos);
-    CC_SAFE_RELEASE(_spriteNode);
-    CC_SAFE_RELEASE(_ccbLose);
-    CC_SAFE_RELEASE(_ccbWin);
-    CC_SAFE_RELEASE(_ccbSpriteLeaguePointGaugeBase);
-    CC_SAFE_RELEASE(_ccbSpriteLeaguePointGauge);
-    CC_SAFE_RELEASE(_Position_011);
-    CC_SAFE_RELEASE(_Position_021);
-    CC_SAFE_RELEASE(_Position_022);
-    CC_SAFE_RELEASE(_Position_031);
-    CC_SAFE_RELEASE(_Position_032);
-    CC_SAFE_RELEASE(_Position_033);
+    return {
+        boundMember("_UserLeaguePoint", _UserLeaguePoint),
+        boundMember("_GetLeaguePoint", _GetLeaguePoint),
+        boundMember("_NextLeaguePoint", _NextLeaguePoint),
+        boundMember("_GetLeagueLabel", _GetLeagueLabel),
+        boundMember("_NextLeagueLabel", _NextLeagueLabel),
+        boundMember("WinChainLabel", WinChainLabel),
+        boundMember("_CampaignLabel", _CampaignLabel),
+        boundMember("_CampaignRoot", _CampaignRoot),
+        boundMember("_ChainRoot", _ChainRoot),
+        boundMember("_GetLeaguePointPos", _GetLeaguePointPos),
+        boundMember("_spriteNode", _spriteNode),
+        boundMember("_ccbLose", _ccbLose),
+        boundMember("_ccbWin", _ccbWin),
+        boundMember("_ccbSpriteLeaguePointGaugeBase", _ccbSpriteLeaguePointGaugeBase),
+        boundMember("_ccbSpriteLeaguePointGauge", _ccbSpriteLeaguePointGauge),
+        boundMember("_Position_011", _Position_011),
+        boundMember("_Position_021", _Position_021),
+        boundMember("_Position_022", _Position_022),
+        boundMember("_Position_031", _Position_031),
+        boundMember("_Position_032", _Position_032),
+        boundMember("_Position_033", _Position_033),
+    };
 }
 
 bool CCBScenePartsPvpRankLeagueBattleResult::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                        const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_UserLeaguePoint", CCLabelBMFont, _UserLeaguePoint);
-    CCB_SCENE_MEMBER_GLUE(this, "_GetLeaguePoint", CCLabelBMFont, _GetLeaguePoint);
-    CCB_SCENE_MEMBER_GLUE(this, "_NextLeaguePoint", CCLabelBMFont, _NextLeaguePoint);
-    CCB_SCENE_MEMBER_GLUE(this, "_GetLeagueLabel", CCLabelBMFont, _GetLeagueLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_NextLeagueLabel", CCLabelBMFont, _NextLeagueLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "WinChainLabel", CCLabelBMFont, WinChainLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_CampaignLabel", CCLabelBMFont, _CampaignLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_CampaignRoot", CCNode, _CampaignRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ChainRoot", CCNode, _ChainRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_GetLeaguePointPos", CCNode, _GetLeaguePointPos);
-    CCB_SCENE_MEMBER_GLUE(this, "_spriteNode", CCNode, _spriteNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLose", CCBScenePartsPvpResultdetailLose, _ccbLose);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWin", CCBScenePartsPvpResultdetailWin, _ccbWin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeaguePointGaugeBase", CCScale9Sprite, _ccbSpriteLeaguePointGaugeBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeaguePointGauge", CCScale9Sprite, _ccbSpriteLeaguePointGauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_Position_011", CCNode, _Position_011);
-    CCB_SCENE_MEMBER_GLUE(this, "_Position_021", CCNode, _Position_021);
-    CCB_SCENE_MEMBER_GLUE(this, "_Position_022", CCNode, _Position_022);
-    CCB_SCENE_MEMBER_GLUE(this, "_Position_031", CCNode, _Position_031);
-    CCB_SCENE_MEMBER_GLUE(this, "_Position_032", CCNode, _Position_032);
-    CCB_SCENE_MEMBER_GLUE(this, "_Position_033", CCNode, _Position_033);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

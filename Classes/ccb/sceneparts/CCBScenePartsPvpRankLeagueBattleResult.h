@@ -13,7 +13,7 @@
 // share `PvpRealTimeRewardPart` (campaign, texts, source path) and fill on entry.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -61,6 +61,8 @@ private:
     void noteCountStart_();
     // True when the mark has come in, or when a mark is missing.
     bool markHasComeIn() const;
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* _UserLeaguePoint = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _GetLeaguePoint = nullptr;

@@ -43,33 +43,30 @@ CCBScenePartsPvpRankLeagueInfoPanel::~CCBScenePartsPvpRankLeagueInfoPanel()
     if (_PanelButton && _PanelButton->getDelegate() == this) {
         _PanelButton->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_UserLeaguePoint);
-    CC_SAFE_RELEASE(_NextLeagueLabel);
-    CC_SAFE_RELEASE(_NextLeaguePoint);
-    CC_SAFE_RELEASE(_ccbSpriteLeaguePointGauge);
-    CC_SAFE_RELEASE(_RankSprite);
-    CC_SAFE_RELEASE(_TicketCount);
-    CC_SAFE_RELEASE(_RewardLabel01);
-    CC_SAFE_RELEASE(_RewardLabel02);
-    CC_SAFE_RELEASE(_RewardSprite01);
-    CC_SAFE_RELEASE(_RewardSprite02);
-    CC_SAFE_RELEASE(_PanelButton);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsPvpRankLeagueInfoPanel::boundMembers()
+{
+    return {
+        boundMember("_UserLeaguePoint", _UserLeaguePoint),
+        boundMember("_NextLeagueLabel", _NextLeagueLabel),
+        boundMember("_NextLeaguePoint", _NextLeaguePoint),
+        boundMember("_ccbSpriteLeaguePointGauge", _ccbSpriteLeaguePointGauge),
+        boundMember("_RankSprite", _RankSprite),
+        boundMember("_TicketCount", _TicketCount),
+        boundMember("_RewardLabel01", _RewardLabel01),
+        boundMember("_RewardLabel02", _RewardLabel02),
+        boundMember("_RewardSprite01", _RewardSprite01),
+        boundMember("_RewardSprite02", _RewardSprite02),
+        boundMember("_PanelButton", _PanelButton),
+    };
 }
 
 bool CCBScenePartsPvpRankLeagueInfoPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                     CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_UserLeaguePoint", CCLabelBMFont, _UserLeaguePoint);
-    CCB_SCENE_MEMBER_GLUE(this, "_NextLeagueLabel", CCLabelBMFont, _NextLeagueLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_NextLeaguePoint", CCLabelBMFont, _NextLeaguePoint);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeaguePointGauge", CCSprite, _ccbSpriteLeaguePointGauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_RankSprite", CCSprite, _RankSprite);
-    CCB_SCENE_MEMBER_GLUE(this, "_TicketCount", CCLabelBMFont, _TicketCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_RewardLabel01", CCLabelBMFont, _RewardLabel01);
-    CCB_SCENE_MEMBER_GLUE(this, "_RewardLabel02", CCLabelBMFont, _RewardLabel02);
-    CCB_SCENE_MEMBER_GLUE(this, "_RewardSprite01", CCSprite, _RewardSprite01);
-    CCB_SCENE_MEMBER_GLUE(this, "_RewardSprite02", CCSprite, _RewardSprite02);
-    CCB_SCENE_MEMBER_GLUE(this, "_PanelButton", CCBDialogBtnObj, _PanelButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

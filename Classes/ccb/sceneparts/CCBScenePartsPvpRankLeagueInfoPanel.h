@@ -7,7 +7,7 @@
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/CCBDialogBtnObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 
@@ -44,6 +44,8 @@ public:
     CCBDialogBtnObj* getPanelButton() const { return _PanelButton; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _UserLeaguePoint = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _NextLeagueLabel = nullptr;
     engine::CCLabelBMFont* _NextLeaguePoint = nullptr;

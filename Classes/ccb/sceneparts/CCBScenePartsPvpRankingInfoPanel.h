@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCLayer.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsPvpRankingResult.h"
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CriManager.h"
 
 using namespace engine;

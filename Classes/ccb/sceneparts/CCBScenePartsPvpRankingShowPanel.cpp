@@ -5,9 +5,9 @@
 
 #include "battle/pvp/PvpUtils.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingInfoPanel.h"
 #include "ccb/sceneparts/PvpPanelNodes.h"

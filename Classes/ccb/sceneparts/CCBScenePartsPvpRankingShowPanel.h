@@ -11,7 +11,7 @@
 #include <picojson.h>
 
 #include "ccb/dialog/CCBDialogBtnObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsPvpBarButtons.h"
 #include "engine/core/CCLayer.h"
 

@@ -46,21 +46,22 @@ CCLabelBMFont* addLabel(CCNode* parent, const std::string& value, const std::str
 
 } // namespace
 
-CCBScenePartsPvpRecord::~CCBScenePartsPvpRecord()
+CCBScenePartsPvpRecord::~CCBScenePartsPvpRecord() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpRecord::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbNodeOutFrame);
-    CC_SAFE_RELEASE(_ccbCenterNode);
-    CC_SAFE_RELEASE(_btnPos);
-    CC_SAFE_RELEASE(_resetBtn);
+    return {
+        boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+        boundMember("_ccbCenterNode", _ccbCenterNode),
+        boundMember("_btnPos", _btnPos),
+        boundMember("_resetBtn", _resetBtn),
+    };
 }
 
 bool CCBScenePartsPvpRecord::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeOutFrame", CCScale9Sprite, _ccbNodeOutFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCenterNode", CCNode, _ccbCenterNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_btnPos", CCNode, _btnPos);
-    CCB_SCENE_MEMBER_GLUE(this, "_resetBtn", CCControlButton, _resetBtn);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
 #include "ccb/scene/pvp/CCBScenePvpRecord.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -44,6 +44,8 @@ public:
 
 private:
     float createRecordLabelSet_(const CCBScenePvpRecord::BattleRecordLabelStruct& row, float y);
+
+    BoundMembers boundMembers();
 
     engine::CCScale9Sprite* _ccbNodeOutFrame = nullptr;  // bound members, retained
     engine::CCNode* _ccbCenterNode = nullptr;

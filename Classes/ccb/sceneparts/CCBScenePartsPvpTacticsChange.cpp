@@ -13,25 +13,26 @@ const ccColor3B kPlain = {255, 255, 255};
 
 } // namespace
 
-CCBScenePartsPvpTacticsChange::~CCBScenePartsPvpTacticsChange()
+CCBScenePartsPvpTacticsChange::~CCBScenePartsPvpTacticsChange() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpTacticsChange::boundMembers()
 {
-    for (CCObject* held : std::initializer_list<CCObject*>{_btn_Vehemo, _btn_Steado, _btn_Guardo, _btn_Nomago,
-                                                           _txt_Vehemo, _txt_Steado, _txt_Guardo, _txt_Nomago}) {
-        CC_SAFE_RELEASE(held);
-    }
+    return {
+        boundMember("_btn_Vehemo", _btn_Vehemo),
+        boundMember("_btn_Steado", _btn_Steado),
+        boundMember("_btn_Guardo", _btn_Guardo),
+        boundMember("_btn_Nomago", _btn_Nomago),
+        boundMember("_txt_Vehemo", _txt_Vehemo),
+        boundMember("_txt_Steado", _txt_Steado),
+        boundMember("_txt_Guardo", _txt_Guardo),
+        boundMember("_txt_Nomago", _txt_Nomago),
+    };
 }
 
 bool CCBScenePartsPvpTacticsChange::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_btn_Vehemo", CCControlButton, _btn_Vehemo);
-    CCB_SCENE_MEMBER_GLUE(this, "_btn_Steado", CCControlButton, _btn_Steado);
-    CCB_SCENE_MEMBER_GLUE(this, "_btn_Guardo", CCControlButton, _btn_Guardo);
-    CCB_SCENE_MEMBER_GLUE(this, "_btn_Nomago", CCControlButton, _btn_Nomago);
-    CCB_SCENE_MEMBER_GLUE(this, "_txt_Vehemo", CCLabelBMFont, _txt_Vehemo);
-    CCB_SCENE_MEMBER_GLUE(this, "_txt_Steado", CCLabelBMFont, _txt_Steado);
-    CCB_SCENE_MEMBER_GLUE(this, "_txt_Guardo", CCLabelBMFont, _txt_Guardo);
-    CCB_SCENE_MEMBER_GLUE(this, "_txt_Nomago", CCLabelBMFont, _txt_Nomago);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

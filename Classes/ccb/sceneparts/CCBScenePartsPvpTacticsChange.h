@@ -4,7 +4,7 @@
 // the first lifts, so two tactics cannot be chosen at once.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -57,6 +57,8 @@ private:
     bool m_touchDown = false;
     bool m_secondTouch = false;
     bool m_touchRegistered = false;
+
+    BoundMembers boundMembers();
 
     // Bound, retained.
     engine::CCControlButton* _btn_Vehemo = nullptr;

@@ -8,17 +8,20 @@
 
 using namespace engine;
 
-CCBScenePartsPvpTargetListWindow::~CCBScenePartsPvpTargetListWindow()
+CCBScenePartsPvpTargetListWindow::~CCBScenePartsPvpTargetListWindow() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpTargetListWindow::boundMembers()
 {
-    CC_SAFE_RELEASE(m_text);
-    CC_SAFE_RELEASE(m_iconRoot);
+    return {
+        boundMember("_targetText", m_text),
+        boundMember("_iconRoot", m_iconRoot),
+    };
 }
 
 bool CCBScenePartsPvpTargetListWindow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                  CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_targetText", CCLabelBMFont, m_text);
-    CCB_SCENE_MEMBER_GLUE(this, "_iconRoot", CCNode, m_iconRoot);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePartsCommonWindow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

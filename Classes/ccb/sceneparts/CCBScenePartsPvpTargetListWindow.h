@@ -51,6 +51,8 @@ public:
     static ICON_FLAME actionFlame(int actionType);
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* m_text = nullptr;
     engine::CCNode* m_iconRoot = nullptr;
     bool m_enabled = false;

@@ -11,19 +11,19 @@ const char* const kHolderNames[CCBScenePartsPvpUnUsedSkill::kSlotCount] = {"_ski
 
 } // namespace
 
-CCBScenePartsPvpUnUsedSkill::~CCBScenePartsPvpUnUsedSkill()
+CCBScenePartsPvpUnUsedSkill::~CCBScenePartsPvpUnUsedSkill() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsPvpUnUsedSkill::boundMembers()
 {
-    for (CCNode*& holder : m_holders) {
-        CC_SAFE_RELEASE(holder);
-    }
+    BoundMembers table;
+    addBoundMembers(table, kHolderNames, m_holders);
+    return table;
 }
 
 bool CCBScenePartsPvpUnUsedSkill::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    for (int i = 0; i < kSlotCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kHolderNames[i], CCNode, m_holders[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

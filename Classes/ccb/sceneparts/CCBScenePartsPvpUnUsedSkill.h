@@ -4,7 +4,7 @@
 // set when the skill of slot k + 1 is not to be used.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -39,6 +39,8 @@ public:
 private:
     engine::CCObject* m_target = nullptr;  // not retained
     engine::SEL_MenuHandler m_selector = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* m_holders[kSlotCount] = {};  // bound, retained
 };
 

@@ -1,9 +1,13 @@
 #pragma once
 // A quest area mark of the quest scene files: its background sprite and point mark.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/core/CCNode.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCSprite;
@@ -23,6 +27,8 @@ public:
     engine::CCNode* getPointMark() const { return _ccbPoint; }
 
 private:
+    std::vector<BoundMember> boundMembers();
+
     engine::CCSprite* _ccbBg = nullptr;  // members, retained
     engine::CCNode* _ccbPoint = nullptr;
 };

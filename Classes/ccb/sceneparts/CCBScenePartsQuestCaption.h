@@ -3,10 +3,14 @@
 // marks (0 normal, 1 another, 2 area) and the mode and story buttons, which report to the
 // delegate.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/ccb/CCBSelectorResolver.h"
 #include "engine/core/CCNode.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCLabelBMFont;
@@ -41,6 +45,8 @@ public:
     void pressedStory(engine::CCObject* sender, unsigned int controlEvent);
     void setDelegate(CCBScenePartsQuestCaptionDelegate* delegate) { m_delegate = delegate; }
     CCBScenePartsQuestCaptionDelegate* getDelegate() const { return m_delegate; }
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCNode* m_ccbStoryTitle = nullptr;  // members, retained
     engine::CCLabelBMFont* m_ccbQuestName = nullptr;

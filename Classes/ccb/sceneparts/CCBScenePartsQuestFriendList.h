@@ -2,7 +2,7 @@
 // A placeholder row of the helper selection list; its "_text_Lv" label shows the level
 // caption as soon as the file is read.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsQuestFriendList : public CCBSceneLayer {
 public:

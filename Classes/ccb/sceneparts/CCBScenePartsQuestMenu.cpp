@@ -16,11 +16,6 @@ using namespace engine;
 
 const char* const CCBScenePartsQuestMenu::kFile = "interface/sceneparts/CCBScenePartsQuestMenu.ccbi";
 
-#define QUEST_MENU_MEMBERS(X)                                                                              \
-    X(CCNode, _offsetNode) X(CCNode, _ccbLargeNode) X(CCNode, _ccbSmallNode)                                \
-    X(CCSprite, _ccbMissionIcon2First) X(CCSprite, _ccbMissionIcon2Second) X(CCSprite, _ccbMissionIcon3First) \
-    X(CCSprite, _ccbMissionIcon3Second) X(CCSprite, _ccbMissionIcon3Third) X(CCSprite, _ccbMissionIconLock)
-
 namespace {
 
 void setLabel(CCNode* node, const std::string& text)
@@ -71,19 +66,27 @@ void appendDigits(std::vector<CCSprite*>& sprites, int number)
 
 } // namespace
 
-CCBScenePartsQuestMenu::~CCBScenePartsQuestMenu()
+CCBScenePartsQuestMenu::~CCBScenePartsQuestMenu() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsQuestMenu::boundMembers()
 {
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    QUEST_MENU_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    return {
+        boundMember("_offsetNode", _offsetNode),
+        boundMember("_ccbLargeNode", _ccbLargeNode),
+        boundMember("_ccbSmallNode", _ccbSmallNode),
+        boundMember("_ccbMissionIcon2First", _ccbMissionIcon2First),
+        boundMember("_ccbMissionIcon2Second", _ccbMissionIcon2Second),
+        boundMember("_ccbMissionIcon3First", _ccbMissionIcon3First),
+        boundMember("_ccbMissionIcon3Second", _ccbMissionIcon3Second),
+        boundMember("_ccbMissionIcon3Third", _ccbMissionIcon3Third),
+        boundMember("_ccbMissionIconLock", _ccbMissionIconLock),
+    };
 }
 
 bool CCBScenePartsQuestMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    QUEST_MENU_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "sprite/SpriteQuestDialDelegate.h"
 
 namespace engine {
@@ -79,6 +79,8 @@ public:
     int m_id = -1;
     std::string m_menuText;
     std::string m_locationId;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _offsetNode = nullptr;  // members, retained
     engine::CCNode* _ccbLargeNode = nullptr;

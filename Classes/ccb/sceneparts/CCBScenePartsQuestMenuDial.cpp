@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "ccb/sceneparts/QuestDialGeometry.h"
 #include "common/CCLocalizedString.h"
@@ -14,6 +14,7 @@
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
 #include "data/MasterQuestData.h"
 #include "data/MissionGroupData.h"
 #include "data/MissionManager.h"

@@ -18,13 +18,6 @@ using namespace engine;
 
 const char* const CCBScenePartsQuestPanel::kFile = "interface/sceneparts/CCBScenePartsQuestPanel.ccbi";
 
-#define QUEST_PANEL_MEMBERS(X)                                                                                \
-    X(CCLabelBMFont, _ccbLabelLeaderSkillName) X(CCLabelBMFont, _ccbLabelLeaderSkillText)                     \
-    X(CCNode, _ccbNodeLeaderPos) X(CCNode, _ccbNodeMember1Pos) X(CCNode, _ccbNodeMember2Pos)                  \
-    X(CCNode, _ccbNodeMember3Pos) X(CCNode, _ccbNodeMember4Pos) X(CCNode, _ccbNodeGuestPos)                   \
-    X(CCNode, _ccbLabelFriendSkillTitle) X(CCLabelBMFont, _ccbLabelFriendSkillName)                           \
-    X(CCLabelBMFont, _ccbLabelFriendSkillText)
-
 namespace {
 
 void setText(CCLabelBMFont* label, const std::string& text)
@@ -56,17 +49,30 @@ ThumbnailSprite* place(CCNode* holder, CharacterParameter* parameter, ThumbnailS
 CCBScenePartsQuestPanel::~CCBScenePartsQuestPanel()
 {
     CC_SAFE_RELEASE(m_guest);
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    QUEST_PANEL_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsQuestPanel::boundMembers()
+{
+    return {
+        boundMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
+        boundMember("_ccbLabelLeaderSkillText", _ccbLabelLeaderSkillText),
+        boundMember("_ccbNodeLeaderPos", _ccbNodeLeaderPos),
+        boundMember("_ccbNodeMember1Pos", _ccbNodeMember1Pos),
+        boundMember("_ccbNodeMember2Pos", _ccbNodeMember2Pos),
+        boundMember("_ccbNodeMember3Pos", _ccbNodeMember3Pos),
+        boundMember("_ccbNodeMember4Pos", _ccbNodeMember4Pos),
+        boundMember("_ccbNodeGuestPos", _ccbNodeGuestPos),
+        boundMember("_ccbLabelFriendSkillTitle", _ccbLabelFriendSkillTitle),
+        boundMember("_ccbLabelFriendSkillName", _ccbLabelFriendSkillName),
+        boundMember("_ccbLabelFriendSkillText", _ccbLabelFriendSkillText),
+    };
 }
 
 bool CCBScenePartsQuestPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    QUEST_PANEL_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -5,7 +5,7 @@
 // empty slot).
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -33,6 +33,8 @@ public:
     void init(SaveTeamData* team, int slot, CCBSceneQuestStartCheck* scene);
     void refresh(SaveTeamData* team, int slot);
     CCSaveCharacterData* getGuestData() const { return m_guest; }
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* _ccbLabelLeaderSkillName = nullptr;  // members, retained
     engine::CCLabelBMFont* _ccbLabelLeaderSkillText = nullptr;

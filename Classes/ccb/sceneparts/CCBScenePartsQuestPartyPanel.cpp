@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "battle/BattleManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
@@ -19,6 +18,7 @@
 #include "data/SaveFriendData.h"
 #include "data/SavePartyData.h"
 #include "data/SaveQuestInfoData.h"
+#include "data/savemonsterdata.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "sprite/CCSpriteGage.h"
@@ -28,16 +28,6 @@
 using namespace engine;
 
 const char* const CCBScenePartsQuestPartyPanel::kFile = "interface/sceneparts/CCBScenePartsQuestPartyPanel.ccbi";
-
-#define QUEST_PARTY_MEMBERS(X)                                                                                   \
-    X(CCNode, _ccbThumbnails) X(CCNode, _ccbStatusFrame) X(CCNode, _ccbSkillFrame) X(CCNode, _ccbLevels)          \
-    X(CCNode, _ccbLabelPartyNumber) X(CCNode, _ccbDisablePTWindow) X(CCSprite, _ccbFriendRank)                    \
-    X(CCSprite, _ccbFriendStep) X(CCSprite, _ccbSpriteMySkillIcon) X(CCSprite, _ccbSpriteFriendSkillIcon)         \
-    X(CCSprite, _ccbMySkillTypeIcon) X(CCSprite, _ccbFriendSkillTypeIcon) X(CCLabelBMFont, _ccbMySkillName)       \
-    X(CCLabelBMFont, _ccbMySkillDetail) X(CCLabelBMFont, _ccbFriendSkillName) X(CCLabelBMFont, _ccbFriendSkillDetail) \
-    X(CCLabelBMFont, _ccbLabelPartyAvgLevel) X(CCControlButton, _ccbStatusButton)                                \
-    X(CCControlButton, _ccbSkillButton) X(CCNode, _ccbIconPartyNumber) X(CCSpriteButtonBase, _ccbSpriteLeft)     \
-    X(CCSpriteButtonBase, _ccbSpriteRight)
 
 namespace {
 
@@ -97,17 +87,41 @@ CCBScenePartsQuestPartyPanel::~CCBScenePartsQuestPartyPanel()
     for (CCNode* node : m_numbers) {
         node->release();
     }
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    QUEST_PARTY_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsQuestPartyPanel::boundMembers()
+{
+    return {
+        boundMember("_ccbThumbnails", _ccbThumbnails),
+        boundMember("_ccbStatusFrame", _ccbStatusFrame),
+        boundMember("_ccbSkillFrame", _ccbSkillFrame),
+        boundMember("_ccbLevels", _ccbLevels),
+        boundMember("_ccbLabelPartyNumber", _ccbLabelPartyNumber),
+        boundMember("_ccbDisablePTWindow", _ccbDisablePTWindow),
+        boundMember("_ccbFriendRank", _ccbFriendRank),
+        boundMember("_ccbFriendStep", _ccbFriendStep),
+        boundMember("_ccbSpriteMySkillIcon", _ccbSpriteMySkillIcon),
+        boundMember("_ccbSpriteFriendSkillIcon", _ccbSpriteFriendSkillIcon),
+        boundMember("_ccbMySkillTypeIcon", _ccbMySkillTypeIcon),
+        boundMember("_ccbFriendSkillTypeIcon", _ccbFriendSkillTypeIcon),
+        boundMember("_ccbMySkillName", _ccbMySkillName),
+        boundMember("_ccbMySkillDetail", _ccbMySkillDetail),
+        boundMember("_ccbFriendSkillName", _ccbFriendSkillName),
+        boundMember("_ccbFriendSkillDetail", _ccbFriendSkillDetail),
+        boundMember("_ccbLabelPartyAvgLevel", _ccbLabelPartyAvgLevel),
+        boundMember("_ccbStatusButton", _ccbStatusButton),
+        boundMember("_ccbSkillButton", _ccbSkillButton),
+        boundMember("_ccbIconPartyNumber", _ccbIconPartyNumber),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+    };
 }
 
 bool CCBScenePartsQuestPartyPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                              CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    QUEST_PARTY_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -56,6 +56,8 @@ public:
     // An HP gauge, an MP gauge and the level label under a slot at slotX, added to the frame.
     static std::vector<engine::CCNode*> placeNumbers(engine::CCNode* frame, float slotX, int hp, int mp,
                                                      engine::CCLabelBMFont* level);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbThumbnails = nullptr;  // members, retained
     engine::CCNode* _ccbStatusFrame = nullptr;

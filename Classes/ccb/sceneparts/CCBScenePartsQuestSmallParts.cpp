@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsQuestArea.h"
 #include "ccb/sceneparts/CCBScenePartsQuestCaption.h"
 #include "ccb/sceneparts/CCBScenePartsQuestClear.h"
@@ -14,38 +14,44 @@ using namespace engine;
 const char* const CCBScenePartsQuestClear::kFile = "interface/sceneparts/CCBScenePartsQuestClear.ccbi";
 const char* const CCBScenePartsQuestFriendList::kFile = "interface/sceneparts/CCBScenePartsQuestFriendList.ccbi";
 
-CCBScenePartsQuestArea::~CCBScenePartsQuestArea()
+CCBScenePartsQuestArea::~CCBScenePartsQuestArea() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsQuestArea::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbBg);
-    CC_SAFE_RELEASE(_ccbPoint);
+    return {
+        boundMember("_ccbBg", _ccbBg),
+        boundMember("_ccbPoint", _ccbPoint),
+    };
 }
 
 bool CCBScenePartsQuestArea::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBg", CCSprite, _ccbBg);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPoint", CCNode, _ccbPoint);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
-
-#define QUEST_CAPTION_MEMBERS(X)                                                                   \
-    X(CCNode, m_ccbStoryTitle) X(CCLabelBMFont, m_ccbQuestName) X(CCNode, m_ccbNormalMode)          \
-    X(CCNode, m_ccbAnotherMode) X(CCNode, m_ccbAreaMode)
 
 CCBScenePartsQuestCaption::~CCBScenePartsQuestCaption()
 {
     m_delegate = nullptr;
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    QUEST_CAPTION_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsQuestCaption::boundMembers()
+{
+    return {
+        boundMember("m_ccbStoryTitle", m_ccbStoryTitle),
+        boundMember("m_ccbQuestName", m_ccbQuestName),
+        boundMember("m_ccbNormalMode", m_ccbNormalMode),
+        boundMember("m_ccbAnotherMode", m_ccbAnotherMode),
+        boundMember("m_ccbAreaMode", m_ccbAreaMode),
+    };
 }
 
 bool CCBScenePartsQuestCaption::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    QUEST_CAPTION_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

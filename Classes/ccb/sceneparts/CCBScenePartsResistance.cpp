@@ -1,6 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsResistance.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -8,17 +8,20 @@ using namespace engine;
 
 const char* const CCBScenePartsResistance::kFile = "interface/sceneparts/CCBScenePartsResistance.ccbi";
 
-CCBScenePartsResistance::~CCBScenePartsResistance()
+CCBScenePartsResistance::~CCBScenePartsResistance() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsResistance::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbBoardResistance);
-    CC_SAFE_RELEASE(_ccbLabelTitle);
+    return {
+        boundMember("_ccbBoardResistance", _ccbBoardResistance),
+        boundMember("_ccbLabelTitle", _ccbLabelTitle),
+    };
 }
 
 bool CCBScenePartsResistance::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBoardResistance", CCSprite, _ccbBoardResistance);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelTitle", CCLabelBMFont, _ccbLabelTitle);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePartsListButton::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -8,6 +8,8 @@
 
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 
+struct BoundMember;
+
 namespace engine {
 class CCLabelBMFont;
 class CCSprite;
@@ -34,6 +36,8 @@ public:
     engine::CCLabelBMFont* getTitleLabel() const { return _ccbLabelTitle; }
 
 private:
+    std::vector<BoundMember> boundMembers();
+
     engine::CCSprite* _ccbBoardResistance = nullptr;  // retained
     engine::CCLabelBMFont* _ccbLabelTitle = nullptr;
 };

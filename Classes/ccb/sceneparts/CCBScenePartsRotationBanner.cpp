@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "ccb/scene/CCBSceneInformation.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/KvCommon.h"
 #include "data/BannerManager.h"
 #include "data/KvMasterDataManager.h"
@@ -41,31 +41,27 @@ void clearGuide(CCNode* holder)
 
 } // namespace
 
-CCBScenePartsRotationBanner::~CCBScenePartsRotationBanner()
+CCBScenePartsRotationBanner::~CCBScenePartsRotationBanner() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsRotationBanner::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbBanner);
-    CC_SAFE_RELEASE(m_ccbBannerWillBeFlicked);
-    CC_SAFE_RELEASE(m_ccbTouchLayer);
-    CC_SAFE_RELEASE(m_ccbPagingGroup);
-    CC_SAFE_RELEASE(m_ccbNodePaging);
-    CC_SAFE_RELEASE(m_ccbArrowLeft);
-    CC_SAFE_RELEASE(m_ccbArrowRight);
-    CC_SAFE_RELEASE(m_ccbArrowGuideLeft);
-    CC_SAFE_RELEASE(m_ccbArrowGuideRight);
+    return {
+        boundMember("m_ccbBanner", m_ccbBanner),
+        boundMember("m_ccbBannerWillBeFlicked", m_ccbBannerWillBeFlicked),
+        boundMember("m_ccbTouchLayer", m_ccbTouchLayer),
+        boundMember("m_ccbPagingGroup", m_ccbPagingGroup),
+        boundMember("m_ccbNodePaging", m_ccbNodePaging),
+        boundMember("m_ccbArrowLeft", m_ccbArrowLeft),
+        boundMember("m_ccbArrowRight", m_ccbArrowRight),
+        boundMember("m_ccbArrowGuideLeft", m_ccbArrowGuideLeft),
+        boundMember("m_ccbArrowGuideRight", m_ccbArrowGuideRight),
+    };
 }
 
 bool CCBScenePartsRotationBanner::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBanner", CCSprite, m_ccbBanner);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBannerWillBeFlicked", CCSprite, m_ccbBannerWillBeFlicked);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbTouchLayer", TouchLayer, m_ccbTouchLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbPagingGroup", CCNode, m_ccbPagingGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNodePaging", CCNode, m_ccbNodePaging);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbArrowLeft", CCSprite, m_ccbArrowLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbArrowRight", CCSprite, m_ccbArrowRight);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbArrowGuideLeft", CCNode, m_ccbArrowGuideLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbArrowGuideRight", CCNode, m_ccbArrowGuideRight);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "data/BannerData.h"
 #include "engine/ccb/CCNodeLoader.h"
@@ -107,6 +107,8 @@ private:
     bool m_turning = false;
     bool m_moved = false;
     bool m_acceptTaps = false;
+    BoundMembers boundMembers();
+
     engine::CCSprite* m_ccbBanner = nullptr;  // members, retained
     engine::CCSprite* m_ccbBannerWillBeFlicked = nullptr;
     TouchLayer* m_ccbTouchLayer = nullptr;

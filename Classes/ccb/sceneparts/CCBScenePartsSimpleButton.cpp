@@ -2,23 +2,26 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;
 
-CCBScenePartsSimpleButton::~CCBScenePartsSimpleButton()
+CCBScenePartsSimpleButton::~CCBScenePartsSimpleButton() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsSimpleButton::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbButton);
-    CC_SAFE_RELEASE(_ccbButtonText);
+    return {
+        boundMember("_ccbButton", _ccbButton),
+        boundMember("_ccbButtonText", _ccbButtonText),
+    };
 }
 
 bool CCBScenePartsSimpleButton::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButton", CCControlButton, _ccbButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonText", CCLabelBMFont, _ccbButtonText);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePartsListButton::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -3,7 +3,11 @@
 // selector reports the press, and an optional caption "_ccbButtonText". Presses follow the
 // visible-window rule unless the button reports every press.
 
+#include <vector>
+
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCControlButton;
@@ -26,6 +30,8 @@ public:
 
 protected:
     explicit CCBScenePartsSimpleButton(bool reportsEveryPress = false) : m_everyPress(reportsEveryPress) {}
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCControlButton* _ccbButton = nullptr;
     engine::CCLabelBMFont* _ccbButtonText = nullptr;

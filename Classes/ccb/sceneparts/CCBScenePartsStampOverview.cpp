@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/LoginStampRewards.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MasterLoginBonusDataSet.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCControlButton.h"
@@ -33,15 +34,7 @@ int userDataOf(CCObject* object)
 
 CCBScenePartsStampOverview::~CCBScenePartsStampOverview()
 {
-    CC_SAFE_RELEASE(_ccbIterationNum);
-    CC_SAFE_RELEASE(_ccbRushRewards);
-    CC_SAFE_RELEASE(_ccbSpriteLeft);
-    CC_SAFE_RELEASE(_ccbSpriteRight);
-    CC_SAFE_RELEASE(_ccbDebugRushDays);
-    CC_SAFE_RELEASE(_ccbDebugTotalDays);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbPagingNode);
-    CC_SAFE_RELEASE(_ccbCloseButton);
+    releaseBoundMembers(boundMembers());
     for (unsigned int i = 0; m_rushStamps && i < m_rushStamps->count(); ++i) {
         if (auto* stamp = dynamic_cast<CCBScenePartsLoginStamp*>(m_rushStamps->objectAtIndex(i))) {
             stamp->releaseAnimationManager();
@@ -50,18 +43,25 @@ CCBScenePartsStampOverview::~CCBScenePartsStampOverview()
     CC_SAFE_RELEASE(m_rushStamps);
 }
 
+BoundMembers CCBScenePartsStampOverview::boundMembers()
+{
+    return {
+        boundMember("_ccbIterationNum", _ccbIterationNum),
+        boundMember("_ccbRushRewards", _ccbRushRewards),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbDebugRushDays", _ccbDebugRushDays),
+        boundMember("_ccbDebugTotalDays", _ccbDebugTotalDays),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbPagingNode", _ccbPagingNode),
+        boundMember("_ccbCloseButton", _ccbCloseButton),
+    };
+}
+
 bool CCBScenePartsStampOverview::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIterationNum", CCLabelBMFont, _ccbIterationNum);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRushRewards", CCNode, _ccbRushRewards);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeft", CCSpriteButtonBase, _ccbSpriteLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRight", CCSpriteButtonBase, _ccbSpriteRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDebugRushDays", CCLabelBMFont, _ccbDebugRushDays);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDebugTotalDays", CCLabelBMFont, _ccbDebugTotalDays);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPagingNode", CCNode, _ccbPagingNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCloseButton", CCControlButton, _ccbCloseButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -4,11 +4,11 @@
 // stamp asks the host for that day's reward; the close button asks the host to close.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/top/LoginBonusData.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsStampScrollPart.h"
+#include "data/LoginBonusData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -86,6 +86,8 @@ private:
     engine::CCArray* m_rushStamps = nullptr;  // retained
     int m_pageCount = 0;
     int m_currentPage = -1;
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbIterationNum = nullptr;  // members, retained
     engine::CCNode* _ccbRushRewards = nullptr;
     CCSpriteButtonBase* _ccbSpriteLeft = nullptr;

@@ -6,6 +6,7 @@
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/LoginStampRewards.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MasterLoginBonusDataSet.h"
 #include "engine/labels/CCLabelBMFont.h"
 
@@ -17,19 +18,21 @@ constexpr int kRushDays = 8;
 
 } // namespace
 
-CCBScenePartsStampPanel::~CCBScenePartsStampPanel()
+CCBScenePartsStampPanel::~CCBScenePartsStampPanel() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsStampPanel::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbIterationNum);
-    CC_SAFE_RELEASE(_ccbRushRewards);
-    CC_SAFE_RELEASE(_ccbDebugRushDays);
+    return {
+        boundMember("_ccbIterationNum", _ccbIterationNum),
+        boundMember("_ccbRushRewards", _ccbRushRewards),
+        boundMember("_ccbDebugRushDays", _ccbDebugRushDays),
+    };
 }
 
 bool CCBScenePartsStampPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIterationNum", CCLabelBMFont, _ccbIterationNum);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRushRewards", CCNode, _ccbRushRewards);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDebugRushDays", CCLabelBMFont, _ccbDebugRushDays);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -3,7 +3,7 @@
 // master rewards, the days before today taken and today's stamp pressed by animation.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -45,6 +45,8 @@ private:
 
     CCBScenePartsStampPanelDelegate* m_delegate = nullptr;
     CCBScenePartsLoginStamp* m_today = nullptr;  // a cell of _ccbRushRewards
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbIterationNum = nullptr;  // members, retained
     engine::CCNode* _ccbRushRewards = nullptr;
     engine::CCLabelBMFont* _ccbDebugRushDays = nullptr;

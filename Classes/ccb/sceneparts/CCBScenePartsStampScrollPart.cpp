@@ -6,6 +6,7 @@
 #include "ccb/sceneparts/LoginStampRewards.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "data/MasterLoginBonusData.h"
 #include "engine/base/CCArray.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
@@ -39,7 +40,7 @@ CCNode* slotNode(const Slot& slot, bool taken)
 
 CCBScenePartsStampScrollPart::~CCBScenePartsStampScrollPart()
 {
-    CC_SAFE_RELEASE(_ccbRewards);
+    releaseBoundMembers(boundMembers());
     for (unsigned int i = 0; m_stamps && i < m_stamps->count(); ++i) {
         if (auto* stamp = dynamic_cast<CCBScenePartsLoginStamp*>(m_stamps->objectAtIndex(i))) {
             stamp->releaseAnimationManager();
@@ -48,10 +49,17 @@ CCBScenePartsStampScrollPart::~CCBScenePartsStampScrollPart()
     CC_SAFE_RELEASE(m_stamps);
 }
 
+BoundMembers CCBScenePartsStampScrollPart::boundMembers()
+{
+    return {
+        boundMember("_ccbRewards", _ccbRewards),
+    };
+}
+
 bool CCBScenePartsStampScrollPart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRewards", CCNode, _ccbRewards);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "data/MasterLoginBonusData.h"
 #include "engine/core/CCNode.h"
@@ -49,6 +49,8 @@ public:
 
 private:
     using CCNode::init;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbRewards = nullptr;  // retained
     engine::CCArray* m_stamps = nullptr;    // retained

@@ -5,10 +5,8 @@
 #include <cstring>
 
 #include "battle/CharacterManager.h"
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
-#include "ccb/sceneparts/BoundMemberTable.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
@@ -18,6 +16,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCValue.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -30,13 +29,6 @@
 using namespace engine;
 
 const char* const CCBScenePartsStepUp::kFile = "interface/sceneparts/CCBScenePartsStepUp.ccbi";
-
-#define STEP_UP_MEMBERS(X)                                                                                  \
-    X(CCLabelBMFont, _ccbMonsterName) X(CCLabelBMFont, _ccbLevel) X(CCNode, _ccbResultMonsterIcon)           \
-    X(CCNode, _ccbSkillNone) X(CCBScenePartsMessageText, _ccbUseGold) X(CCNode, _ccbParameter)               \
-    X(CCNode, _ccbSkillGroup) X(CCNode, _ccbLeaderSkillGroup) X(CCLabelBMFont, _ccbLabelLeaderSkillName)     \
-    X(CCLabelBMFont, _ccbLabelLeaderSkillDescription) X(CCMenuItemImage, _ccbTokugiButton)                  \
-    X(CCMenuItemImage, _ccbLeaderTokuseiButton)
 
 namespace {
 
@@ -91,22 +83,35 @@ CCBScenePartsStepUp::~CCBScenePartsStepUp()
     for (CCNode* button : m_skillButtons) {
         show(button, false);
     }
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    STEP_UP_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
-    releaseMembers(m_values);
-    releaseMembers(m_plusLabels);
-    releaseMembers(m_skillButtons);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsStepUp::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbLevel", _ccbLevel),
+        boundMember("_ccbResultMonsterIcon", _ccbResultMonsterIcon),
+        boundMember("_ccbSkillNone", _ccbSkillNone),
+        boundMember("_ccbUseGold", _ccbUseGold),
+        boundMember("_ccbParameter", _ccbParameter),
+        boundMember("_ccbSkillGroup", _ccbSkillGroup),
+        boundMember("_ccbLeaderSkillGroup", _ccbLeaderSkillGroup),
+        boundMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
+        boundMember("_ccbLabelLeaderSkillDescription", _ccbLabelLeaderSkillDescription),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+    };
+    addBoundMembers(table, kValueNames, m_values);
+    addBoundMembers(table, kPlusNames, m_plusLabels);
+    addBoundMembers(table, kSkillButtonNames, m_skillButtons);
+    return table;
 }
 
 bool CCBScenePartsStepUp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this) {
-        if (bindNamedMember(kValueNames, m_values, pMemberVariableName, pNode) ||
-            bindNamedMember(kPlusNames, m_plusLabels, pMemberVariableName, pNode) ||
-            bindNamedMember(kSkillButtonNames, m_skillButtons, pMemberVariableName, pNode)) {
-            return true;
-        }
         for (const auto& caption : kCaptions) {
             if (std::strcmp(pMemberVariableName, caption[0]) == 0) {
                 MessageManager messages;
@@ -119,9 +124,6 @@ bool CCBScenePartsStepUp::onAssignCCBMemberVariable(CCObject* pTarget, const cha
             }
         }
     }
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    STEP_UP_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -9,7 +9,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -74,6 +74,8 @@ private:
                     const std::vector<int>& baseSkills, const std::vector<int>& materialSkills);
 
     CCBScenePartsStepUpDelegate* m_delegate = nullptr;
+    BoundMembers boundMembers();
+
     // Bound, retained. Values: HP, MP, attack, defence, speed, intelligence.
     engine::CCLabelBMFont* m_values[6] = {};
     engine::CCLabelBMFont* m_plusLabels[6] = {};

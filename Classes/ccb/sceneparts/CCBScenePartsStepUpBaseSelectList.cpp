@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/sceneparts/SelectListMarks.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
+#include "data/savemonsterdata.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace engine;

@@ -9,13 +9,14 @@
 #include "battle/pvp/PvpMessageManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/obj/CCBIconTap.h"
-#include "ccb/scene/SceneServices.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
@@ -160,23 +161,23 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 
 } // namespace
 
-CCBScenePartsSupportMessage::~CCBScenePartsSupportMessage()
+CCBScenePartsSupportMessage::~CCBScenePartsSupportMessage() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsSupportMessage::boundMembers()
 {
-    CC_SAFE_RELEASE(m_message);
-    CC_SAFE_RELEASE(m_naviName);
-    CC_SAFE_RELEASE(m_window);
-    CC_SAFE_RELEASE(m_iconTap);
-    CC_SAFE_RELEASE(m_iconTap2);
+    return {
+        boundMember("_message", m_message),
+        boundMember("_ccbNaviName", m_naviName),
+        boundMember("_ccbWindow", m_window),
+        boundMember("_ccbIconTap", m_iconTap),
+        boundMember("_ccbIconTap2", m_iconTap2),
+    };
 }
 
 bool CCBScenePartsSupportMessage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_message", CCLabelBMFont, m_message);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviName", CCLabelBMFont, m_naviName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWindow", CCSprite, m_window);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, m_iconTap);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap2", CCBIconTap, m_iconTap2);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

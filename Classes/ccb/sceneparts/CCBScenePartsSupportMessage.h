@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCNodeLoader.h"
 #include "engine/core/CCNode.h"
 
@@ -70,6 +70,8 @@ private:
     void showFirst();
     void setWindowPicture(const char* picture);
     void setPlateVisible(bool visible);
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* m_message = nullptr;
     engine::CCLabelBMFont* m_naviName = nullptr;

@@ -14,15 +14,19 @@ const ccColor3B kYellow{255, 255, 0};
 
 } // namespace
 
-CCBScenePartsTacticsChange::~CCBScenePartsTacticsChange()
+CCBScenePartsTacticsChange::~CCBScenePartsTacticsChange() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsTacticsChange::boundMembers()
 {
-    CC_SAFE_RELEASE(m_buttons);
+    return {
+        boundMember("_ccbButtons", m_buttons),
+    };
 }
 
 bool CCBScenePartsTacticsChange::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtons", CCNode, m_buttons);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -4,7 +4,7 @@
 // _ccbButtons. Presses go to the owner through one callback.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -36,6 +36,8 @@ public:
     engine::CCNode* getButtons() const { return m_buttons; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCNode* m_buttons = nullptr;
     engine::CCObject* m_owner = nullptr;
     engine::SEL_CallFuncN m_callback = nullptr;

@@ -7,6 +7,7 @@
 #include "battle/CharacterManager.h"
 #include "battle/pvp/PvpActionInfoManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterSkillData.h"
 #include "engine/base/CCArray.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/CCSpriteQuestIcon.h"
@@ -20,15 +21,19 @@ const int kCoveredConditions[] = {41, 79};
 
 } // namespace
 
-CCBScenePartsTargetListWindow::~CCBScenePartsTargetListWindow()
+CCBScenePartsTargetListWindow::~CCBScenePartsTargetListWindow() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsTargetListWindow::boundMembers()
 {
-    CC_SAFE_RELEASE(m_caption);
+    return {
+        boundMember("_targetTextY", m_caption),
+    };
 }
 
 bool CCBScenePartsTargetListWindow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_targetTextY", CCLabelTTF, m_caption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePartsCommonWindow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

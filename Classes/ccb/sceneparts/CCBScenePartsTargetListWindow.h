@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
+#include "data/savemonsterdata.h"
 
 namespace engine {
 class CCArray;
@@ -60,6 +60,8 @@ public:
 private:
     static bool isSubstitute(int skillId);
     void addIcon(int monsterKind, float scale, bool masked);
+
+    BoundMembers boundMembers();
 
     engine::CCLabelTTF* m_caption = nullptr;
 };

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ccb/scene/CCBSceneTeam.h"
-#include "ccb/sceneparts/BoundMemberTable.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "data/TeamParameter.h"
@@ -86,37 +85,29 @@ void showText(CCLabelBMFont* label, const std::string& text)
 
 } // namespace
 
-CCBScenePartsTeamPanel::~CCBScenePartsTeamPanel()
+CCBScenePartsTeamPanel::~CCBScenePartsTeamPanel() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsTeamPanel::boundMembers()
 {
-    releaseMembers(m_slotNodes);
-    releaseMembers(m_levelLabels);
-    releaseMembers(m_costLabels);
-    releaseMembers(m_axisNodes);
-    releaseMembers(m_totalLabels);
-    CC_SAFE_RELEASE(_ccbNodeChartCenter);
-    CC_SAFE_RELEASE(_ccbLabelTotalCost);
-    CC_SAFE_RELEASE(_ccbLabelSkillName);
-    CC_SAFE_RELEASE(_ccbLabelSkillText);
-    CC_SAFE_RELEASE(_ccbLabelPage);
+    BoundMembers table;
+    addBoundMembers(table, kSlotNames, m_slotNodes);
+    addBoundMembers(table, kLevelNames, m_levelLabels);
+    addBoundMembers(table, kCostNames, m_costLabels);
+    addBoundMembers(table, kAxisNames, m_axisNodes);
+    addBoundMembers(table, kTotalNames, m_totalLabels);
+    for (const BoundMember& member :
+         {boundMember("_ccbNodeChartCenter", _ccbNodeChartCenter), boundMember("_ccbLabelTotalCost", _ccbLabelTotalCost),
+          boundMember("_ccbLabelSkillName", _ccbLabelSkillName), boundMember("_ccbLabelSkillText", _ccbLabelSkillText),
+          boundMember("_ccbLabelPage", _ccbLabelPage)}) {
+        table.push_back(member);
+    }
+    return table;
 }
 
 bool CCBScenePartsTeamPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    if (pTarget == this) {
-        if (bindNamedMember(kSlotNames, m_slotNodes, pMemberVariableName, pNode) ||
-            bindNamedMember(kLevelNames, m_levelLabels, pMemberVariableName, pNode) ||
-            bindNamedMember(kCostNames, m_costLabels, pMemberVariableName, pNode) ||
-            bindNamedMember(kAxisNames, m_axisNodes, pMemberVariableName, pNode) ||
-            bindNamedMember(kTotalNames, m_totalLabels, pMemberVariableName, pNode)) {
-            return true;
-        }
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeChartCenter", CCNode, _ccbNodeChartCenter);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelTotalCost", CCLabelBMFont, _ccbLabelTotalCost);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSkillName", CCLabelBMFont, _ccbLabelSkillName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSkillText", CCLabelBMFont, _ccbLabelSkillText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPage", CCLabelBMFont, _ccbLabelPage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

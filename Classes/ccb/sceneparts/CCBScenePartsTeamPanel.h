@@ -4,7 +4,7 @@
 // red when over), the totals, a hexagon chart of the six totals, the leader skill and the page.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/SaveTeamData.h"
 #include "engine/base/CCGeometry.h"
 #include "engine/core/CCNode.h"
@@ -53,6 +53,8 @@ private:
     void drawChart(const int values[6]);
 
     CCBSceneTeam* m_scene = nullptr;  // not retained
+    BoundMembers boundMembers();
+
     // Bound, retained. Slots: leader, members 1..4.
     engine::CCNode* m_slotNodes[5] = {};
     engine::CCLabelBMFont* m_levelLabels[5] = {};

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneTeam.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/SelectListMarks.h"
 #include "data/CharacterParameter.h"
 #include "data/KvSaveDataManager.h"

@@ -2,7 +2,7 @@
 // The title screen's tap-to-start element; its look and animation live in its scene file.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 class CCBScenePartsTitleStart : public engine::CCNode, public CCBSceneHandler {

@@ -2,7 +2,7 @@
 // The tutorial's pointing hand, with its timelines "UpDown", "LeftRight" and "DownUpRelease".
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 class CCBScenePartsTouchLeading : public engine::CCNode, public CCBSceneHandler {

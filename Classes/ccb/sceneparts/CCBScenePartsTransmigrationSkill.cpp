@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "common/CCLocalizedString.h"
@@ -12,6 +11,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CriManager.h"
 #include "engine/base/CCLog.h"

@@ -5,7 +5,7 @@
 #include "ccb/dialog/DialogFrameObj.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFukubiki.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"

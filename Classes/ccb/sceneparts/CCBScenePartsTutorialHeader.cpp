@@ -45,17 +45,23 @@ CCBScenePartsTutorialHeader::~CCBScenePartsTutorialHeader()
     if (_ccbLayerHeader && _ccbLayerHeader->getDelegate() == this) {
         _ccbLayerHeader->setDelegate(nullptr);
     }
-    releaseMemberSlots(header_strip::stripSlots(this));
-    CC_SAFE_RELEASE(_ccbMarkCoin);
-    CC_SAFE_RELEASE(_ccbMarkGold);
+    releaseBoundMembers(header_strip::stripSlots(this));
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsTutorialHeader::boundMembers()
+{
+    return {
+        boundMember("_ccbMarkCoin", _ccbMarkCoin),
+        boundMember("_ccbMarkGold", _ccbMarkGold),
+    };
 }
 
 bool CCBScenePartsTutorialHeader::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SLOTS_MEMBER_GLUE(this, header_strip::stripSlots(this));
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMarkCoin", CCNode, _ccbMarkCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMarkGold", CCNode, _ccbMarkGold);
+    CCB_MEMBER_TABLE_GLUE(this, header_strip::stripSlots(this));
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

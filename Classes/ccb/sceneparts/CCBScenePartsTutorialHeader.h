@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "ccb/sceneparts/HeaderStrip.h"
 #include "ccb/sceneparts/TouchLayer.h"
 #include "data/SavePlayerData.h"
@@ -73,7 +73,7 @@ public:
 
 private:
     template <class Header>
-    friend std::vector<PopMemberSlot> header_strip::stripSlots(Header* h);
+    friend BoundMembers header_strip::stripSlots(Header* h);
 
     static void refreshShownRecord();
     static void markWithCursor(engine::CCNode* mark);
@@ -99,6 +99,8 @@ private:
     engine::CCScale9Sprite* _ccbSpriteStaminaGaugeBase = nullptr;
     CCBGaugeBarObj* _ccbSpriteStaminaGauge = nullptr;
     TouchLayer* _ccbLayerHeader = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbMarkCoin = nullptr;
     engine::CCNode* _ccbMarkGold = nullptr;
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialParty.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "data/KvSaveDataManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
@@ -52,33 +52,30 @@ CCNode* childAt(CCNode* parent, int index)
 
 } // namespace
 
-CCBScenePartsTutorialPartyPanel::~CCBScenePartsTutorialPartyPanel()
+CCBScenePartsTutorialPartyPanel::~CCBScenePartsTutorialPartyPanel() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsTutorialPartyPanel::boundMembers()
 {
-    CCObject* members[] = {_ccbThumbnails, _ccbStatusFrame, _ccbSkillFrame, _ccbLevels, _ccbLabelPartyNumber,
-                           _ccbSpriteLeft, _ccbSpriteRight};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* text : _ccbMemberText) {
-        CC_SAFE_RELEASE(text);
-    }
+    return {
+        boundMember("_ccbThumbnails", _ccbThumbnails),
+        boundMember("_ccbStatusFrame", _ccbStatusFrame),
+        boundMember("_ccbSkillFrame", _ccbSkillFrame),
+        boundMember("_ccbLevels", _ccbLevels),
+        boundMember("_ccbLabelPartyNumber", _ccbLabelPartyNumber),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbMemberText1", _ccbMemberText[0]),
+        boundMember("_ccbMemberText2", _ccbMemberText[1]),
+        boundMember("_ccbMemberText3", _ccbMemberText[2]),
+        boundMember("_ccbMemberText4", _ccbMemberText[3]),
+        boundMember("_ccbMemberText5", _ccbMemberText[4]),
+    };
 }
 
 bool CCBScenePartsTutorialPartyPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                 CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbThumbnails", CCNode, _ccbThumbnails);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusFrame", CCNode, _ccbStatusFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillFrame", CCNode, _ccbSkillFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevels", CCNode, _ccbLevels);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPartyNumber", CCLabelBMFont, _ccbLabelPartyNumber);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeft", CCSpriteButtonBase, _ccbSpriteLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRight", CCSpriteButtonBase, _ccbSpriteRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMemberText1", CCSprite, _ccbMemberText[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMemberText2", CCSprite, _ccbMemberText[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMemberText3", CCSprite, _ccbMemberText[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMemberText4", CCSprite, _ccbMemberText[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMemberText5", CCSprite, _ccbMemberText[4]);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

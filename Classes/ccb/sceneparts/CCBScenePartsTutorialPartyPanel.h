@@ -4,7 +4,7 @@
 // party scene. Empty places show their member text and an empty icon.
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/SavePartyData.h"
 #include "engine/core/CCNode.h"
 
@@ -55,6 +55,8 @@ private:
 
     CCBSceneTutorialParty* m_scene = nullptr;  // not retained
     bool m_placesTagged = false;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbThumbnails = nullptr;  // bound, retained
     engine::CCNode* _ccbStatusFrame = nullptr;

@@ -41,10 +41,10 @@ void setX(CCNode* node, float x)
 CCBScenePartsTutorialPopCompStatus::~CCBScenePartsTutorialPopCompStatus()
 {
     m_delegate = nullptr;
-    releaseMembers(memberSlots());
+    releaseBoundMembers(memberSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsTutorialPopCompStatus::memberSlots()
+BoundMembers CCBScenePartsTutorialPopCompStatus::memberSlots()
 {
     // Member names are literals: the slots keep pointers to them.
     static const char* const kNames[2][2 + kRows] = {
@@ -58,26 +58,26 @@ std::vector<PopMemberSlot> CCBScenePartsTutorialPopCompStatus::memberSlots()
         {"_ccbSpriteMpUp", "_ccbSpriteMpDw"},   {"_ccbSpriteAtkUp", "_ccbSpriteAtkDw"},
         {"_ccbSpriteDefUp", "_ccbSpriteDefDw"}, {"_ccbSpriteSpdUp", "_ccbSpriteSpdDw"},
     };
-    std::vector<PopMemberSlot> slots;
+    BoundMembers slots;
     for (int side = 0; side < 2; ++side) {
         Column& c = side == 0 ? m_src : m_dst;
-        slots.push_back(popMember(kNames[side][0], c.thumbnailPos));
-        slots.push_back(popMember(kNames[side][1], c.lvMax));
-        slots.push_back(popMember(kNames[side][2], c.lv));
+        slots.push_back(boundMember(kNames[side][0], c.thumbnailPos));
+        slots.push_back(boundMember(kNames[side][1], c.lvMax));
+        slots.push_back(boundMember(kNames[side][2], c.lv));
         for (int row = kRowHp; row < kRows; ++row) {
-            slots.push_back(popMember(kNames[side][2 + row], c.params[row]));
+            slots.push_back(boundMember(kNames[side][2 + row], c.params[row]));
         }
     }
     for (int row = 0; row < kRows; ++row) {
-        slots.push_back(popMember(kArrows[row][0], m_up[row]));
-        slots.push_back(popMember(kArrows[row][1], m_down[row]));
+        slots.push_back(boundMember(kArrows[row][0], m_up[row]));
+        slots.push_back(boundMember(kArrows[row][1], m_down[row]));
     }
-    slots.push_back(popMember("_ccbSpriteDstFrame", _ccbSpriteDstFrame));
-    slots.push_back(popMember("_ccbButtonTop", _ccbButtonTop));
-    slots.push_back(popMember("_ccbButtonBottom", _ccbButtonBottom));
-    slots.push_back(popMember("_ccbLabelButtonTop", _ccbLabelButtonTop));
-    slots.push_back(popMember("_ccbLabelButtonBottom", _ccbLabelButtonBottom));
-    slots.push_back(popMember("_ccbTutorialArrowNode", _ccbTutorialArrowNode));
+    slots.push_back(boundMember("_ccbSpriteDstFrame", _ccbSpriteDstFrame));
+    slots.push_back(boundMember("_ccbButtonTop", _ccbButtonTop));
+    slots.push_back(boundMember("_ccbButtonBottom", _ccbButtonBottom));
+    slots.push_back(boundMember("_ccbLabelButtonTop", _ccbLabelButtonTop));
+    slots.push_back(boundMember("_ccbLabelButtonBottom", _ccbLabelButtonBottom));
+    slots.push_back(boundMember("_ccbTutorialArrowNode", _ccbTutorialArrowNode));
     return slots;
 }
 

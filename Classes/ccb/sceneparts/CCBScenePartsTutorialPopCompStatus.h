@@ -48,7 +48,7 @@ public:
     engine::CCControlButton* getButtonBottom() const { return _ccbButtonBottom; }
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
     struct Column {

@@ -12,28 +12,28 @@ using namespace engine;
 CCBScenePartsTutorialPopFriendHelp::~CCBScenePartsTutorialPopFriendHelp()
 {
     m_delegate = nullptr;
-    releaseMembers(memberSlots());
+    releaseBoundMembers(memberSlots());
 }
 
-std::vector<PopMemberSlot> CCBScenePartsTutorialPopFriendHelp::memberSlots()
+BoundMembers CCBScenePartsTutorialPopFriendHelp::memberSlots()
 {
     return {
-        popMember("_ccbLabelUserName", _ccbLabelUserName),
-        popMember("_ccbLabelUserName2", _ccbLabelUserName2),
-        popMember("_ccbLabelUserId", _ccbLabelUserId),
-        popMember("_ccbLabelName", _ccbLabelName),
-        popMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
-        popMember("_ccbLabelLv", _ccbLabelLv),
-        popMember("_ccbLabelHp", m_values[0]),
-        popMember("_ccbLabelMp", m_values[1]),
-        popMember("_ccbLabelAtk", m_values[2]),
-        popMember("_ccbLabelDef", m_values[3]),
-        popMember("_ccbLabelSpd", m_values[4]),
-        popMember("_yesButton", _yesButton),
-        popMember("_noButton", _noButton),
-        popMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
-        popMember("_ccbLabelBottomButtonTextY", _ccbLabelBottomButtonTextY),
-        popMember("_ccbLabelBottomButtonTextN", _ccbLabelBottomButtonTextN),
+        boundMember("_ccbLabelUserName", _ccbLabelUserName),
+        boundMember("_ccbLabelUserName2", _ccbLabelUserName2),
+        boundMember("_ccbLabelUserId", _ccbLabelUserId),
+        boundMember("_ccbLabelName", _ccbLabelName),
+        boundMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
+        boundMember("_ccbLabelLv", _ccbLabelLv),
+        boundMember("_ccbLabelHp", m_values[0]),
+        boundMember("_ccbLabelMp", m_values[1]),
+        boundMember("_ccbLabelAtk", m_values[2]),
+        boundMember("_ccbLabelDef", m_values[3]),
+        boundMember("_ccbLabelSpd", m_values[4]),
+        boundMember("_yesButton", _yesButton),
+        boundMember("_noButton", _noButton),
+        boundMember("_ccbNodeOutFrame", _ccbNodeOutFrame),
+        boundMember("_ccbLabelBottomButtonTextY", _ccbLabelBottomButtonTextY),
+        boundMember("_ccbLabelBottomButtonTextN", _ccbLabelBottomButtonTextN),
     };
 }
 

@@ -48,7 +48,7 @@ public:
     void addNavigateCursor();
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
+    BoundMembers memberSlots() override;
 
 private:
     void writeValues(MonsterParameter& monster);

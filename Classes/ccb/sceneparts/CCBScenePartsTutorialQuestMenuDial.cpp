@@ -6,6 +6,7 @@
 #include "data/CampaignDataList.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
 #include "data/MasterQuestData.h"
 #include "data/SaveAreaData.h"
 

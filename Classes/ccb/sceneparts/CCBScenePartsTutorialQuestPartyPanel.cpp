@@ -5,7 +5,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/sceneparts/CCBScenePartsQuestPartyPanel.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
@@ -15,6 +14,7 @@
 #include "data/SaveFriendData.h"
 #include "data/SavePartyData.h"
 #include "data/SaveQuestInfoData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteButtonBase.h"
@@ -25,12 +25,6 @@ using namespace engine;
 
 const char* const CCBScenePartsTutorialQuestPartyPanel::kFile =
     "interface/sceneparts/CCBScenePartsTutorialQuestPartyPanel.ccbi";
-
-#define TUTORIAL_PARTY_MEMBERS(X)                                                                               \
-    X(CCNode, _ccbThumbnails) X(CCNode, _ccbStatusFrame) X(CCNode, _ccbSkillFrame)                               \
-    X(CCSpriteButtonBase, _ccbSpriteLeft) X(CCSpriteButtonBase, _ccbSpriteRight) X(CCNode, _ccbLabelPartyNumber) \
-    X(CCNode, _ccbLevels) X(CCSprite, _ccbFriendRank) X(CCLabelBMFont, _ccbLabelPartyAvgLevel)                 \
-    X(CCNode, _ccbIconPartyNumber)
 
 namespace {
 
@@ -58,17 +52,29 @@ CCBScenePartsTutorialQuestPartyPanel::~CCBScenePartsTutorialQuestPartyPanel()
     for (CCNode* node : m_numbers) {
         node->release();
     }
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    TUTORIAL_PARTY_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsTutorialQuestPartyPanel::boundMembers()
+{
+    return {
+        boundMember("_ccbThumbnails", _ccbThumbnails),
+        boundMember("_ccbStatusFrame", _ccbStatusFrame),
+        boundMember("_ccbSkillFrame", _ccbSkillFrame),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbLabelPartyNumber", _ccbLabelPartyNumber),
+        boundMember("_ccbLevels", _ccbLevels),
+        boundMember("_ccbFriendRank", _ccbFriendRank),
+        boundMember("_ccbLabelPartyAvgLevel", _ccbLabelPartyAvgLevel),
+        boundMember("_ccbIconPartyNumber", _ccbIconPartyNumber),
+    };
 }
 
 bool CCBScenePartsTutorialQuestPartyPanel::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                      const char* pMemberVariableName, CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    TUTORIAL_PARTY_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ccb/CCBNodeFactory.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 
 namespace engine {
@@ -48,6 +48,8 @@ private:
 
     SpriteButtonDelegate* m_scene = nullptr;  // not owned
     std::vector<engine::CCNode*> m_numbers;  // what the last refresh added to the status frame
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbThumbnails = nullptr;  // members, retained
     engine::CCNode* _ccbStatusFrame = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/base/CCArray.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -10,16 +10,19 @@ using namespace engine;
 
 const ccColor3B CCBScenePartsWorld::kBlack{0, 0, 0};
 
-CCBScenePartsWorld::~CCBScenePartsWorld()
+CCBScenePartsWorld::~CCBScenePartsWorld() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsWorld::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbCenterPoint);
-    CC_SAFE_RELEASE(_ccbBg);
+    return {
+        boundMember("m_ccbCenterPoint", m_ccbCenterPoint),
+        boundMember("_ccbBg", _ccbBg),
+    };
 }
 
 bool CCBScenePartsWorld::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCenterPoint", CCNode, m_ccbCenterPoint);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBg", CCSprite, _ccbBg);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -2,10 +2,14 @@
 // A group node of the quest world map that passes its colour and opacity on to its children,
 // so a timeline can tint or fade a whole world picture at once.
 
+#include <vector>
+
 #include "ccb/CCBNodeFactory.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/core/CCNode.h"
 #include "engine/core/CCProtocols.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCSprite;
@@ -45,6 +49,8 @@ private:
 
     engine::ccColor3B m_color{0, 0, 0};
     engine::GLubyte m_opacity = 0;
+    std::vector<BoundMember> boundMembers();
+
     engine::CCNode* m_ccbCenterPoint = nullptr;  // retained
     engine::CCSprite* _ccbBg = nullptr;
 };

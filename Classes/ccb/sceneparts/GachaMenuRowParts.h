@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/base/CCGeometry.h"
 
 namespace engine {

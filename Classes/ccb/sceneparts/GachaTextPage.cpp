@@ -1,17 +1,21 @@
 #include "ccb/sceneparts/GachaTextPage.h"
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 
 using namespace engine;
 
-GachaTextPage::~GachaTextPage()
+GachaTextPage::~GachaTextPage() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers GachaTextPage::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbContent);
+    return {
+        boundMember("m_ccbContent", m_ccbContent),
+    };
 }
 
 bool GachaTextPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbContent", CCNode, m_ccbContent);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

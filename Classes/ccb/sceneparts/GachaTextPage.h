@@ -3,9 +3,13 @@
 // node m_ccbContent, stacked downward from the top, each centred half its height below the
 // running y. finishStack sizes the layer to the stack and lifts the content to its top edge.
 
+#include <vector>
+
 #include "ccb/sceneparts/ListColorProtocol.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/core/CCLayer.h"
+
+struct BoundMember;
 
 class GachaTextPage : public ListColorProtocol<engine::CCLayer>, public engine::CCBMemberVariableAssigner {
 public:
@@ -23,6 +27,8 @@ protected:
     // Adds the item (nothing for null) and moves the running y down by its height and the gap.
     void stack(engine::CCNode* item, float gap);
     void finishStack();
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCNode* m_ccbContent = nullptr;  // member, retained
     float m_stackY = 0.f;

@@ -52,25 +52,25 @@ void finishEntry(engine::CCNode* header, TouchLayer* touch, TouchLayerDelegate* 
 // The members both headers bind from their scene files, by name and kind (a header befriends
 // this to list its own).
 template <class Header>
-std::vector<PopMemberSlot> stripSlots(Header* h)
+BoundMembers stripSlots(Header* h)
 {
     return {
-        popMember("_ccbFrame", h->_ccbFrame),
-        popMember("_ccbLabelUsrName", h->_ccbLabelUsrName),
-        popMember("_ccbLabelLevel", h->_ccbLabelLevel),
-        popMember("_ccbLabelGold", h->_ccbLabelGold),
-        popMember("_ccbLabelCoin", h->_ccbLabelCoin),
-        popMember("_ccbLabelStaminaCrt", h->_ccbLabelStaminaCrt),
-        popMember("_ccbLabelStaminaMax", h->_ccbLabelStaminaMax),
-        popMember("_ccbLabelHealTimeNode", h->_ccbLabelHealTimeNode),
-        popMember("_ccbLabelHealTimeMin", h->_ccbLabelHealTimeMin),
-        popMember("_ccbLabelHealTimeSec", h->_ccbLabelHealTimeSec),
-        popMember("_ccbSpriteHealTime", h->_ccbSpriteHealTime),
-        popMember("_ccbSpriteExpGaugeBase", h->_ccbSpriteExpGaugeBase),
-        popMember("_ccbSpriteExpGauge", h->_ccbSpriteExpGauge),
-        popMember("_ccbSpriteStaminaGaugeBase", h->_ccbSpriteStaminaGaugeBase),
-        popMember("_ccbSpriteStaminaGauge", h->_ccbSpriteStaminaGauge),
-        popMember("_ccbLayerHeader", h->_ccbLayerHeader),
+        boundMember("_ccbFrame", h->_ccbFrame),
+        boundMember("_ccbLabelUsrName", h->_ccbLabelUsrName),
+        boundMember("_ccbLabelLevel", h->_ccbLabelLevel),
+        boundMember("_ccbLabelGold", h->_ccbLabelGold),
+        boundMember("_ccbLabelCoin", h->_ccbLabelCoin),
+        boundMember("_ccbLabelStaminaCrt", h->_ccbLabelStaminaCrt),
+        boundMember("_ccbLabelStaminaMax", h->_ccbLabelStaminaMax),
+        boundMember("_ccbLabelHealTimeNode", h->_ccbLabelHealTimeNode),
+        boundMember("_ccbLabelHealTimeMin", h->_ccbLabelHealTimeMin),
+        boundMember("_ccbLabelHealTimeSec", h->_ccbLabelHealTimeSec),
+        boundMember("_ccbSpriteHealTime", h->_ccbSpriteHealTime),
+        boundMember("_ccbSpriteExpGaugeBase", h->_ccbSpriteExpGaugeBase),
+        boundMember("_ccbSpriteExpGauge", h->_ccbSpriteExpGauge),
+        boundMember("_ccbSpriteStaminaGaugeBase", h->_ccbSpriteStaminaGaugeBase),
+        boundMember("_ccbSpriteStaminaGauge", h->_ccbSpriteStaminaGauge),
+        boundMember("_ccbLayerHeader", h->_ccbLayerHeader),
     };
 }
 

@@ -13,6 +13,7 @@
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MasterMonsterData.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"

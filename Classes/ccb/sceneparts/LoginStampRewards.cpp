@@ -2,6 +2,7 @@
 
 #include "common/DataTextFormat.h"
 #include "data/DungeonClearInfo.h"
+#include "data/MasterLoginBonusData.h"
 #include "engine/labels/CCLabelBMFont.h"
 
 namespace loginstamp {

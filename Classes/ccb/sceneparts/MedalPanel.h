@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "data/MedalRewardData.h"
 #include "data/MedalRewardDataList.h"
 #include "engine/ccb/CCBAnimationManager.h"

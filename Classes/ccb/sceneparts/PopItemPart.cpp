@@ -23,22 +23,22 @@ std::string withBreaks(std::string text)
 
 PopItemPart::~PopItemPart()
 {
-    releaseMembers(itemSlots());
+    releaseBoundMembers(itemSlots());
 }
 
-std::vector<PopMemberSlot> PopItemPart::memberSlots()
+BoundMembers PopItemPart::memberSlots()
 {
     return itemSlots();
 }
 
-std::vector<PopMemberSlot> PopItemPart::itemSlots()
+BoundMembers PopItemPart::itemSlots()
 {
-    return {popMember("_ccbLabelName", _ccbLabelName),
-            popMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
-            popMember("_ccbLabelText", _ccbLabelText),
-            popMember("_ccbLabelGetText", _ccbLabelGetText),
-            popMember("_ccbLabelTopButtonText", _ccbLabelTopButtonText),
-            popMember("_ccbLabelBottomButtonText", _ccbLabelBottomButtonText)};
+    return {boundMember("_ccbLabelName", _ccbLabelName),
+            boundMember("_ccbNodeThumbnailPos", _ccbNodeThumbnailPos),
+            boundMember("_ccbLabelText", _ccbLabelText),
+            boundMember("_ccbLabelGetText", _ccbLabelGetText),
+            boundMember("_ccbLabelTopButtonText", _ccbLabelTopButtonText),
+            boundMember("_ccbLabelBottomButtonText", _ccbLabelBottomButtonText)};
 }
 
 SEL_CCControlHandler PopItemPart::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)

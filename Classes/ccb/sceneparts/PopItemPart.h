@@ -27,8 +27,8 @@ public:
     void setBottomButtonText(const char* text);
 
 protected:
-    std::vector<PopMemberSlot> memberSlots() override;
-    std::vector<PopMemberSlot> itemSlots();
+    BoundMembers memberSlots() override;
+    BoundMembers itemSlots();
     // The owned item's thumbnail at tag 0; false when the player has no such item.
     bool showOwnedItem(int inventoryId, std::string* name, std::string* text, std::string* getText);
     // The monster kind's icon at tag 100 (no new or favourite mark).

@@ -4,7 +4,7 @@
 
 #include "battle/SkillManager.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterLeaderSkillData.h"
@@ -33,36 +33,17 @@ void PopStatusPart::onExit()
     CCNode::onExit();
 }
 
-int bindMemberSlot(const std::vector<PopMemberSlot>& slots, const char* name, CCNode* node)
-{
-    for (const PopMemberSlot& slot : slots) {
-        if (name && std::strcmp(slot.name, name) == 0) {
-            return slot.bind(slot.field, node) ? 1 : 0;
-        }
-    }
-    return -1;
-}
-
-void releaseMemberSlots(const std::vector<PopMemberSlot>& slots)
-{
-    for (const PopMemberSlot& slot : slots) {
-        slot.release(slot.field);
-    }
-}
-
 bool PopStatusPart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (!pMemberVariableName) {
         return false;
     }
     // A node of the wrong kind leaves the member empty.
-    CCB_SLOTS_MEMBER_GLUE(this, memberSlots());
+    CCB_MEMBER_TABLE_GLUE(this, memberSlots());
     return false;
 }
 
-void PopStatusPart::releaseMembers(const std::vector<PopMemberSlot>& slots) { releaseMemberSlots(slots); }
-
-void PopStatusPart::addParamAndSkillSlots(std::vector<PopMemberSlot>& slots, CCLabelBMFont* (&params)[6],
+void PopStatusPart::addParamAndSkillSlots(BoundMembers& slots, CCLabelBMFont* (&params)[6],
                                           CCLabelBMFont* (&names)[4], CCSprite* (&icons)[4])
 {
     static const char* const kParamNames[] = {"_ccbLabelHp",  "_ccbLabelMp",  "_ccbLabelAtk",
@@ -72,11 +53,11 @@ void PopStatusPart::addParamAndSkillSlots(std::vector<PopMemberSlot>& slots, CCL
     static const char* const kIconNames[] = {"_ccbLabelTokugiIcon1", "_ccbLabelTokugiIcon2", "_ccbLabelTokugiIcon3",
                                              "_ccbLabelTokugiIcon4"};
     for (int i = 0; i < 6; ++i) {
-        slots.push_back(popMember(kParamNames[i], params[i]));
+        slots.push_back(boundMember(kParamNames[i], params[i]));
     }
     for (int i = 0; i < 4; ++i) {
-        slots.push_back(popMember(kNames[i], names[i]));
-        slots.push_back(popMember(kIconNames[i], icons[i]));
+        slots.push_back(boundMember(kNames[i], names[i]));
+        slots.push_back(boundMember(kIconNames[i], icons[i]));
     }
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "data/MasterLeaderSkillData.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCControl.h"
 
@@ -19,43 +20,6 @@ class CCSprite;
 }
 struct MasterLeaderSkillData;
 class MonsterParameter;
-
-// One bindable member: its scene-file name, the field and how a node is checked for its kind.
-struct PopMemberSlot {
-    const char* name;
-    void* field;
-    engine::CCNode* (*bind)(void* field, engine::CCNode* node);  // the node kept, or null
-    void (*release)(void* field);
-};
-
-template <class T>
-PopMemberSlot popMember(const char* name, T*& field)
-{
-    auto bind = [](void* f, engine::CCNode* node) -> engine::CCNode* {
-        return bindRetainedMember<T>(*static_cast<T**>(f), node);
-    };
-    auto release = [](void* f) { CC_SAFE_RELEASE_NULL(*static_cast<T**>(f)); };
-    return PopMemberSlot{name, &field, bind, release};
-}
-
-// Binds the node to the slot of that name: 1 bound, 0 a node of the wrong kind (the member left
-// empty), -1 no slot of that name.
-int bindMemberSlot(const std::vector<PopMemberSlot>& slots, const char* name, engine::CCNode* node);
-void releaseMemberSlots(const std::vector<PopMemberSlot>& slots);
-
-// Inside onAssignCCBMemberVariable: when the target matches and a slot has the name, binds the
-// node by the table and returns; a node of the wrong kind is logged at error level with the
-// caller's file, function and line, and the member stays empty.
-#define CCB_SLOTS_MEMBER_GLUE(TARGET, SLOTS)                                                 \
-    if (pTarget == (TARGET)) {                                                               \
-        const int bound_ = bindMemberSlot((SLOTS), pMemberVariableName, pNode);              \
-        if (bound_ == 0) {                                                                   \
-            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);                  \
-        }                                                                                    \
-        if (bound_ >= 0) {                                                                   \
-            return bound_ == 1;                                                              \
-        }                                                                                    \
-    }
 
 class PopStatusPart : public engine::CCNode, public CCBSceneHandler {
 public:
@@ -73,11 +37,10 @@ public:
 
 protected:
     // The class's bindable members; each class releases its own in its destructor.
-    virtual std::vector<PopMemberSlot> memberSlots() { return {}; }
-    static void releaseMembers(const std::vector<PopMemberSlot>& slots);
+    virtual BoundMembers memberSlots() { return {}; }
     // The six parameter labels "_ccbLabelHp" to "_ccbLabelInt" and the four skill lines
     // "_ccbLabelTokugi1" / "_ccbLabelTokugiIcon1" to 4, as the friend pop-ups name them.
-    static void addParamAndSkillSlots(std::vector<PopMemberSlot>& slots, engine::CCLabelBMFont* (&params)[6],
+    static void addParamAndSkillSlots(BoundMembers& slots, engine::CCLabelBMFont* (&params)[6],
                                       engine::CCLabelBMFont* (&names)[4], engine::CCSprite* (&icons)[4]);
 
     // Null-safe fills of bound members.

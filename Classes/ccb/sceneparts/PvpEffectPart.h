@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCLayer.h"
 

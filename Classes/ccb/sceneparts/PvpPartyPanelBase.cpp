@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
 #include "ccb/obj/CCBPvpPartyEditIcon.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -14,6 +13,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterLeaderSkillData.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "sprite/CCSpriteGage.h"
@@ -49,29 +49,28 @@ std::string familyIcon(int family)
 
 PvpPartyPanelBase::~PvpPartyPanelBase()
 {
-    for (CCObject* member : std::initializer_list<CCObject*>{_ccbThumbnails, _ccbStatusFrame, _ccbSkillFrame,
-                                                             _ccbLabelPlayerName, _ccbLevels, m_ccbLabelLeaderSkill,
-                                                             _ccbLeaderSkillTypeIcon}) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (int i = 0; i < kMemberCount; ++i) {
-        CC_SAFE_RELEASE(_ccbMemberText[i]);
-        CC_SAFE_RELEASE(_ccbPartyIcon[i]);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(m_ccbLabelLeaderSkill);
+}
+
+BoundMembers PvpPartyPanelBase::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbThumbnails", _ccbThumbnails),
+        boundMember("_ccbStatusFrame", _ccbStatusFrame),
+        boundMember("_ccbSkillFrame", _ccbSkillFrame),
+        boundMember("_ccbLabelPlayerName", _ccbLabelPlayerName),
+        boundMember("_ccbLevels", _ccbLevels),
+        boundMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
+    };
+    addBoundMembers(table, kMemberTexts, _ccbMemberText);
+    addBoundMembers(table, kIcons, _ccbPartyIcon);
+    return table;
 }
 
 bool PvpPartyPanelBase::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbThumbnails", CCNode, _ccbThumbnails);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusFrame", CCNode, _ccbStatusFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillFrame", CCNode, _ccbSkillFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelPlayerName", CCLabelBMFont, _ccbLabelPlayerName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevels", CCNode, _ccbLevels);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderSkillTypeIcon", CCSprite, _ccbLeaderSkillTypeIcon);
-    for (int i = 0; i < kMemberCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kMemberTexts[i], CCSprite, _ccbMemberText[i]);
-        CCB_SCENE_MEMBER_GLUE(this, kIcons[i], CCBPvpPartyEditIcon, _ccbPartyIcon[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this && std::strcmp(pMemberVariableName, "m_ccbLabelLeaderSkill") == 0) {
         if (!bindRetainedMember<CCBScenePartsMessageText>(m_ccbLabelLeaderSkill, pNode)) {
             CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);

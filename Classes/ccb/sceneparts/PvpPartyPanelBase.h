@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCNode.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -61,6 +61,8 @@ protected:
                         const int* userData, engine::CCNode* fades, int monsterType, const char* fallbackKey);
     // The name label and "Lv: %4d" with the rank on the rank label.
     void showPlayer(engine::CCLabelBMFont* rankLabel, const std::string& name, int rank);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbThumbnails = nullptr;  // bound, retained
     engine::CCNode* _ccbStatusFrame = nullptr;

@@ -3,7 +3,7 @@
 // slots (children of "_RewardRoot" tagged 0 to 9), each stamped once reached, and the
 // completion mark in "_CompRoot". The three reward parts differ only in their campaign.
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/core/CCLayer.h"
 
 namespace engine {

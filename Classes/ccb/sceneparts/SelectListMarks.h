@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCGeometry.h"
 
 class CCSpriteMonsterIcon;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFirstRecommend.h"
 #include "ccb/sceneparts/CCBScenePartsPopupCommand.h"
 #include "ccb/sceneparts/CCBScenePartsToEmptyButton.h"
@@ -100,19 +100,21 @@ void CCBScenePartsPopupCommand::pressed(CCObject* sender, unsigned int)
     }
 }
 
-CCBScenePartsFirstRecommend::~CCBScenePartsFirstRecommend()
+CCBScenePartsFirstRecommend::~CCBScenePartsFirstRecommend() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsFirstRecommend::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbSpriteCharaGi);
-    CC_SAFE_RELEASE(_ccbSpriteCharaGo);
-    CC_SAFE_RELEASE(_ccbSpriteCharaSyoku);
+    return {
+        boundMember("_ccbSpriteCharaGi", _ccbSpriteCharaGi),
+        boundMember("_ccbSpriteCharaGo", _ccbSpriteCharaGo),
+        boundMember("_ccbSpriteCharaSyoku", _ccbSpriteCharaSyoku),
+    };
 }
 
 bool CCBScenePartsFirstRecommend::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteCharaGi", CCSprite, _ccbSpriteCharaGi);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteCharaGo", CCSprite, _ccbSpriteCharaGo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteCharaSyoku", CCSprite, _ccbSpriteCharaSyoku);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/TransmigrationRows.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
@@ -18,6 +17,7 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "data/MonsterParameter.h"
+#include "data/savemonsterdata.h"
 #include "engine/engine.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
@@ -282,21 +282,24 @@ TransmigrationMatConfirmPanel::~TransmigrationMatConfirmPanel()
             node->setVisible(false);
         }
     }
-    CC_SAFE_RELEASE(_ccbSkillName);
-    CC_SAFE_RELEASE(_ccbSkillDesc);
-    CC_SAFE_RELEASE(_ccbSkillNone);
-    CC_SAFE_RELEASE(_ccbSkillIcon);
-    CC_SAFE_RELEASE(_ccbIcon);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers TransmigrationMatConfirmPanel::boundMembers()
+{
+    return {
+        boundMember("_ccbSkillName", _ccbSkillName),
+        boundMember("_ccbSkillDesc", _ccbSkillDesc),
+        boundMember("_ccbSkillNone", _ccbSkillNone),
+        boundMember("_ccbSkillIcon", _ccbSkillIcon),
+        boundMember("_ccbIcon", _ccbIcon),
+    };
 }
 
 bool TransmigrationMatConfirmPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                               CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillName", CCLabelBMFont, _ccbSkillName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillDesc", CCLabelBMFont, _ccbSkillDesc);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillNone", CCNode, _ccbSkillNone);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", CCSprite, _ccbSkillIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIcon", CCNode, _ccbIcon);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

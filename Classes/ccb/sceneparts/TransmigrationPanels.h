@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "ccb/dialog/DialogItemBaseObj.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "data/MasterMonsterData.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -102,6 +103,8 @@ protected:
     // no-skill label, then the icon into its holder.
     bool fill(engine::CCNode* dialog, const std::string& itemId, int skillId, engine::CCNode* icon,
               const char* nameKey);
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* _ccbSkillName = nullptr;  // members, retained
     engine::CCLabelBMFont* _ccbSkillDesc = nullptr;

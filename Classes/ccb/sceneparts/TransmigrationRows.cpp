@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -11,17 +11,24 @@ using namespace engine;
 
 TransmigrationMaterialRow::~TransmigrationMaterialRow()
 {
-    CC_SAFE_RELEASE(_ccbThumbnail);
+    releaseBoundMembers(boundMembers());
     for (int i = 0; i < kMaterials; ++i) {
         CC_SAFE_RELEASE(_ccbMaterial[i]);
         CC_SAFE_RELEASE(_ccbCount[i]);
     }
 }
 
+BoundMembers TransmigrationMaterialRow::boundMembers()
+{
+    return {
+        boundMember("_ccbThumbnail", _ccbThumbnail),
+    };
+}
+
 bool TransmigrationMaterialRow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbThumbnail", CCNode, _ccbThumbnail);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     for (int i = 0; i < kMaterials; ++i) {
         const std::string number = std::to_string(i + 1);
         CCB_SCENE_MEMBER_GLUE(this, ("_ccbMaterial" + number).c_str(), CCNode, _ccbMaterial[i]);
@@ -30,17 +37,20 @@ bool TransmigrationMaterialRow::onAssignCCBMemberVariable(CCObject* pTarget, con
     return false;
 }
 
-TransmigrationRouteRow::~TransmigrationRouteRow()
+TransmigrationRouteRow::~TransmigrationRouteRow() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers TransmigrationRouteRow::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbPlus);
-    CC_SAFE_RELEASE(_ccbTreeSprite);
+    return {
+        boundMember("_ccbPlus", _ccbPlus),
+        boundMember("_ccbTreeSprite", _ccbTreeSprite),
+    };
 }
 
 bool TransmigrationRouteRow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPlus", CCSprite, _ccbPlus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTreeSprite", CCSprite, _ccbTreeSprite);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return TransmigrationMaterialRow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -51,15 +61,19 @@ void TransmigrationRouteRow::pressedButtonDetail(CCObject*, unsigned int)
     }
 }
 
-TransmigrationBaseRow::~TransmigrationBaseRow()
+TransmigrationBaseRow::~TransmigrationBaseRow() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers TransmigrationBaseRow::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbCost);
+    return {
+        boundMember("_ccbCost", _ccbCost),
+    };
 }
 
 bool TransmigrationBaseRow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCost", CCLabelBMFont, _ccbCost);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return TransmigrationMaterialRow::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -3,8 +3,12 @@
 // holders with their counts, plus the plus sign and tree mark of a route row or the cost of a
 // base-selection row. The rows bind no press handler.
 
+#include <vector>
+
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 #include "engine/base/CCGeometry.h"
+
+struct BoundMember;
 
 namespace engine {
 class CCLabelBMFont;
@@ -20,6 +24,8 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
 
+    std::vector<BoundMember> boundMembers();
+
     engine::CCNode* _ccbThumbnail = nullptr;  // members, retained
     engine::CCNode* _ccbMaterial[kMaterials] = {};
     engine::CCLabelBMFont* _ccbCount[kMaterials] = {};
@@ -32,6 +38,8 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override;
     void pressedButtonDetail(engine::CCObject* sender, unsigned int controlEvent);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCSprite* _ccbPlus = nullptr;
     engine::CCSprite* _ccbTreeSprite = nullptr;
@@ -50,6 +58,8 @@ public:
     void keepCountLook();
     // Stops the count label's blink and gives it back the kept look.
     void restoreCountLook(int slot);
+
+    std::vector<BoundMember> boundMembers();
 
     engine::CCLabelBMFont* _ccbCost = nullptr;
 

@@ -1,7 +1,6 @@
 #include "ccb/sceneparts/TransmigrationSelectGrids.h"
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
@@ -10,6 +9,7 @@
 #include "data/MasterMonsterData.h"
 #include "data/MasterTransmigrationSkillData.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/engine.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 

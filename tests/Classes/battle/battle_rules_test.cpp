@@ -7,7 +7,8 @@
 #include "battle/RandomGenerator.h"
 #include "battle/SkillManager.h"
 #include "battle/ToolManager.h"
-#include "battle/savemonsterdata.h"
+#include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 #include "map/PlayingDungeonManager.h"
 #include "support/GameDataTest.h"
 

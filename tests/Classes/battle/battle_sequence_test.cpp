@@ -5,6 +5,7 @@
 #include "battle/ConditionManager.h"
 #include "battle/ToolManager.h"
 #include "BattleTest.h"
+#include "data/MasterEnemyData.h"
 
 namespace {
 

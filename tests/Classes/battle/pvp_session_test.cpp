@@ -8,7 +8,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "common/KvCommon.h"
 #include "support/GameDataTest.h"
 

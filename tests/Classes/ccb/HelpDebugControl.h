@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"

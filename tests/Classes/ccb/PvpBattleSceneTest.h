@@ -13,8 +13,8 @@
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTime.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/ConnectionStateManager.h"
 #include "data/GameWebSocket.h"
 #include "data/KvSaveDataManager.h"
@@ -114,6 +114,7 @@ protected:
         PvpEndlessBattleInfoManager::deleteInstance();
         PvpRetryManager::setBattleStatusDefault();
         PvpRetryManager::s_NeedLoadOptionFlag = false;
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     }
 
     // Rivals of those sizes in the first slots; the others empty.

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/ccb/SceneFileWriter.h"
 #include "support/FakeHttp.h"

@@ -13,6 +13,7 @@
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "data/DungeonClearInfo.h"
 #include "data/JsonUtil.h"
 #include "data/KvSaveDataManager.h"
 
@@ -53,6 +54,52 @@ protected:
             body["type"] = value(true);
         }
         return post(path, body);
+    }
+
+    // Departs for the quest with party 0000 and a guest helper and defeats every enemy of each
+    // floor, each posted to `progress` (an escape ends the run at once); with `secondFalls` the
+    // party's second place has no HP on the last floor. Answers the last reply (the settlement,
+    // or the refusal that stopped the run).
+    value playQuest(int questId, int areaId, int cost, bool secondFalls, const std::string& progress = "dungeon/finish")
+    {
+        const picojson::object leader{{"key_id", value(1.0)}, {"serialid", value(100000001.0)}, {"lv", value(20.0)},
+                                      {"friend_lv", value(12.0)}, {"friend_active", value(0.0)}, {"exp", value(0.0)},
+                                      {"step", value(0.0)}, {"hpPlus", value(0.0)}, {"mpPlus", value(0.0)},
+                                      {"atkPlus", value(0.0)}, {"defPlus", value(0.0)}, {"spdPlus", value(0.0)},
+                                      {"intPlus", value(0.0)}, {"favorite", value(0.0)}, {"type", value(1.0)},
+                                      {"friend_nm", value("Guest")},
+                                      {"skill_ids", value(picojson::array(4, value(0.0)))}};
+        const picojson::object departure{
+            {"select_party", value("0000")}, {"friendFlag", value(0.0)}, {"mapkeyid", value(-1.0)},
+            {"tutorial", value(100.0)},
+            {"dungeon", value(picojson::object{{"quest_id", value(double(questId))}, {"area_id", value(double(areaId))},
+                                               {"stamina_cost", value(double(cost))}})},
+            {"help", value(picojson::object{{"usrId", value(777.0)}, {"friendFlag", value(0.0)},
+                                            {"leader", value(leader)}})}};
+        value reply = post("dungeon/start", departure);
+        std::function<void(value&)> defeat = [&](value& v) {
+            if (v.is<picojson::object>()) {
+                picojson::object& o = v.get<picojson::object>();
+                if (o.count("enemy_id")) {
+                    o["result"] = value(1.0);
+                }
+                for (auto& [key, child] : o) {
+                    defeat(child);
+                }
+            }
+        };
+        while (JsonRead::num(reply, "result_code") == 1 && reply.get("dungeon_save").is<picojson::object>()) {
+            value copy = reply.get("dungeon_save");
+            defeat(copy);
+            picojson::object& floor = copy.get<picojson::object>();
+            floor["init_flag"] = value(1.0);
+            floor["stair"] = value(123100.0);
+            if (secondFalls && JsonRead::num(JsonRead::object(floor, "floor"), "next_floor_id") == -1) {
+                floor["party"].get<picojson::object>()["member1"].get<picojson::object>()["hp"] = value(0.0);
+            }
+            reply = post(progress, {{"session_key", reply.get("session_key")}, {"dungeon_save", copy}});
+        }
+        return reply;
     }
 
     // The mails of the mailbox as the server lists them.
@@ -236,46 +283,8 @@ TEST_F(LocalServerGrantsTest, AQuestsMembersComeBackAtTheLevelsTheResultCountsTo
 {
     const picojson::object monsters = JsonRead::object(
         JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"), "monster");
-    const picojson::object leader{{"key_id", value(1.0)}, {"serialid", value(100000001.0)}, {"lv", value(20.0)},
-                                  {"friend_lv", value(12.0)}, {"friend_active", value(0.0)}, {"exp", value(0.0)},
-                                  {"step", value(0.0)}, {"hpPlus", value(0.0)}, {"mpPlus", value(0.0)},
-                                  {"atkPlus", value(0.0)}, {"defPlus", value(0.0)}, {"spdPlus", value(0.0)},
-                                  {"intPlus", value(0.0)}, {"favorite", value(0.0)}, {"type", value(1.0)},
-                                  {"friend_nm", value("Guest")},
-                                  {"skill_ids", value(picojson::array(4, value(0.0)))}};
-    const picojson::object departure{
-        {"select_party", value("0000")}, {"friendFlag", value(0.0)}, {"mapkeyid", value(-1.0)},
-        {"tutorial", value(100.0)},
-        {"dungeon", value(picojson::object{{"quest_id", value(10010101.0)}, {"area_id", value(1.0)},
-                                           {"stamina_cost", value(3.0)}})},
-        {"help", value(picojson::object{{"usrId", value(777.0)}, {"friendFlag", value(0.0)},
-                                        {"leader", value(leader)}})}};
-    value reply = post("dungeon/start", departure);
+    const value reply = playQuest(10010101, 1, 3, true);
     ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
-    // Every enemy of each floor defeated; on the last floor the party's second place (0002) fell.
-    std::function<void(value&)> defeat = [&](value& v) {
-        if (v.is<picojson::object>()) {
-            picojson::object& o = v.get<picojson::object>();
-            if (o.count("enemy_id")) {
-                o["result"] = value(1.0);
-            }
-            for (auto& [key, child] : o) {
-                defeat(child);
-            }
-        }
-    };
-    while (reply.get("dungeon_save").is<picojson::object>()) {
-        value copy = reply.get("dungeon_save");
-        defeat(copy);
-        picojson::object& floor = copy.get<picojson::object>();
-        floor["init_flag"] = value(1.0);
-        floor["stair"] = value(123100.0);
-        if (JsonRead::num(JsonRead::object(floor, "floor"), "next_floor_id") == -1) {
-            floor["party"].get<picojson::object>()["member1"].get<picojson::object>()["hp"] = value(0.0);
-        }
-        reply = post("dungeon/finish", {{"session_key", reply.get("session_key")}, {"dungeon_save", copy}});
-        ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
-    }
     const picojson::object result = JsonRead::object(reply, "dungeon_result");
     const picojson::object player = JsonRead::object(result, "player");
     const int gain = JsonRead::num(player, "after_exp") - JsonRead::num(player, "before_exp");
@@ -319,6 +328,49 @@ TEST_F(LocalServerGrantsTest, AQuestsMembersComeBackAtTheLevelsTheResultCountsTo
     EXPECT_TRUE(anyLevelUp) << "the run's " << gain << " experience raises no member";
 }
 
+// A quest's clear stays in the quests and areas of later loads as the client stores it: the
+// area's last quest cleared completes the area and releases the next area with its first quest
+// (the client's own rules applied to its save of the same fixture give the same records), and an
+// escaped run releases nothing.
+TEST_F(LocalServerGrantsTest, AQuestsClearStaysInTheQuestsAndAreasOfLaterLoads)
+{
+    const auto load = [this] { return JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"); };
+    const value reply = playQuest(10010401, 1, 3, false);
+    ASSERT_EQ(JsonRead::num(JsonRead::object(reply, "dungeon_result"), "quest_id"), 10010401) << JsonUtil::serialize(reply);
+    DungeonClearInfo::openNextQuest(10010401, 1);
+    DungeonClearInfo::openNextQuestEx(10010401, 1, 0);
+    const picojson::object saved = load();
+    const struct {
+        const char* section;
+        const char* id;
+        int state;
+    } released[] = {{"quests", "10010401", 2}, {"areas", "1", 2}, {"quests", "10020101", 9}, {"areas", "2", 0}};
+    for (const auto& r : released) {
+        EXPECT_EQ(JsonRead::num(JsonRead::object(JsonRead::object(saved, r.section), r.id), "state"), r.state)
+            << r.section << " " << r.id;
+    }
+    picojson::object quests;
+    picojson::object areas;
+    KvSaveDataManager::sharedSaveDataManager()->getAllQuestList(quests);
+    KvSaveDataManager::sharedSaveDataManager()->getAllAreaList(areas);
+    for (const auto& [section, client] : {std::pair{"quests", quests}, std::pair{"areas", areas}}) {
+        const picojson::object server = JsonRead::object(saved, section);
+        EXPECT_EQ(server.size(), client.size()) << section;
+        for (const auto& [id, record] : client) {
+            EXPECT_EQ(JsonRead::num(JsonRead::object(server, id), "state"), JsonRead::num(record, "state"))
+                << section << " " << id;
+        }
+    }
+
+    // The new area's quest, escaped on its first floor: its departure counts it seen, and the
+    // escape clears nothing.
+    const value escaped = playQuest(10020101, 2, 4, false, "dungeon/escape");
+    ASSERT_EQ(JsonRead::num(JsonRead::object(escaped, "dungeon_result"), "escaped"), 1) << JsonUtil::serialize(escaped);
+    const picojson::object after = load();
+    EXPECT_EQ(JsonRead::num(JsonRead::object(JsonRead::object(after, "quests"), "10020101"), "state"), 1);
+    EXPECT_EQ(JsonRead::num(JsonRead::object(JsonRead::object(after, "areas"), "2"), "state"), 0);
+}
+
 // Each request that changes the player changes the state the server keeps of it (its next
 // load's save, as "player" answers it) by what its answer announced, played in this order on one
 // player: one row per path, the field it changes and by how much (or that it is gone).
@@ -352,7 +404,7 @@ TEST_F(LocalServerGrantsTest, EachRequestChangesTheKeptStateByWhatItAnswered)
         {"friend/protect", R"({"mail":{"mail_id":"7002","protect":2}})", "newmail_count", 0},
         {"box/powerup", R"({"powerup":1,"material":[2],"player":{}})", "monster/0001/exp", 150},
         {"box/mappowerup", R"({"powerup":1,"material":[1],"player":{},"type":true})", "magicmap/1", kGone},
-        {"box/sell", R"({"sell":{"character":["0003"]},"player":{"money":15000}})", "monster/0003", kGone},
+        {"box/sell", R"({"sell":{"character":["0003"]},"player":{"money":17420}})", "monster/0003", kGone},
         {"alliance/zep_balance/get_zep_balance_android", R"({"addcoin":100,"access_token":"token","client_type":2})",
          "player/stone", 100},
         {"gacha/exec",
@@ -377,6 +429,35 @@ TEST_F(LocalServerGrantsTest, EachRequestChangesTheKeptStateByWhatItAnswered)
         }
         ASSERT_TRUE(was && now) << row.path << ": " << row.field;
         EXPECT_EQ(JsonRead::toInt(now) - JsonRead::toInt(was), row.effect) << row.path << ": " << row.field;
+    }
+}
+
+// A sale pays each monster's master price times its level, whatever gold the client states; a
+// stated amount that is not a whole number of gold is refused and changes nothing.
+TEST_F(LocalServerGrantsTest, ASaleIsPaidAtTheMastersPriceTimesTheLevel)
+{
+    const auto gold = [this] { return JsonRead::num(player(post("load", {{"cmd", list({"savedata"})}})), "coin"); };
+    const auto sale = [this](const char* id, const value& money) {
+        return post("box/sell", {{"sell", value(picojson::object{{"character", list({id})}})},
+                                 {"player", value(picojson::object{{"money", money}})}});
+    };
+    const int before = gold();
+    for (const value& money : {value(-1.0), value("9999999"), value()}) {
+        EXPECT_EQ(JsonRead::num(sale("0003", money), "result_code"), 0) << money.serialize();
+    }
+    EXPECT_EQ(gold(), before);
+    const struct {
+        const char* id;
+        double stated;
+        int worth;  // the kind's price times the level
+    } sales[] = {{"0003", 9999999, 200 * 15}, {"0001", 0, 100 * 8}};
+    int expected = before;
+    for (const auto& s : sales) {
+        const value sold = sale(s.id, value(s.stated));
+        ASSERT_EQ(JsonRead::num(sold, "result_code"), 1) << JsonUtil::serialize(sold);
+        expected += s.worth;
+        EXPECT_EQ(JsonRead::num(sold, "gold"), expected) << s.id;
+        EXPECT_EQ(gold(), expected) << s.id;
     }
 }
 
@@ -442,6 +523,7 @@ TEST_F(LocalServerKeptTest, ASecondServerOnTheSameFolderGoesOnFromTheFirst)
                                              {"player", value(picojson::object{})}});
     ASSERT_EQ(JsonRead::num(reply, "result_code"), 1) << JsonUtil::serialize(reply);
     ASSERT_EQ(server.command(R"({"cmd":"newday"})"), "ok newday");
+    ASSERT_EQ(JsonRead::num(post("dungeon/stepanime", {{"stepanime", list({"2"})}}), "result_code"), 1);
     const picojson::object home{{"cmd", list({"loginbonus", "savedata"})}};
     const int gold = JsonRead::num(player(post("load", home)), "coin");
 
@@ -452,6 +534,9 @@ TEST_F(LocalServerKeptTest, ASecondServerOnTheSameFolderGoesOnFromTheFirst)
         JsonRead::object(JsonRead::object(JsonRead::object(next, "savedata"), "monster"), "0001");
     EXPECT_EQ(JsonRead::num(base, "exp"), JsonRead::num(JsonRead::object(JsonRead::object(reply, "powerup"), "1"), "exp"));
     EXPECT_EQ(JsonRead::object(JsonRead::object(next, "savedata"), "monster").count("0002"), 0u) << "the material";
+    const picojson::object area = JsonRead::object(JsonRead::object(JsonRead::object(next, "savedata"), "areas"), "2");
+    EXPECT_EQ(JsonRead::num(area, "state"), 9) << "the step animation's new area";
+    EXPECT_EQ(JsonRead::num(area, "stepAnime"), 1);
 }
 
 TEST_F(LocalServerKeptTest, ADamagedStateIsRefusedWithAClearMessage)

@@ -24,7 +24,9 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
 #include "data/MonsterParameter.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -39,6 +41,7 @@
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/labels/LabelMetrics.h"
 #include "engine/menu/CCMenuItem.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
@@ -555,9 +558,10 @@ std::string nearestName(CCNode* node)
     return "";
 }
 
-bool stacked(const std::string& scene, CCNode* a, CCNode* b)
+template <size_t N>
+bool stacked(const Stacked (&table)[N], const std::string& scene, CCNode* a, CCNode* b)
 {
-    return std::any_of(std::begin(kStacked), std::end(kStacked), [&](const Stacked& s) {
+    return std::any_of(std::begin(table), std::end(table), [&](const Stacked& s) {
         if (scene != s.scene) {
             return false;
         }
@@ -592,7 +596,7 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
                 }
                 const CCRect drawnA = onTheScreen(onScreen(a));
                 const CCRect drawnB = onTheScreen(onScreen(b));
-                EXPECT_TRUE(stacked(file, a, b) || !overlap(drawnA, drawnB))
+                EXPECT_TRUE(stacked(kStacked, file, a, b) || !overlap(drawnA, drawnB))
                     << file << ": " << pathOf(a) << " at " << text(drawnA) << " and " << pathOf(b) << " at "
                     << text(drawnB);
             }
@@ -609,6 +613,72 @@ std::vector<CCNode*> shownTexts()
                                 [](CCNode* l) { return labelText(l).find_first_not_of(" \n") == std::string::npos; }),
                  labels.end());
     return labels;
+}
+
+// Where the label's characters are drawn on the screen: a text of fixed dimensions where its
+// alignment puts it in its box, any other label its whole box; in height, the middle 70 % of the
+// face's size, where letters without ascenders or descenders lie (the pictures draw a bitmap
+// font's characters at 0.8 of its line height, a TTF text at its font size).
+CCRect inkOnScreen(CCNode* label)
+{
+    const CCSize& box = label->CCNode::getContentSize();
+    CCRect ink(0, 0, box.width, box.height);
+    auto* bitmap = dynamic_cast<CCLabelBMFont*>(label);
+    float line = LabelMetrics::bitmapFont(bitmap ? bitmap->getFntFile() : "").lineHeight;
+    float face = 0.8f * line;
+    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+        const CCSize text = ttf->getTextSize();
+        const float w = std::min(text.width, box.width), h = std::min(text.height, box.height);
+        const float slackX = box.width - w, slackY = box.height - h;
+        const CCTextAlignment across = ttf->getHorizontalAlignment();
+        const CCVerticalTextAlignment down = ttf->getVerticalAlignment();
+        ink = CCRect(across == kCCTextAlignmentLeft ? 0 : across == kCCTextAlignmentCenter ? slackX / 2 : slackX,
+                     down == kCCVerticalTextAlignmentTop ? slackY : down == kCCVerticalTextAlignmentCenter ? slackY / 2 : 0,
+                     w, h);
+        line = face = ttf->getFontSize();
+    }
+    const float trim = std::min(ink.size.height / 2, (line - face) / 2 + 0.15f * face);
+    ink = CCRect(ink.origin.x, ink.origin.y + trim, ink.size.width, std::max(0.f, ink.size.height - 2 * trim));
+    return clippedByHolders(label, CCRectApplyAffineTransform(ink, label->nodeToWorldTransform()));
+}
+
+// Texts over each other that the screens are built with, by scene file and the lookup names of
+// both or of their nearest named holders, and why.
+const Stacked kTextOnText[] = {
+    // Developer screens, laid out by their code for a developer's use.
+    {"CCBSceneDebug.ccbi", nullptr, nullptr},
+    {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
+    {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
+    // The two Decide buttons, one for each kind of rebirth, share a place and a title.
+    {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
+    // Left for a later pass: the draw list's message window puts its close button on the news
+    // line; the tutorial battle and quest start place their members' level lines by code, six
+    // characters of the small font on slots 52 points apart.
+    {"CCBSceneGacha.ccbi", "_ccbGachaMessageWindow", "_ccbNodeMarqueeNode"},
+    {"CCBSceneTutorialBattle.ccbi", "_status", "_status"},
+    {"CCBSceneTutorialQuestStart.ccbi", "_ccbStatusFrame", "_ccbStatusFrame"},
+};
+
+// No shown text is drawn over another, unless one of them is on a dialog over the scene.
+TEST_F(SamplePackReadingTest, NoTextLiesOverAnother)
+{
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        const std::vector<CCNode*> labels = shownTexts();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                CCNode* a = labels[i];
+                CCNode* b = labels[j];
+                if (inDialog(a) != inDialog(b) || stacked(kTextOnText, file, a, b)) {
+                    continue;
+                }
+                const CCRect inkA = onTheScreen(inkOnScreen(a));
+                const CCRect inkB = onTheScreen(inkOnScreen(b));
+                EXPECT_FALSE(overlap(inkA, inkB)) << file << ": \"" << labelText(a) << "\" on " << pathOf(a) << " at "
+                                                  << text(inkA) << " under \"" << labelText(b) << "\" on " << pathOf(b)
+                                                  << " at " << text(inkB);
+            }
+        }
+    });
 }
 
 // Whether the node or a holder of it has the lookup name.
@@ -754,9 +824,6 @@ const Allowed kOffThePlate[] = {
     // Developer screens, their rows laid out by their code for a developer's use.
     {"CCBSceneDebugEnemySelect.ccbi", "m_ccbScrollView"},
     {"CCBSceneViewAreaEnemy.ccbi", "_ccbScrollView"},
-    // Left for a later pass: the sample art's full-screen backgrounds are drawn at a quarter of
-    // the screen, so the pop-up's lines pass the background's edge.
-    {"pvp/CCBScenePvpRankLeagueBattleResult.ccbi", "_ccbResultPop"},
 };
 
 // Every shown text lies on the picture it is drawn on (the last one drawn before it under its
@@ -860,6 +927,65 @@ TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
     }
     host.advance(0.1f);
     leader->release();
+}
+
+// A friend row's rank or level and name stand apart, whichever the list writes: the helper
+// lists' "Lv:12", the tutorial's "Rank 12", with a name of ten characters.
+TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    for (const char* rank : {"Lv:12", "Rank 12"}) {
+        CCBScenePartsButtonFriend* row = CCBScenePartsButtonFriend::readFile();
+        ASSERT_NE(row, nullptr);
+        row->setPosition(CCPoint(160, 240));
+        scene->addChild(row);
+        ASSERT_NE(row->m_ccbUserRank, nullptr);
+        ASSERT_NE(row->m_ccbUserName, nullptr);
+        row->m_ccbUserRank->setString(rank);
+        row->m_ccbUserName->setString("Fluffy Sky");
+        const CCRect a = inkOnScreen(row->m_ccbUserRank), b = inkOnScreen(row->m_ccbUserName);
+        EXPECT_FALSE(overlap(a, b)) << rank << " at " << text(a) << " under the name at " << text(b);
+        row->removeFromParent();
+    }
+}
+
+// A quest dial row away from the focus shows its name on its small face, and in focus on its
+// large one: the longest area name of the fixtures, "Green Forest", and one of fifteen characters.
+TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    for (const char* name : {"Green Forest", "Crystal Caverns"}) {
+        auto* row = dynamic_cast<CCBScenePartsQuestMenu*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsQuestMenu::kFile));
+        ASSERT_NE(row, nullptr);
+        row->setPosition(CCPoint(160, 240));
+        scene->addChild(row);
+        row->setBaseTexture("button_dial_1", "button_dial_1");
+        row->setMenuText(name);
+        for (bool focused : {true, false}) {
+            row->setSelect(focused);
+            std::vector<CCNode*> drawn;
+            inDrawingOrder(row, drawn);
+            CCNode* face = nullptr;
+            int shown = 0;
+            for (CCNode* node : drawn) {
+                if (plate(node)) {
+                    face = node;
+                } else if (face && (dynamic_cast<CCLabelBMFont*>(node)) && labelText(node) == std::string(name)) {
+                    EXPECT_TRUE(within(onScreen(node), onScreen(face)))
+                        << name << (focused ? " in focus" : " away from it") << " at " << text(onScreen(node))
+                        << " passes its face at " << text(onScreen(face));
+                    ++shown;
+                }
+            }
+            EXPECT_EQ(shown, 1) << name << (focused ? " in focus" : " away from it") << " not shown on a face";
+        }
+        row->removeFromParent();
+    }
 }
 
 // Every character of every shown text is drawn from a face that has its glyph.

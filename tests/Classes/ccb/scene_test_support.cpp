@@ -6,13 +6,15 @@
 #include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
-#include "ccb/scene/SceneServices.h"
 #include "common/KvRandom.h"
 #include "common/KvSettings.h"
+#include "data/CampaignDataList.h"
 #include "data/ConnectionStateManager.h"
+#include "data/DungeonClearInfo.h"
 #include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -205,6 +207,12 @@ SceneTest::~SceneTest()
     CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
     KvCommon::reauth_flg = 0;
+    // The last run's quest outlives its settlement (the result screen reads it): later tests
+    // start without one.
+    DungeonClearInfo::questId = 0;
+    DungeonClearInfo::areaId = 0;
+    // So do the load reply's campaigns, which the home page shows.
+    CampaignDataList::clear();
     // The PvP party table outlives scenes; later tests of the same process start without members.
     for (auto& row : PvpSetupManager::s_UsingInventoryIds) {
         std::fill(std::begin(row), std::end(row), -1);

@@ -9,7 +9,7 @@
 #include "LaunchTest.h"
 #include "ccb/scene/top/CCBSceneAgreement.h"
 #include "ccb/scene/top/CCBSceneTopLogin.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/KvRandom.h"
 #include "engine/core/CCTouchInput.h"
 #include "shell/ShellBridge.h"

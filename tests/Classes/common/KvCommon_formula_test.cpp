@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCClock.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "support/GameDataTest.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "common/KvCommon.h"
 #include "common/KvRandom.h"
 #include "common/QuorvathCommon.h"
 #include "data/DungeonSelect.h"
+#include "data/savemonsterdata.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -74,7 +74,14 @@ TEST(QuorvathBadges, RarityOneToEight)
     EXPECT_EQ(QuorvathCommon::getRarityIconFileName(-1), "");
 }
 
-using QuorvathRulesTest = GameDataTest;
+class QuorvathRulesTest : public GameDataTest {
+protected:
+    ~QuorvathRulesTest() override
+    {
+        DungeonSelect::questId.clear();
+        DungeonSelect::areaId.clear();
+    }
+};
 
 TEST_F(QuorvathRulesTest, ReleaseQuestsCountOnlyWhenCleared)
 {
@@ -131,8 +138,6 @@ TEST_F(QuorvathRulesTest, QuestSeedsForASpecialQuest)
     DungeonSelect::questId = "10150101";  // a story quest: no stage seeds
     QuorvathCommon::makeQuorvathRandomSeed();
     EXPECT_TRUE(DungeonSelect::stageRandomSeed.empty());
-    DungeonSelect::questId.clear();
-    DungeonSelect::areaId.clear();
 }
 
 } // namespace

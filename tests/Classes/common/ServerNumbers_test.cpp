@@ -48,6 +48,10 @@ TEST(JsonReadTest, AValueTheReplyDoesNotCarryKeepsTheGivenOne)
     EXPECT_EQ(JsonRead::numOr(o, "z", 5), 5);
     EXPECT_EQ(JsonRead::numOr(o, "big", 5), INT_MAX);
     EXPECT_EQ(JsonRead::num64Or(o, "absent", int64_t{1} << 40), int64_t{1} << 40);
+    EXPECT_EQ(JsonRead::strOr(o, "s", "kept"), "12");
+    EXPECT_EQ(JsonRead::strOr(o, "n", "kept"), "kept") << "not a string";
+    EXPECT_EQ(JsonRead::strOr(o, "z", "kept"), "kept");
+    EXPECT_EQ(JsonRead::strOr(o, "absent", "kept"), "kept");
 }
 
 } // namespace

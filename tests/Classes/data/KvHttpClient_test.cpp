@@ -509,7 +509,12 @@ TEST_F(KvHttpClientTest, AnAnswerArrivingWhileACompletionRunsWaitsForIt)
     n->release();
 }
 
-TEST(RequestSettingsTest, TheRepositoryDevelopmentFileGivesTheRequestSettings)
+class RequestSettingsTest : public ::testing::Test {
+protected:
+    ~RequestSettingsTest() override { KvSettings::reset(); }
+};
+
+TEST_F(RequestSettingsTest, TheRepositoryDevelopmentFileGivesTheRequestSettings)
 {
     ASSERT_TRUE(KvSettings::load(testing_support::sourceDir() + "/config/settings.json"));
     EXPECT_EQ(KvSettings::getText(KvSetting::SidSalt).size(), 11u);
@@ -518,7 +523,6 @@ TEST(RequestSettingsTest, TheRepositoryDevelopmentFileGivesTheRequestSettings)
     ASSERT_FALSE(domain.empty());
     EXPECT_EQ(domain.back(), '/');
     EXPECT_TRUE(KvSettings::has(KvSetting::StagingServerDomain));
-    KvSettings::reset();
 }
 
 } // namespace

@@ -42,7 +42,15 @@ protected:
         KvCommon::setServerClock(kNow);
         CampaignDataList::clear();
     }
+    void TearDown() override
+    {
+        GuerrillaQuestList::clear();
+        DailyBattleResultInfo::clear();
+        engine::Clock::setTimeZoneOffset(zone);
+    }
     void campaigns(const std::string& json) { CampaignDataList::parseCampaignData(parse(json).get<picojson::array>()); }
+
+    const int zone = engine::Clock::timeZoneOffset();  // the machine's, put back after each test
 };
 
 // The remaining-time unit, shown after its count, agrees with it.
@@ -128,7 +136,6 @@ TEST_F(ListsTest, GuerrillaTextTellsTheTimeLeftAcrossAMonthOrADayTurn)
 {
     writeStrings("\"KVGLOBALDATA_1562_0\" = \"%d Month(s)\";\n\"KVGLOBALDATA_1565_0\" = \"%d days\";\n"
                  "\"KVGLOBALDATA_1568_0\" = \"%d Hr(s)\";\n\"KVGLOBALDATA_1571_0\" = \"%d min\";\n");
-    const int zone = engine::Clock::timeZoneOffset();
     engine::Clock::setTimeZoneOffset(0);
     const int64_t jan31At2350 = 1769903400;
     const int64_t jan15At1000 = 1768471200;
@@ -158,8 +165,6 @@ TEST_F(ListsTest, GuerrillaTextTellsTheTimeLeftAcrossAMonthOrADayTurn)
             EXPECT_EQ(text, nullptr);
         }
     }
-    GuerrillaQuestList::clear();
-    engine::Clock::setTimeZoneOffset(zone);
 }
 
 TEST_F(ListsTest, FriendListIsStaleAfterAnHour)
@@ -218,7 +223,6 @@ TEST_F(ListsTest, DailyBattleRewardsTakeTheFirstKindPresent)
     KvHttpResponseData hugeReply(&huge);
     EXPECT_TRUE(DailyBattleResultInfo::saveByServerData(&hugeReply));
     EXPECT_EQ(DailyBattleResultInfo::getWinData->count(), 2u);
-    DailyBattleResultInfo::clear();
     request->release();
 }
 

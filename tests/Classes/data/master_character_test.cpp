@@ -5,6 +5,11 @@
 #include "MasterDataTest.h"
 #include "common/CCLocalizedString.h"
 #include "data/DungeonClearInfo.h"
+#include "data/MasterCharacterData.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterStepUpData.h"
+#include "data/MasterTransmigrationData.h"
+#include "data/MasterTransmigrationSkillData.h"
 #include "engine/platform/CCFileUtils.h"
 
 namespace {

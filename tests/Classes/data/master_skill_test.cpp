@@ -5,6 +5,19 @@
 
 #include "MasterDataTest.h"
 
+#include "data/MasterConditionCancelData.h"
+#include "data/MasterConditionData.h"
+#include "data/MasterConditionMessageData.h"
+#include "data/MasterConditionNaturalCancelData.h"
+#include "data/MasterLeaderSkillData.h"
+#include "data/MasterPropertyData.h"
+#include "data/MasterSkillAttributeData.h"
+#include "data/MasterSkillAttributeResistanceData.h"
+#include "data/MasterSkillAttributeResistancePatternData.h"
+#include "data/MasterSkillData.h"
+#include "data/MasterSkillMessageData.h"
+#include "data/MasterSpecialAttackSkillData.h"
+
 namespace {
 
 using testing_support::masterTable;

@@ -4,6 +4,16 @@
 #include <vector>
 
 #include "MasterDataTest.h"
+#include "data/MasterCoinCostData.h"
+#include "data/MasterDirectData.h"
+#include "data/MasterDirectSetData.h"
+#include "data/MasterEnemySkillData.h"
+#include "data/MasterItemData.h"
+#include "data/MasterLocationData.h"
+#include "data/MasterMetaData.h"
+#include "data/MasterProductData.h"
+#include "data/MasterSkillData.h"
+#include "data/MasterTransmigrationData.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/support/JsonParse.h"
@@ -17,7 +27,10 @@ using testing_support::masterTable;
 using testing_support::MasterDataTest;
 using testing_support::TempDir;
 
-using MasterTreeTest = MasterDataTest;
+class MasterTreeTest : public MasterDataTest {
+protected:
+    ~MasterTreeTest() override { engine::CCFileUtils::purgeFileUtils(); }
+};
 
 TEST_F(MasterTreeTest, ALaterLoadReplacesEveryTable)
 {
@@ -73,7 +86,6 @@ TEST_F(MasterTreeTest, TheJsonStringAndTheMasterFileLoadTheSameWay)
     EXPECT_FALSE(master()->getItemData("IT1", &item));
     ASSERT_TRUE(master()->getItemData("IT9", &item));
     EXPECT_EQ(item.price, 9);
-    engine::CCFileUtils::purgeFileUtils();
 }
 
 // The full-size document, from the file as the load reads it and from the text: the tree

@@ -6,6 +6,21 @@
 
 #include "MasterDataTest.h"
 
+#include "data/MasterCoinCostData.h"
+#include "data/MasterCoinGachaOddsData.h"
+#include "data/MasterFriendGachaOddsData.h"
+#include "data/MasterItemData.h"
+#include "data/MasterLoginBonusData.h"
+#include "data/MasterLoginBonusDataSet.h"
+#include "data/MasterProductData.h"
+#include "data/MasterShoppingItemData.h"
+#include "data/MasterTutorialGachaOddsData.h"
+#include "data/MasterUserRankExpData.h"
+#include "data/MissionData.h"
+#include "data/MissionGroupData.h"
+#include "data/MissionRewardData.h"
+#include "data/MissionRewardGroupData.h"
+
 namespace {
 
 using testing_support::masterTable;

@@ -19,6 +19,12 @@ using testing_support::slimeJson;
 class ParameterTest : public GameDataTest {
 protected:
     ParameterTest() { loadMonsters(slimeJson()); }
+    ~ParameterTest() override
+    {
+        FriendList::p_friendlist.clear();
+        FriendHelpList::guestList.clear();
+        CCBSceneFriendsList::m_GuestList.clear();
+    }
 };
 
 TEST_F(ParameterTest, InitialValues)
@@ -162,9 +168,6 @@ TEST_F(ParameterTest, AFriendsLeaderFromTheFirstListThatHasTheUser)
     EXPECT_EQ(m.getLevel(), 31);
     ASSERT_TRUE(m.getMonsterParameterFromFriendId(1));  // nobody: nothing changes
     EXPECT_EQ(m.getLevel(), 31);
-    FriendList::p_friendlist.clear();
-    FriendHelpList::guestList.clear();
-    CCBSceneFriendsList::m_GuestList.clear();
 }
 
 TEST_F(ParameterTest, NicknamesAndTheNameObject)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "data/MasterQuestData.h"
 #include "support/GameDataTest.h"
 
 namespace {

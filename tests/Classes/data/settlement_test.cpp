@@ -304,7 +304,16 @@ TEST_F(SettlementTest, TutorialInitialisersFollowTheSaveFlags)
     EXPECT_EQ(t->getFirstGachaStep(), 2);
 }
 
-TEST(StateManagerTest, RecordsAndScrollPositions)
+class StateManagerTest : public ::testing::Test {
+protected:
+    ~StateManagerTest() override
+    {
+        StateManager::StateAreaQuestInfos.clear();
+        StateManager::scroll_stateSaveFlag = false;
+    }
+};
+
+TEST_F(StateManagerTest, RecordsAndScrollPositions)
 {
     StateManager::StateAreaQuestInfos.clear();
     auto* a = new StateAreaAndQuest();
@@ -341,8 +350,6 @@ TEST(StateManagerTest, RecordsAndScrollPositions)
     StateManager::adjustScrollPosition(800);
     EXPECT_EQ(StateManager::scroll_stateContentOffset.y, -400);
     EXPECT_EQ(StateManager::init_StateContenOffset(800, 300).y, -500);
-    StateManager::StateAreaQuestInfos.clear();
-    StateManager::scroll_stateSaveFlag = false;
 }
 
 } // namespace

@@ -60,7 +60,11 @@ protected:
         ws()->erasePvpData("rivaldeckselected");
         ws()->setIsUpdatedMatchingList(false);
     }
-    ~SocketChannelTest() override { ws()->setDelegate(nullptr); }
+    ~SocketChannelTest() override
+    {
+        ws()->setDelegate(nullptr);
+        GameWebSocket::setPort("");
+    }
 
     static GameWebSocket* ws() { return GameWebSocket::sharedManager(); }
 
@@ -143,7 +147,6 @@ TEST_F(SocketChannelTest, ThePortIsTheSetOneElseTheSettingElseTheBuiltInOne)
         EXPECT_EQ(calls[0].args[1].asString(), c.used) << c.setPort << " " << c.setting;
         ws()->connectClose();
     }
-    GameWebSocket::setPort("");
 }
 
 TEST_F(SocketChannelTest, SocketEventsReachTheDelegateOnTheMainThreadInOrder)

@@ -10,7 +10,7 @@
 
 #include "battle/BattleManager.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
-#include "ccb/scene/SceneServices.h"
+#include "ccb/scenebase/SceneServices.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
 #include "engine/core/CCScene.h"

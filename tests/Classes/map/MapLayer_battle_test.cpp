@@ -7,7 +7,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCArray.h"
@@ -77,6 +77,7 @@ protected:
     ~MapBattleTest() override
     {
         BattleManager::sharedBattleManager()->setTotalGetGold(0);
+        BattleManager::sharedBattleManager()->setIsStartingBattle(false);
         CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
 
@@ -132,13 +133,13 @@ TEST_F(MapBattleTest, WalkingIntoTheAttackingGroupPushesTheEncounterAndComesBack
     enemyFloor(1);
     buildWalking();
     walkRight();
-    ASSERT_TRUE(runUntilState(6));
+    ASSERT_TRUE(runUntilState(MAP_STATE_ENCOUNTER));
     EXPECT_FALSE(layer->isEncountPending());
     EXPECT_FALSE(questMap->isFooterButtonEnabled());
     EXPECT_EQ(layer->getBeatenRooms(), std::vector<int>{1});
     host.advance(0.3f);
     EXPECT_NE(questMap->getChildByTag(10001), nullptr);
-    ASSERT_TRUE(runUntilState(2, 60));
+    ASSERT_TRUE(runUntilState(MAP_STATE_WALKING, 60));
     std::vector<STAGE_INFO> lineUp = BattleManager::sharedBattleManager()->getEnemy();
     ASSERT_EQ(lineUp.size(), 2u);
     EXPECT_EQ(lineUp[1].enemySerial, 2);
@@ -167,7 +168,7 @@ TEST_F(MapBattleTest, AScriptsBattleSkipsTheLocalSaves)
         KvSaveDataManager::sharedSaveDataManager()->deleteDungeonDataFromLocalStrage();
         layer->doEncounter(scripted);
         EXPECT_EQ(hasSideFile("D101.bin"), !scripted) << scripted;
-        ASSERT_TRUE(runUntilState(2, 60));
+        ASSERT_TRUE(runUntilState(MAP_STATE_WALKING, 60));
         EXPECT_EQ(layer->getBeatenRooms(), std::vector<int>{0});
         host.director()->popScene();
         host.tick();
@@ -182,13 +183,12 @@ TEST_F(MapBattleTest, AResumedBattleStartsAfterThirtyFrames)
     dungeon()->setNowRoomNo(2);
     build();  // one frame
     host.tick(29);
-    EXPECT_EQ(layer->getMapState(), 5);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_RESUME_BATTLE);
     host.tick();
-    EXPECT_EQ(layer->getMapState(), 6);
-    ASSERT_TRUE(runUntilState(2, 60));
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_ENCOUNTER);
+    ASSERT_TRUE(runUntilState(MAP_STATE_WALKING, 60));
     EXPECT_TRUE(BattleManager::sharedBattleManager()->getIsStartingBattle());
     EXPECT_EQ(BattleManager::sharedBattleManager()->getEscapeRate(), 0);  // kept when resuming
-    BattleManager::sharedBattleManager()->setIsStartingBattle(false);
 }
 
 TEST_F(MapBattleTest, EnemyLineUpPlacesLargeEnemiesAndLettersTwins)
@@ -334,10 +334,10 @@ TEST_F(MapBattleTest, ATapOnTheBoxMonsterFightsAfterEightTenths)
     EXPECT_TRUE(layer->getTreasureBoxes()[0]->isOpen());
     EXPECT_EQ(layer->getBattleMonsterSerial(), 9);
     host.advance(0.6f);
-    EXPECT_NE(layer->getMapState(), 6);
+    EXPECT_NE(layer->getMapState(), MAP_STATE_ENCOUNTER);
     host.advance(0.3f);
-    EXPECT_EQ(layer->getMapState(), 6);
-    ASSERT_TRUE(runUntilState(2, 60));
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_ENCOUNTER);
+    ASSERT_TRUE(runUntilState(MAP_STATE_WALKING, 60));
     std::vector<STAGE_INFO> lineUp = BattleManager::sharedBattleManager()->getEnemy();
     ASSERT_EQ(lineUp.size(), 1u);
     EXPECT_EQ(lineUp[0].monsterId, kImp);

@@ -7,8 +7,8 @@
 
 #include "battle/ToolManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "engine/ccb/SceneFileWriter.h"
@@ -59,6 +59,7 @@ protected:
         BattleManager::sharedBattleManager()->setTotalGetGold(0);
         ToolManager::sharedToolManager()->resetTools();
         CCLocalizedStringClear();
+        CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
     static void CCLocalizedStringClear() { setClearFlag(true); }
 
@@ -100,24 +101,23 @@ TEST_F(MapFloorTest, AStairAsksAndTheYesSendsTheFloorAndOpensTheNextOne)
     walkRight();
     host.advance(0.5f);
     EXPECT_EQ(questMap->getShownConfirmation(), 1);
-    EXPECT_EQ(layer->getMapState(), 3);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_BUSY);
     questMap->pressedStairYes();
     EXPECT_TRUE(layer->isStairTaken());
     host.advance(0.6f);
-    EXPECT_EQ(layer->getMapState(), 25);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_NEXT_FLOOR);
     EXPECT_EQ(dungeon()->getFloorExitNumber(), 90923003);
     EXPECT_EQ(sounds.back(), "se_00018");
     ASSERT_EQ(http.fake().pending(), 1u);
     EXPECT_NE(sentPath(0).find("dungeon/finish"), std::string::npos);
     // The map waits while the request is in flight, then drops the floor's side files.
     host.tick(3);
-    EXPECT_EQ(layer->getMapState(), 25);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_NEXT_FLOOR);
     EXPECT_TRUE(hasSideFile("D101.bin"));
     questMap->getConnectStatus()->setFlag(false);
     host.tick();
-    EXPECT_EQ(layer->getMapState(), 8);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_LEAVING);
     EXPECT_FALSE(hasSideFile("D101.bin"));
-    CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 TEST_F(MapFloorTest, TheLastStairNeedsTheBossUnlessItIsTheFirstTutorialFloor)
@@ -155,7 +155,7 @@ TEST_F(MapFloorTest, TheClearRunsItsStatesWaitsForTheJingleAndFinishesTheDungeon
         host.tick(1, 1.f / 60);
         note();
     }
-    ASSERT_EQ(layer->getMapState(), 18);
+    ASSERT_EQ(layer->getMapState(), MAP_STATE_CLEAR_JINGLE);
     EXPECT_NE(layer->getChildByTag(3000), nullptr);
     EXPECT_EQ(layer->getMEState(), -1);
     // The jingle is 2 s long: the map waits for it and 0.3 s more.
@@ -163,23 +163,23 @@ TEST_F(MapFloorTest, TheClearRunsItsStatesWaitsForTheJingleAndFinishesTheDungeon
         host.tick(1, 1.f / 60);
         note();
     }
-    EXPECT_EQ(layer->getMapState(), 18);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_CLEAR_JINGLE);
     for (int i = 0; i < 60 * 2; ++i) {
         host.tick(1, 1.f / 60);
         note();
     }
     EXPECT_EQ(layer->getMEState(), 2);
-    EXPECT_EQ(layer->getMapState(), 24);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_DUNGEON_FINISH);
     ASSERT_EQ(http.fake().pending(), 1u);
     EXPECT_NE(sentPath(0).find("dungeon/finish"), std::string::npos);
     // State 20 passes to 22 within the frame the jingle ends in.
-    EXPECT_EQ(seen, (std::vector<int>{2, 15, 16, 18, 22, 24}));
+    EXPECT_EQ(seen, (std::vector<int>{MAP_STATE_WALKING, MAP_STATE_STAIR, MAP_STATE_CLEAR_START, MAP_STATE_CLEAR_JINGLE,
+                                  MAP_STATE_CLEAR_END, MAP_STATE_DUNGEON_FINISH}));
     questMap->getConnectStatus()->setFlag(false);
     host.tick();  // the result scene replaces the map
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneQuestResult.ccbi");
     EXPECT_FALSE(hasSideFile("D101.bin"));
     EXPECT_FALSE(hasSideFile("C001.bin"));
-    CCBCustomClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 TEST_F(MapFloorTest, APitfallFadesThePartyOutInFiveSteps)
@@ -266,7 +266,7 @@ TEST_F(MapFloorTest, ATouchDuringTheItemsFlightFinishesIt)
     engine::TouchInput::began(1, CCPoint(200, 300));
     EXPECT_EQ(layer->getItemPopupState(), 0);
     EXPECT_FALSE(layer->getItemIcon()->isVisible());
-    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     engine::TouchInput::ended(1, CCPoint(200, 300));
 }
 
@@ -338,7 +338,7 @@ TEST_F(MapFloorTest, ResumedOnAPitfallTheFloorIsLeftAtOnceWithoutTheStairSound)
     EXPECT_TRUE(layer->isStairTaken());
     EXPECT_EQ(questMap->getShownConfirmation(), 0);
     host.advance(0.6f);
-    EXPECT_EQ(layer->getMapState(), 25);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_NEXT_FLOOR);
     EXPECT_EQ(dungeon()->getFloorExitNumber(), 90925001);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_00018"), 0);
     ASSERT_EQ(http.fake().pending(), 1u);

@@ -248,12 +248,12 @@ TEST_F(MapLayerTest, EntryFadesInAndSavesTheRoomLocally)
     setFloor(1, {room(1, 0, MapLayer::kStartRoomEvent)});
     build();
     EXPECT_TRUE(hasSideFile("D101.bin"));
-    EXPECT_EQ(layer->getMapState(), 1);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_FADING_IN);
     EXPECT_EQ(questMap->getFadeInStarts(), 1);
     EXPECT_FALSE(questMap->isFooterButtonEnabled());
     EXPECT_FALSE(layer->isTouchEnabled());
     host.advance(1.1f);
-    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
     EXPECT_TRUE(layer->isTouchEnabled());
 }

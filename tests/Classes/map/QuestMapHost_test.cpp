@@ -4,7 +4,7 @@
 #include "Classes/map/MapLayerTest.h"
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "engine/core/CCNode.h"
 
@@ -13,6 +13,7 @@ namespace {
 
 class QuestMapHostTest : public MapLayerTest {
 protected:
+    ~QuestMapHostTest() override { MapLayer::bTipsDisp = false; }
     // The status-window switch of the footer (tag 4 shows the window) pressed.
     void pressShowStatus()
     {
@@ -26,13 +27,13 @@ TEST_F(QuestMapHostTest, TheFooterIsRefusedDuringTheFadeInAndWhileThePartyWalks)
 {
     setFloor(2, {room(1, MAP_DIRECTION_RIGHT, MapLayer::kStartRoomEvent), room(2, MAP_DIRECTION_LEFT)});
     build();
-    ASSERT_EQ(layer->getMapState(), 1);
+    ASSERT_EQ(layer->getMapState(), MAP_STATE_FADING_IN);
     EXPECT_TRUE(questMap->isFieldInputRefused());
     pressShowStatus();
     EXPECT_FALSE(questMap->isStatusButtonOn());
 
     host.advance(1.2f);  // faded in
-    ASSERT_EQ(layer->getMapState(), 2);
+    ASSERT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     drag(engine::CCPoint(260, 300), engine::CCPoint(60, 300), 4, 0.2f);
     host.tick();
     ASSERT_TRUE(layer->isMoving());
@@ -118,7 +119,7 @@ TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheM
     host.advance(1.2f);
     questMap->keyBackClicked();
     ASSERT_TRUE(questMap->isMenuVisible());
-    EXPECT_EQ(layer->getMapState(), 3);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_BUSY);
     EXPECT_FALSE(questMap->isFooterButtonEnabled());
     questMap->pressedMenuEscape(nullptr, 0);
     ASSERT_TRUE(escape->isVisible());
@@ -128,7 +129,7 @@ TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheM
     EXPECT_TRUE(menu->isVisible());
     questMap->keyBackClicked();
     EXPECT_FALSE(menu->isVisible());
-    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
 
     questMap->showClearConfirmWindow(false);
@@ -136,7 +137,7 @@ TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheM
     questMap->keyBackClicked();
     EXPECT_FALSE(clear->isVisible());
     EXPECT_EQ(questMap->getShownConfirmation(), 0);
-    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     EXPECT_FALSE(menu->isVisible()) << "the confirmation closed; the menu stays shut";
 
     // A virtual stair's yes closes the frame and gives the map back.
@@ -146,7 +147,7 @@ TEST_F(QuestMapHostTest, TheBackKeyClosesTheInnermostWindowFirstAndElseOpensTheM
     questMap->pressedClearConfirmYes(nullptr, 0);
     EXPECT_FALSE(clear->isVisible());
     EXPECT_EQ(questMap->getShownConfirmation(), 0);
-    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
 }
 
@@ -164,7 +165,7 @@ TEST_F(QuestMapHostTest, TheBossNotBeatenDialogGivesTheMapBackOrEscapes)
     EXPECT_EQ(questMap->getBossDialog(), dialog) << "an open dialog stays";
 
     questMap->pressedDialogButtonName("dontBeatBoss_no");
-    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
     EXPECT_TRUE(questMap->isMenuButtonEnabled()) << "only the map menu's own buttons stay off";
     EXPECT_FALSE(questMap->getConnectStatus()->getFlag());
@@ -175,7 +176,6 @@ TEST_F(QuestMapHostTest, TheBossNotBeatenDialogGivesTheMapBackOrEscapes)
     questMap->pressedDialogButtonName("dontBeatBoss_yes");
     EXPECT_TRUE(MapLayer::bTipsDisp);
     EXPECT_TRUE(questMap->getConnectStatus()->getFlag()) << "the escape request is in flight";
-    MapLayer::bTipsDisp = false;
 }
 
 TEST_F(QuestMapHostTest, TheFooterOpensTheCommandWindowsAndTheBackKeyClosesThem)
@@ -197,19 +197,19 @@ TEST_F(QuestMapHostTest, TheFooterOpensTheCommandWindowsAndTheBackKeyClosesThem)
     questMap->pressedFooter(button, 0);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->isTacticsWindowOpen());
-    EXPECT_EQ(layer->getMapState(), 3);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_BUSY);
     EXPECT_FALSE(questMap->isFooterButtonEnabled());
     questMap->pressedFooter(button, 0);  // refused while a window is open
     questMap->keyBackClicked();
     EXPECT_FALSE(menu->isTacticsWindowOpen());
-    EXPECT_EQ(layer->getMapState(), 2);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_WALKING);
     EXPECT_TRUE(questMap->isFooterButtonEnabled());
     EXPECT_TRUE(questMap->isStatusButtonOn()) << "the party panel is back with the map";
 
     button->setTag(0);
     questMap->pressedFooter(button, 0);
     EXPECT_EQ(questMap->getCommandState(), CCBSceneQuestMap::kCommandSkillUser);
-    EXPECT_EQ(layer->getMapState(), 3);
+    EXPECT_EQ(layer->getMapState(), MAP_STATE_BUSY);
 }
 
 } // namespace

@@ -370,10 +370,10 @@ TEST_F(TutorialMapTest, AGroupOfFiveGivesFiveEnemies)
     }
     dungeon()->setMapEnemyGroupList({group});
     buildTutorial(999902010, 1, {room(1, 0, MapLayer::kStartRoomEvent)});
-    tutorial->setMapState(7);
+    tutorial->setMapState(MAP_STATE_ENCOUNTER_DONE);
     host.tick();
     EXPECT_EQ(BattleManager::sharedBattleManager()->getEnemy().size(), 5u);
-    EXPECT_EQ(tutorial->getMapState(), 2);
+    EXPECT_EQ(tutorial->getMapState(), MAP_STATE_WALKING);
 }
 
 TEST_F(TutorialMapTest, BeforeItsBattleTheTeamIsWrittenBackButNotTheSupportMember)

@@ -37,7 +37,11 @@ protected:
         MyStoreHandler_android::registerEntryPoints();
         KvCommon::m_userKeyData = {"123456", "7d3c1a2b-0000-4000-8000-00000000abcd"};
     }
-    void TearDown() override { KvCommon::m_userKeyData = {}; }
+    void TearDown() override
+    {
+        KvCommon::m_userKeyData = {};
+        KvSettings::reset();
+    }
 
     testing_support::TestHost host;
     testing_support::ScopedShell shellStandIns;
@@ -231,7 +235,6 @@ TEST_F(PaymentTest, TheStoreAsksTheLibraryForTheDeviceAndThePublicKey)
     ASSERT_TRUE(KvSettings::load(testing_support::sourceDir() + "/config/settings.json"));
     EXPECT_EQ(MyStoreHandler_android::getNativeAdvertising().size(), 392u);
     EXPECT_EQ(KvSettings::getText(KvSetting::VolumeHashPrefix).size(), 3u);
-    KvSettings::reset();
 }
 
 TEST_F(PaymentTest, StoreNotificationsAndUrlEncodingComeFromTheShell)

@@ -3,9 +3,9 @@
 // cleared in the save data.
 
 #include "Classes/sprite/SpriteTest.h"
-#include "battle/savemonsterdata.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MonsterParameter.h"
+#include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 

@@ -3,6 +3,7 @@
 
 #include "Classes/sprite/SpriteTest.h"
 #include "battle/ToolManager.h"
+#include "data/MasterSkillData.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/CCSpriteButtonSkill.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"

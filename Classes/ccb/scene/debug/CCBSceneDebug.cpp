@@ -46,9 +46,10 @@ const SaveItemData g_addTutorialItemData[1] = {{"IT000005"}};
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneTeam.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
 #include "data/KvHttpClient.h"
@@ -181,19 +182,26 @@ void CCBSceneDebug::onExit()
     CCUserDefault::sharedUserDefault()->flush();
 }
 
+BoundMembers CCBSceneDebug::boundMembers()
+{
+    return {
+        boundMember("_ccbLabelAppliVersion", _ccbLabelAppliVersion),
+        boundMember("_ccbLabelMasterVersion", _ccbLabelMasterVersion),
+        boundMember("_ccbLabelMasterBuild", _ccbLabelMasterBuild),
+        boundMember("_ccbLabelMasterUpdate", _ccbLabelMasterUpdate),
+        boundMember("_ccbLabelURL", _ccbLabelURL),
+        boundMember("_ccbLabelResourceVersion", _ccbLabelResourceVersion),
+        boundMember("_ccbLabelParamVersion", _ccbLabelParamVersion),
+        boundMember("_ccbLocationIconButton", _ccbLocationIconButton),
+        boundMember("_ccbLocalTime", _ccbLocalTime),
+        boundMember("_ccbMainNode", m_mainNode),
+        boundMember("_ccbTutorialNode", m_tutorialNode),
+    };
+}
+
 bool CCBSceneDebug::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAppliVersion", CCNode, _ccbLabelAppliVersion);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMasterVersion", CCNode, _ccbLabelMasterVersion);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMasterBuild", CCNode, _ccbLabelMasterBuild);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMasterUpdate", CCNode, _ccbLabelMasterUpdate);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelURL", CCNode, _ccbLabelURL);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelResourceVersion", CCNode, _ccbLabelResourceVersion);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelParamVersion", CCNode, _ccbLabelParamVersion);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLocationIconButton", CCControlButton, _ccbLocationIconButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLocalTime", CCControlButton, _ccbLocalTime);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMainNode", CCNode, m_mainNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialNode", CCNode, m_tutorialNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -868,8 +876,7 @@ void CCBSceneDebug::sell()
     for (const auto& entry : owned) {
         const int inventoryId = toInt(entry.first);
         const picojson::value& record = entry.second;
-        const bool favourite = record.is<picojson::object>() && record.contains("favorite") &&
-                               record.get("favorite").is<double>() && record.get("favorite").get<double>() != 0;
+        const bool favourite = JsonRead::real(JsonRead::asObject(record), "favorite") != 0;
         if (CCBSceneTeam::checkMemberByInventoryId(inventoryId) || PvpSetupManager::isPvpPartyMember(inventoryId) ||
             favourite) {
             continue;
@@ -1050,12 +1057,6 @@ CCBSceneDebug::~CCBSceneDebug()
         }
         CC_SAFE_RELEASE(*slot);
     }
-    for (CCNode** node : {&_ccbLabelAppliVersion, &_ccbLabelMasterVersion, &_ccbLabelMasterBuild,
-                          &_ccbLabelMasterUpdate, &_ccbLabelURL, &_ccbLabelResourceVersion, &_ccbLabelParamVersion,
-                          &m_mainNode, &m_tutorialNode}) {
-        CC_SAFE_RELEASE(*node);
-    }
-    CC_SAFE_RELEASE(_ccbLocationIconButton);
-    CC_SAFE_RELEASE(_ccbLocalTime);
+    releaseBoundMembers(boundMembers());
 #endif
 }

@@ -13,7 +13,7 @@
 
 #ifdef GAME_DEBUG_TOOLS
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include <picojson.h>
 
 class DialogObj;
@@ -138,6 +138,8 @@ private:
     std::string m_editText;
     std::string m_messagePrefix;
     bool m_touchOn = true;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbLabelAppliVersion = nullptr;
     engine::CCNode* _ccbLabelMasterVersion = nullptr;

@@ -16,13 +16,15 @@
 #include "battle/BattleCharacterAnim.h"
 #include "battle/CharacterManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/debug/DebugBattleFigures.h"
 #include "ccb/scene/debug/DebugToolDialog.h"
 #include "ccb/scene/debug/DebugToolList.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
@@ -82,17 +84,23 @@ SEL_CCControlHandler CCBSceneDebugBattle::onResolveCCBCCControlSelector(CCObject
     return CCBSceneHandler::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneDebugBattle::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar2", m_ccbScrollBar2),
+        boundMember("m_ccbScrollView2", m_ccbScrollView2),
+        boundMember("m_questIcon", m_questIcon),
+        boundMember("m_fellowIcon", m_fellowIcon),
+    };
+    addBoundMembers(table, kBackgrounds, m_backGround);
+    return table;
+}
+
 bool CCBSceneDebugBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar2", CCBScrollbarObj, m_ccbScrollBar2);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView2", CCBScenePartsListScrollView, m_ccbScrollView2);
-    CCB_SCENE_MEMBER_GLUE(this, "m_questIcon", CCSprite, m_questIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "m_fellowIcon", CCNode, m_fellowIcon);
-    for (int i = 0; i < 4; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kBackgrounds[i], CCNode, m_backGround[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -378,14 +386,6 @@ CCBSceneDebugBattle::~CCBSceneDebugBattle()
         m_dialog->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_dialog);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar2);
-    CC_SAFE_RELEASE(m_ccbScrollView2);
-    CC_SAFE_RELEASE(m_questIcon);
-    CC_SAFE_RELEASE(m_fellowIcon);
-    for (CCNode*& background : m_backGround) {
-        CC_SAFE_RELEASE(background);
-    }
+    releaseBoundMembers(boundMembers());
 #endif
 }

@@ -8,7 +8,7 @@
 
 #include "ccb/CCBNodeFactory.h"
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCLayerLoader.h"
 #include "engine/core/CCLayer.h"
 #include "engine/extensions/CCControl.h"
@@ -87,6 +87,8 @@ private:
     std::vector<int> m_monsters;
     DialogObj* m_dialog = nullptr;  // retained while open
     int m_number = 0;
+
+    BoundMembers boundMembers();
 
     CCBScrollbarObj* m_ccbScrollBar = nullptr;                 // bound, retained
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;    // bound, retained

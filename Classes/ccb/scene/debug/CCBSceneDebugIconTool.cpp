@@ -8,7 +8,7 @@
 #ifdef GAME_DEBUG_TOOLS
 
 #include "ccb/dialog/DialogBtnSeting.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
@@ -28,14 +28,21 @@ SEL_CCControlHandler CCBSceneDebugIconTool::onResolveCCBCCControlSelector(CCObje
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneDebugIconTool::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
+}
+
 bool CCBSceneDebugIconTool::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsMonsterList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 
@@ -167,8 +174,6 @@ CCBSceneDebugIconTool::~CCBSceneDebugIconTool()
             dialog->release();
         }
     }
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
 #endif
 }

@@ -61,6 +61,8 @@ protected:
 private:
     void pressedCaptionBack(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsMonsterList* _ccbScrollView = nullptr;  // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;          // bound, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;            // bound, retained

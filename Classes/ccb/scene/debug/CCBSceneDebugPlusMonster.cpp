@@ -8,6 +8,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -84,13 +85,8 @@ void CCBSceneDebugPlusMonster::onHttpRequestCompleted(CCNode*, void* response)
                 continue;
             }
             const picojson::object& one = entry.second.get<picojson::object>();
-            auto number = [&](const char* key, int fallback) {
-                auto it = one.find(key);
-                return it != one.end() && it->second.is<double>() ? static_cast<int>(it->second.get<double>())
-                                                                  : fallback;
-            };
-            gettime = number("gettime", 0);
-            inventoryId = number("key_id", m_newInventoryId);
+            gettime = JsonRead::num(one, "gettime");
+            inventoryId = JsonRead::numOr(one, "key_id", m_newInventoryId);
         }
     }
     MasterMonsterData kind;

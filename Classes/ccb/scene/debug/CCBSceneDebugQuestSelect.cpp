@@ -11,13 +11,14 @@
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
 #include "ccb/scene/CCBSceneButtonList.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/debug/DebugToolList.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "data/FriendHelpList.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterQuestData.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
@@ -81,11 +82,18 @@ SEL_CCControlHandler CCBSceneDebugQuestSelect::onResolveCCBCCControlSelector(CCO
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneDebugQuestSelect::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
+}
+
 bool CCBSceneDebugQuestSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -286,7 +294,6 @@ void CCBSceneDebugQuestSelect::onHttpRequestCompleted(CCNode*, void* response)
 CCBSceneDebugQuestSelect::~CCBSceneDebugQuestSelect()
 {
 #ifdef GAME_DEBUG_TOOLS
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
 #endif
 }

@@ -4,7 +4,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBScenePartsListScrollView;
@@ -43,6 +43,8 @@ private:
     void buildList();
     // Chooses and stores a helper when the quest info has none.
     static void chooseHelper();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;               // bound, retained

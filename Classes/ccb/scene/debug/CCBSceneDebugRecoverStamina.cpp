@@ -5,7 +5,7 @@
 #ifdef GAME_DEBUG_TOOLS
 
 #include "ccb/dialog/DialogBtnSeting.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"

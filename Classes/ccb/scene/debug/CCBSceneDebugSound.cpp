@@ -68,7 +68,7 @@ const char* const g_SeName[137] = {
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -134,9 +134,16 @@ picojson::value ratesJson(const std::map<std::string, std::string>& rates)
 
 } // namespace
 
+BoundMembers CCBSceneDebugSound::boundMembers()
+{
+    return {
+        boundMember("_ccbDebugBase", _ccbDebugBase),
+    };
+}
+
 bool CCBSceneDebugSound::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDebugBase", CCNode, _ccbDebugBase);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -491,6 +498,6 @@ void CCBSceneDebugSound::changeScene(const char* file)
 CCBSceneDebugSound::~CCBSceneDebugSound()
 {
 #ifdef GAME_DEBUG_TOOLS
-    CC_SAFE_RELEASE(_ccbDebugBase);
+    releaseBoundMembers(boundMembers());
 #endif
 }

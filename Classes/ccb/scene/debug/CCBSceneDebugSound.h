@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 #ifdef GAME_DEBUG_TOOLS
 #include "ccb/dialog/CCBDialogBtnObj.h"
@@ -91,6 +91,8 @@ private:
     bool m_built = false;
     std::string m_nextScene;
     std::string m_lastCsvName;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbDebugBase = nullptr;
     std::map<std::string, CCBDialogBtnObj*> m_buttons;  // children of the base

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBSceneDebugValidateCCB : public CCBSceneLayer {
 public:

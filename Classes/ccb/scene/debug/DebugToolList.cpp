@@ -2,7 +2,7 @@
 
 #ifdef GAME_DEBUG_TOOLS
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/draw/CCClippingNode.h"

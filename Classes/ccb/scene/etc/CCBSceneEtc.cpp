@@ -4,13 +4,14 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneInformation.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -99,13 +100,10 @@ CCBSceneEtc::~CCBSceneEtc()
         m_scrollDialog->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_scrollDialog);
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbCaption);
-    for (CCControlButton*& button : m_debugButtons) {
-        CC_SAFE_RELEASE(button);
-    }
+    releaseBoundMembers(boundMembers());
 }
+
+int CCBSceneEtc::getFooterTab() const { return CCBScenePartsFooter::kEtc; }
 
 std::string CCBSceneEtc::getEtcContentName(int index)
 {
@@ -124,14 +122,20 @@ std::string CCBSceneEtc::getUsrIdFormat(int userId)
     return digits.substr(0, 3) + " " + digits.substr(3, 3) + " " + digits.substr(6, 3);
 }
 
+BoundMembers CCBSceneEtc::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+    addBoundMembers(table, kDebugMembers, m_debugButtons);
+    return table;
+}
+
 bool CCBSceneEtc::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    for (int i = 0; i < kDebugButtonCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kDebugMembers[i], CCControlButton, m_debugButtons[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -344,19 +348,12 @@ void CCBSceneEtc::onHttpRequestInformationCompleted(CCNode*, void* response)
     } else {
         picojson::object information;
         if (reply.getObject(information, "information") && !information.empty()) {
-            auto text = information.find("text");
-            if (text != information.end() && text->second.is<std::string>()) {
-                CCBSceneInformation::m_htmlString = text->second.get<std::string>();
-            }
-            std::string dl;
-            auto key = information.find("dl");
-            if (key != information.end() && key->second.is<std::string>()) {
-                dl = key->second.get<std::string>();
-                CCBSceneInformation::m_baseUrlKey = dl;
-            }
-            auto id = information.find("announce_id");
-            if (id != information.end() && id->second.is<double>()) {
-                const int announceId = static_cast<int>(id->second.get<double>());
+            CCBSceneInformation::m_htmlString = JsonRead::strOr(information, "text", CCBSceneInformation::m_htmlString);
+            const std::string dl = JsonRead::str(information, "dl");
+            CCBSceneInformation::m_baseUrlKey = JsonRead::strOr(information, "dl", CCBSceneInformation::m_baseUrlKey);
+            const picojson::value* id = JsonRead::get(information, "announce_id");
+            if (id != nullptr && id->is<double>()) {
+                const int announceId = JsonRead::toInt(id);
                 if (CCBSceneInformation::checkVersion(dl.c_str()) || CCBSceneInformation::getViewTag() < announceId) {
                     CCBSceneInformation::setViewTag(announceId);
                 }

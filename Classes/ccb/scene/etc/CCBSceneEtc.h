@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListEtc.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -37,6 +37,7 @@ public:
 
     CCBSceneEtc() = default;
     ~CCBSceneEtc() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneEtc);
 
     // The reply's switches of the menu entries; each parse stores and returns its value.
@@ -106,6 +107,8 @@ private:
     inline static int m_codeInputButton = 0;
     inline static int m_eventButton = 0;
     inline static int m_friendInviteButton = 0;
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

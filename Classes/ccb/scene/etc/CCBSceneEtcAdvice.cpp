@@ -3,13 +3,14 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/CCBSceneEtcFaq.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/TipsData.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCDictionary.h"
@@ -52,24 +53,12 @@ std::string replaceBars(std::string text)
     return text;
 }
 
-std::string stringOf(const picojson::object& object, const char* key)
-{
-    auto it = object.find(key);
-    return it != object.end() && it->second.is<std::string>() ? it->second.get<std::string>() : "";
-}
-
 } // namespace
 
 CCBSceneEtcAdvice::~CCBSceneEtcAdvice()
 {
     CC_SAFE_RELEASE(m_messageDialog);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(m_ccbBackButton);
-    CC_SAFE_RELEASE(_ccbDebugButton);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(m_ccbScrollViewDetail);
-    CC_SAFE_RELEASE(m_ccbScrollBarDetail);
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBSceneEtcAdvice::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
@@ -79,15 +68,22 @@ SEL_CCControlHandler CCBSceneEtcAdvice::onResolveCCBCCControlSelector(CCObject* 
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcAdvice::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("m_ccbBackButton", m_ccbBackButton),
+        boundMember("_ccbDebugButton", _ccbDebugButton),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("m_ccbScrollViewDetail", m_ccbScrollViewDetail),
+        boundMember("m_ccbScrollBarDetail", m_ccbScrollBarDetail),
+    };
+}
+
 bool CCBSceneEtcAdvice::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCNode, m_ccbBackButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDebugButton", CCNode, _ccbDebugButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollViewDetail", CCScrollView, m_ccbScrollViewDetail);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBarDetail", CCBScrollbarObj, m_ccbScrollBarDetail);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -183,9 +179,7 @@ void CCBSceneEtcAdvice::rebuildAdvices()
     const picojson::value data = tips ? tips->getDataValue() : picojson::value();
     if (data.is<picojson::object>() && !data.get<picojson::object>().empty()) {
         const picojson::value& root = data.get<picojson::object>().begin()->second;
-        if (root.is<picojson::object>()) {
-            m_shown = root.get<picojson::object>();
-        }
+        m_shown = JsonRead::asObject(root);
     }
     for (const std::string& id : m_hierarchy) {
         auto it = m_shown.find(id);
@@ -193,9 +187,8 @@ void CCBSceneEtcAdvice::rebuildAdvices()
             break;
         }
         const picojson::object entry = it->second.get<picojson::object>();
-        auto sub = entry.find("subitem");
-        m_shown = sub != entry.end() && sub->second.is<picojson::object>() ? sub->second.get<picojson::object>()
-                                                                          : entry;
+        const picojson::value* sub = JsonRead::get(entry, "subitem");
+        m_shown = sub != nullptr && sub->is<picojson::object>() ? sub->get<picojson::object>() : entry;
     }
     m_advices.clear();
     for (const auto& [id, value] : m_shown) {
@@ -223,7 +216,7 @@ void CCBSceneEtcAdvice::resetView()
         if (m_ccbScrollBar) {
             m_ccbScrollBar->setVisible(false);
         }
-        openMessageDialog(stringOf(m_shown, "subtitle"), replaceBars(stringOf(m_shown, "description")));
+        openMessageDialog(JsonRead::str(m_shown, "subtitle"), replaceBars(JsonRead::str(m_shown, "description")));
         return;
     }
     if (CCBScenePartsListEtcAdvice* list = getList()) {
@@ -356,7 +349,7 @@ void CCBSceneEtcAdvice::pressedListButton(CCBScenePartsListButton* button)
     }
     const picojson::object& entry = it->second.get<picojson::object>();
     const bool group = entry.count("subitem") != 0;
-    if (group && stringOf(entry, "key") == "faq") {
+    if (group && JsonRead::str(entry, "key") == "faq") {
         playSE("se_00001");
         m_nextSceneName = CCBSceneEtcFaq::kFile;
         if (_ccbCaption) {
@@ -502,11 +495,9 @@ void CCBSceneEtcAdvice::onHttpRequestCompleted(CCNode*, void* response)
         picojson::object page;
         reply.getObject(page, "faq");
         if (!page.empty()) {
-            CCBSceneEtcFaq::m_htmlString = stringOf(page, "text");
-            CCBSceneEtcFaq::m_baseUrlKey = stringOf(page, "dl");
-            auto id = page.find("announce_id");
-            const bool numbered = id != page.end() && id->second.is<double>();
-            const int announce = numbered ? static_cast<int>(id->second.get<double>()) : -1;
+            CCBSceneEtcFaq::m_htmlString = JsonRead::str(page, "text");
+            CCBSceneEtcFaq::m_baseUrlKey = JsonRead::str(page, "dl");
+            const int announce = JsonRead::numOr(page, "announce_id", -1);
             if (CCBSceneEtcFaq::checkVersion(CCBSceneEtcFaq::m_baseUrlKey.c_str()) ||
                 CCBSceneEtcFaq::getViewTag() < announce) {
                 CCBSceneEtcFaq::setViewTag(announce);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListEtcAdvice.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -81,6 +81,8 @@ private:
     bool m_descended = false;
     bool m_scrollBarReady = false;
     DialogObj* m_messageDialog = nullptr;  // retained
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;
     engine::CCNode* m_ccbBackButton = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -23,11 +23,7 @@ float CCBSceneEtcAnnounce::labelHeight(size_t bytes, float viewHeight)
     return std::max(static_cast<float>(bytes / kBytesPerLine) * kFontSize, viewHeight);
 }
 
-CCBSceneEtcAnnounce::~CCBSceneEtcAnnounce()
-{
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-}
+CCBSceneEtcAnnounce::~CCBSceneEtcAnnounce() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneEtcAnnounce::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
@@ -35,10 +31,17 @@ SEL_CCControlHandler CCBSceneEtcAnnounce::onResolveCCBCCControlSelector(CCObject
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcAnnounce::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
+}
+
 bool CCBSceneEtcAnnounce::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBScrollbarObj;
@@ -38,6 +38,8 @@ public:
 private:
     void onEnterAddLabel();
     void changeScene(const char* file);
+
+    BoundMembers boundMembers();
 
     engine::CCScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

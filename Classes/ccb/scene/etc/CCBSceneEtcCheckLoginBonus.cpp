@@ -2,9 +2,9 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/EtcSceneOut.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsEtcCheckLoginBonus.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -34,10 +34,7 @@ float frameHeight() { return CCDirector::sharedDirector()->getOpenGLView()->getF
 
 CCBSceneEtcCheckLoginBonus::~CCBSceneEtcCheckLoginBonus()
 {
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbStampOverview);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
     if (m_rewardDialog) {
         m_rewardDialog->setDelegate(nullptr);
     }
@@ -51,13 +48,20 @@ SEL_CCControlHandler CCBSceneEtcCheckLoginBonus::onResolveCCBCCControlSelector(C
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcCheckLoginBonus::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbStampOverview", _ccbStampOverview),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
+
 bool CCBSceneEtcCheckLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampOverview", CCBScenePartsStampOverview, _ccbStampOverview);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

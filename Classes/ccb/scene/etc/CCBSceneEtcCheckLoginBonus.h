@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsStampOverview.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -55,6 +55,8 @@ public:
 
 private:
     bool isShortScreen() const;
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* _ccbScrollBar = nullptr;

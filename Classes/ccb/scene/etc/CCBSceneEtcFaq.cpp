@@ -1,7 +1,7 @@
 #include "ccb/scene/etc/CCBSceneEtcFaq.h"
 
 #include "ccb/scene/CCBSceneInformation.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -34,12 +34,19 @@ bool CCBSceneEtcFaq::writeResourceFile(const unsigned char* data, unsigned lengt
 CCBSceneEtcFaq::~CCBSceneEtcFaq()
 {
     CC_SAFE_RELEASE(m_webView);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneEtcFaq::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneEtcFaq::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class KvWebView;
@@ -55,6 +55,8 @@ private:
     void changeScene(const char* file);
 
     KvWebView* m_webView = nullptr;               // retained while shown
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     std::string m_nextSceneName;
     int m_pageMode = 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -32,13 +32,7 @@ void show(CCLabelBMFont* label, const std::string& text)
 
 } // namespace
 
-CCBSceneEtcGemConfirm::~CCBSceneEtcGemConfirm()
-{
-    CC_SAFE_RELEASE(m_ccbBuyGem);
-    CC_SAFE_RELEASE(m_ccbPresentGem);
-    CC_SAFE_RELEASE(m_ccbTotalGem);
-    CC_SAFE_RELEASE(_ccbCaption);
-}
+CCBSceneEtcGemConfirm::~CCBSceneEtcGemConfirm() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneEtcGemConfirm::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
@@ -46,13 +40,20 @@ SEL_CCControlHandler CCBSceneEtcGemConfirm::onResolveCCBCCControlSelector(CCObje
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcGemConfirm::boundMembers()
+{
+    return {
+        boundMember("m_ccbBuyGem", m_ccbBuyGem),
+        boundMember("m_ccbPresentGem", m_ccbPresentGem),
+        boundMember("m_ccbTotalGem", m_ccbTotalGem),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
+
 bool CCBSceneEtcGemConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBuyGem", CCLabelBMFont, m_ccbBuyGem);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbPresentGem", CCLabelBMFont, m_ccbPresentGem);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbTotalGem", CCLabelBMFont, m_ccbTotalGem);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     static const char* const kTexts[][2] = {{"_text_Confirm00", "MESSAGE_SCENE_ETCGEMCONFIRM_00"},
                                             {"_text_Confirm01", "MESSAGE_SCENE_ETCGEMCONFIRM_01"}};
     for (const auto& text : kTexts) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 namespace engine {
@@ -40,6 +40,8 @@ public:
     engine::CCLabelBMFont* getTotalGem() const { return m_ccbTotalGem; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* m_ccbBuyGem = nullptr;  // bound, retained
     engine::CCLabelBMFont* m_ccbPresentGem = nullptr;
     engine::CCLabelBMFont* m_ccbTotalGem = nullptr;

@@ -2,8 +2,8 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/EtcButtonGroup.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -25,8 +25,7 @@ constexpr int kFooterTab = 5;
 
 CCBSceneEtcGuestBind::~CCBSceneEtcGuestBind()
 {
-    CC_SAFE_RELEASE(_menuGroup);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_resultDialog);
 }
 
@@ -36,10 +35,17 @@ SEL_CCControlHandler CCBSceneEtcGuestBind::onResolveCCBCCControlSelector(CCObjec
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcGuestBind::boundMembers()
+{
+    return {
+        boundMember("_menuGroup", _menuGroup),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
+
 bool CCBSceneEtcGuestBind::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_menuGroup", CCNode, _menuGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

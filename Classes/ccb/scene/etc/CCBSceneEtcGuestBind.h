@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 
 class CCBScenePartsCaption;
@@ -42,6 +42,8 @@ public:
 
 private:
     void openResultDialog(const char* text, const char* button);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _menuGroup = nullptr;         // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained

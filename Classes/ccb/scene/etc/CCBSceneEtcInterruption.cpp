@@ -1,6 +1,6 @@
 #include "ccb/scene/etc/CCBSceneEtcInterruption.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -54,31 +54,29 @@ CCBSceneEtcInterruption::~CCBSceneEtcInterruption()
     if (m_editBox && m_editBox->getDelegate() == this) {
         m_editBox->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbEditBoxNode);
-    CC_SAFE_RELEASE(_ccbNowMessage);
-    CC_SAFE_RELEASE(_ccbLabelMessage);
-    CC_SAFE_RELEASE(_ccbUserName);
-    CC_SAFE_RELEASE(_ccbUserRank);
-    CC_SAFE_RELEASE(_ccbThumbnail);
-    CC_SAFE_RELEASE(_ccbButtonChangeMessage);
-    CC_SAFE_RELEASE(_ccbAcceptWindow);
-    CC_SAFE_RELEASE(_ccbChangeMessageNode);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneEtcInterruption::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbEditBoxNode", _ccbEditBoxNode),
+        boundMember("_ccbNowMessage", _ccbNowMessage),
+        boundMember("_ccbLabelMessage", _ccbLabelMessage),
+        boundMember("_ccbUserName", _ccbUserName),
+        boundMember("_ccbUserRank", _ccbUserRank),
+        boundMember("_ccbThumbnail", _ccbThumbnail),
+        boundMember("_ccbButtonChangeMessage", _ccbButtonChangeMessage),
+        boundMember("_ccbAcceptWindow", _ccbAcceptWindow),
+        boundMember("_ccbChangeMessageNode", _ccbChangeMessageNode),
+    };
 }
 
 bool CCBSceneEtcInterruption::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEditBoxNode", CCNode, _ccbEditBoxNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNowMessage", CCLabelTTF, _ccbNowMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMessage", CCLabelTTF, _ccbLabelMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUserName", CCLabelBMFont, _ccbUserName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUserRank", CCLabelBMFont, _ccbUserRank);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbThumbnail", CCNode, _ccbThumbnail);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChangeMessage", CCControlButton, _ccbButtonChangeMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAcceptWindow", CCNode, _ccbAcceptWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChangeMessageNode", CCNode, _ccbChangeMessageNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

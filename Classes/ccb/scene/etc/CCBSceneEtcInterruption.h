@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCEditBox.h"
 
 class CCBScenePartsCaption;
@@ -74,6 +74,8 @@ private:
     void logout();
     void enableChangeButtonForFirtPause(float dt);
     void setEditBoxEnabled(bool enabled);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCNode* _ccbEditBoxNode = nullptr;

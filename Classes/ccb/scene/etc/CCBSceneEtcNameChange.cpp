@@ -4,7 +4,7 @@
 
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -37,13 +37,20 @@ CCBSceneEtcNameChange::~CCBSceneEtcNameChange()
         m_editDialog->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_editDialog);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneEtcNameChange::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneEtcNameChange::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 
@@ -40,6 +40,8 @@ public:
 private:
     void openEditDialog();
     void setBoxText(const std::string& text);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     DialogObj* m_editDialog = nullptr;             // retained, built once

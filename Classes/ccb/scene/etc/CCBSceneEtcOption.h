@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/OptionNode.h"
 
@@ -44,6 +44,8 @@ public:
 
 private:
     void createOptionNode();
+
+    BoundMembers boundMembers();
 
     engine::CCScrollView* m_ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -1,9 +1,9 @@
 #include "ccb/scene/etc/CCBSceneEtcReference.h"
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/etc/EtcSceneOut.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -50,10 +50,7 @@ float contentHeight(CCScrollView* list) { return list->getContainer()->getConten
 
 } // namespace
 
-CCBSceneEtcReference::~CCBSceneEtcReference()
-{
-    CC_SAFE_RELEASE(_ccbScrollView);
-}
+CCBSceneEtcReference::~CCBSceneEtcReference() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneEtcReference::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
@@ -61,13 +58,20 @@ SEL_CCControlHandler CCBSceneEtcReference::onResolveCCBCCControlSelector(CCObjec
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcReference::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+    };
+}
+
 bool CCBSceneEtcReference::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListEtcReference, _ccbScrollView);
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -57,6 +57,8 @@ private:
     // Opens the library page of the icon's monster.
     void popInThumbnailFromThumbnailSprite(engine::CCObject* icon);
 
+    BoundMembers boundMembers();
+
     // The caption, the scroll bar and the status parameter are the base's.
     CCBScenePartsListEtcReference* _ccbScrollView = nullptr;  // bound, retained
     bool m_leaving = false;

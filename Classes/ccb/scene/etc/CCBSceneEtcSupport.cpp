@@ -1,7 +1,7 @@
 #include "ccb/scene/etc/CCBSceneEtcSupport.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/etc/EtcButtonGroup.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
@@ -35,12 +35,7 @@ std::string encodeKeepingSpaces(const std::string& value)
 
 } // namespace
 
-CCBSceneEtcSupport::~CCBSceneEtcSupport()
-{
-    CC_SAFE_RELEASE(_menuGroup);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbPopSupport);
-}
+CCBSceneEtcSupport::~CCBSceneEtcSupport() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneEtcSupport::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
 {
@@ -48,11 +43,18 @@ SEL_CCControlHandler CCBSceneEtcSupport::onResolveCCBCCControlSelector(CCObject*
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneEtcSupport::boundMembers()
+{
+    return {
+        boundMember("_menuGroup", _menuGroup),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbPopSupport", _ccbPopSupport),
+    };
+}
+
 bool CCBSceneEtcSupport::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_menuGroup", CCNode, _menuGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopSupport", CCBScenePartsPopSupport, _ccbPopSupport);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

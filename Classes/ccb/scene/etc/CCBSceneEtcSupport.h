@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 
 class CCBScenePartsCaption;
@@ -47,6 +47,8 @@ private:
     void createSupportNode();
     void setButtonsEnabled(bool enabled);
     void closeForm();
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _menuGroup = nullptr;  // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;

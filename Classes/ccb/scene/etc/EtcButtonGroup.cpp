@@ -1,6 +1,6 @@
 #include "ccb/scene/etc/EtcButtonGroup.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "common/CCLocalizedString.h"
 #include "engine/base/CCArray.h"

@@ -1,6 +1,6 @@
 #include "ccb/scene/etc/EtcSceneOut.h"
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "engine/ccb/CCBAnimationManager.h"

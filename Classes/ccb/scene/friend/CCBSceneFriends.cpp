@@ -4,7 +4,7 @@
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -57,14 +57,7 @@ CCBSceneFriends::~CCBSceneFriends()
     if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
         _ccbScrollView->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_friendList);
-    CC_SAFE_RELEASE(_mailList);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbFriendSearch);
-    CC_SAFE_RELEASE(_ccbNewFriendCount);
-    CC_SAFE_RELEASE(_ccbNewMailCount);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBSceneFriends::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
@@ -76,16 +69,23 @@ SEL_CCControlHandler CCBSceneFriends::onResolveCCBCCControlSelector(CCObject* pT
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneFriends::boundMembers()
+{
+    return {
+        boundMember("_friendList", _friendList),
+        boundMember("_mailList", _mailList),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbFriendSearch", _ccbFriendSearch),
+        boundMember("_ccbNewFriendCount", _ccbNewFriendCount),
+        boundMember("_ccbNewMailCount", _ccbNewMailCount),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
+}
+
 bool CCBSceneFriends::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
-    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFriendSearch", CCControlButton, _ccbFriendSearch);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewFriendCount", CCBObjIconBadge, _ccbNewFriendCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewMailCount", CCBObjIconBadge, _ccbNewMailCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonXL;
@@ -64,6 +64,8 @@ private:
     void createMenuList();
     void resetPosition();
     void leave(const std::string& target);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _friendList = nullptr;  // bound members, retained
     engine::CCNode* _mailList = nullptr;

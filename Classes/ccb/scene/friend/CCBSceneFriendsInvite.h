@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -64,6 +64,8 @@ private:
     void setButtonsEnabled(bool enabled);
     DialogObj* newDialog();
     void openRewardDialog(class ThumbnailSprite* reward);
+
+    BoundMembers boundMembers();
 
     engine::CCScrollView* _ccbScrollView = nullptr;  // bound members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -8,9 +8,9 @@
 #include "ccb/dialog/DialogItemSortGroupObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -206,10 +206,7 @@ void CCBSceneFriendsList::onHttpRequestCompleted(CCNode*, void* response)
         return;
     }
     updateServerData(&reply);
-    picojson::object friends;
-    if (reply.getRoot().is<picojson::object>()) {
-        friends = JsonRead::object(reply.getRoot().get<picojson::object>(), "friendlist");
-    }
+    const picojson::object& friends = JsonRead::object(reply.getRoot(), "friendlist");
     m_GuestList.clear();
     KvCommon::parseGuestUserData(m_GuestList, friends);
     for (GuestUserData& g : m_GuestList) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneButtonList.h"
 #include "ccb/sceneparts/CCBScenePartsListFriendsMailbox.h"
 #include "common/MailData.h"
+#include "data/savemonsterdata.h"
 #include "engine/extensions/CCScrollView.h"
 #include "platform/android/KvMailViewDelegater.h"
 
@@ -199,6 +199,8 @@ private:
     void addButtons(DialogObj* dialog, const DialogCustomBtnSeting* buttons, int n);
     void setDialogPosition(DialogObj* dialog);
     bool stopped(KvHttpResponseData& reply);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

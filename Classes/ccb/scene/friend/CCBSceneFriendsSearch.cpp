@@ -3,11 +3,12 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -90,9 +91,7 @@ CCBSceneFriendsSearch::~CCBSceneFriendsSearch()
         dropDialog(*slot);
     }
     CC_SAFE_RELEASE(m_statusParameter);
-    CC_SAFE_RELEASE(m_ccbReview);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbSearchMessageWindow);
+    releaseBoundMembers(boundMembers());
 }
 
 std::string CCBSceneFriendsSearch::getUsrIdFormat(int userId)
@@ -104,12 +103,19 @@ std::string CCBSceneFriendsSearch::getUsrIdFormat(int userId)
     return digits.substr(0, 3) + " " + digits.substr(3, 3) + " " + digits.substr(6, 3);
 }
 
+BoundMembers CCBSceneFriendsSearch::boundMembers()
+{
+    return {
+        boundMember("m_ccbReview", m_ccbReview),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbSearchMessageWindow", _ccbSearchMessageWindow),
+    };
+}
+
 bool CCBSceneFriendsSearch::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbReview", CCNode, m_ccbReview);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSearchMessageWindow", CCNode, _ccbSearchMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -389,13 +395,9 @@ void CCBSceneFriendsSearch::onHttpRequestSearchCompleted(CCNode*, void* response
     updateServerData(&reply);
     setKeypadEnabled(true);
     m_found.clear();
-    if (!noSuchPlayer && reply.getRoot().is<picojson::object>()) {
+    if (const picojson::value* found = JsonRead::get(reply.getRoot(), "friend"); found && !noSuchPlayer) {
         picojson::object wrapped;
-        const picojson::object& root = reply.getRoot().get<picojson::object>();
-        auto it = root.find("friend");
-        if (it != root.end()) {
-            wrapped["0"] = it->second;
-        }
+        wrapped["0"] = *found;
         KvCommon::parseGuestUserData(m_found, wrapped);
     }
     // A reply without a usable player reads as no such player.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "common/GuestUserData.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
 
@@ -78,6 +78,8 @@ private:
     void setFooterEnabled(bool enabled);
     void restoreAfterMessage();
     void pressedCaptionBack(engine::CCObject* sender);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* m_ccbReview = nullptr;  // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -27,11 +27,19 @@ constexpr int kFriendsTab = 5;
 FriendRowsScene::~FriendRowsScene()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {m_ccbScrollView, _ccbScenePartsPopStatus, _ccbScenePartsPopOkiniStatus,
-                           _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers FriendRowsScene::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+        boundMember("_ccbScenePartsPopOkiniStatus", _ccbScenePartsPopOkiniStatus),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool FriendRowsScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -39,13 +47,7 @@ bool FriendRowsScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* p
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopFriendStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopOkiniStatus", CCBScenePartsPopFriendStatus,
-                          _ccbScenePartsPopOkiniStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
                                           pMemberVariableName, pNode);

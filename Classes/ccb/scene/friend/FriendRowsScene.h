@@ -50,6 +50,8 @@ protected:
     // The status page's parameter (taken over), with "SceneIn" as its first timeline.
     void keepStatusParameter(engine::CCDictionary* parameter);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScenePartsPopFriendStatus* _ccbScenePartsPopStatus = nullptr;
     CCBScenePartsPopFriendStatus* _ccbScenePartsPopOkiniStatus = nullptr;

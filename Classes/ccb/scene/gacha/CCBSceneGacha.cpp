@@ -7,7 +7,7 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -92,13 +92,20 @@ void putDrawKeys(CCDictionary* d, int buttonType, int cost, const std::string& b
 
 CCBSceneGacha::~CCBSceneGacha()
 {
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbGachaMessage);
-    CC_SAFE_RELEASE(_ccbGachaMessageWindow);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_nextParameter);
     CC_SAFE_RELEASE(m_popup);
+}
+
+BoundMembers CCBSceneGacha::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbGachaMessage", _ccbGachaMessage),
+        boundMember("_ccbGachaMessageWindow", _ccbGachaMessageWindow),
+    };
 }
 
 bool CCBSceneGacha::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -106,11 +113,7 @@ bool CCBSceneGacha::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMe
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaMessage", CCLabelBMFont, _ccbGachaMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaMessageWindow", CCNode, _ccbGachaMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

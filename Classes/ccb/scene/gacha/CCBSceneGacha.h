@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListGacha.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -72,6 +72,8 @@ private:
     bool isPressIgnored() const;
     static void storeLayout(engine::CCDictionary* layout);
     void pressedCaptionBack(engine::CCObject* sender);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

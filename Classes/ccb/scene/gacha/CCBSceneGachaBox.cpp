@@ -4,9 +4,9 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/GachaDrawParts.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/JsonRead.h"
 #include "data/GachaResultData.h"
 #include "data/KvHttpResponseData.h"

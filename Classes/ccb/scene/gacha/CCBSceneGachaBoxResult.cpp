@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/CCBSceneGachaBox.h"
 #include "ccb/scene/gacha/GachaDrawParts.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -64,14 +64,18 @@ const PrizeView* viewOf(int type)
 
 } // namespace
 
-CCBSceneGachaBoxResult::~CCBSceneGachaBoxResult()
+CCBSceneGachaBoxResult::~CCBSceneGachaBoxResult() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneGachaBoxResult::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbCount);
-    CC_SAFE_RELEASE(_ccbFrame);
-    CC_SAFE_RELEASE(_ccbRarityIcon);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbButtonClear);
-    CC_SAFE_RELEASE(_ccbBackLayer);
+    return {
+        boundMember("_ccbCount", _ccbCount),
+        boundMember("_ccbFrame", _ccbFrame),
+        boundMember("_ccbRarityIcon", _ccbRarityIcon),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbButtonClear", _ccbButtonClear),
+        boundMember("_ccbBackLayer", _ccbBackLayer),
+    };
 }
 
 bool CCBSceneGachaBoxResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -80,12 +84,7 @@ bool CCBSceneGachaBoxResult::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCount", CCLabelBMFont, _ccbCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCSprite, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRarityIcon", CCSprite, _ccbRarityIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackLayer", CCLayerColor, _ccbBackLayer);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_No", "MESSAGE_GACHARESULT_NO", &messages, pTarget,
                                           pMemberVariableName, pNode);

@@ -3,7 +3,7 @@
 // played; back (or Left) refreshes the gacha layouts and returns to the box with one prize less.
 
 #include "ccb/obj/CCBGetCardIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -48,6 +48,8 @@ private:
 
     bool m_inputReady = false;
     bool m_leaving = false;
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* _ccbCount = nullptr;
     engine::CCSprite* _ccbFrame = nullptr;

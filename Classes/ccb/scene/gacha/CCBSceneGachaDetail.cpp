@@ -8,9 +8,9 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -120,26 +120,33 @@ const char* drawScene(int buttonType)
 
 CCBSceneGachaDetail::~CCBSceneGachaDetail()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbDialogNormal);
-    CC_SAFE_RELEASE(_ccbDialogEvent);
-    CC_SAFE_RELEASE(_ccbGachaBanner);
-    CC_SAFE_RELEASE(_ccbEventGachaBanner);
-    CC_SAFE_RELEASE(_ccbGachaDetailText);
-    CC_SAFE_RELEASE(_ccbGachaButtonText);
-    CC_SAFE_RELEASE(_ccbEventGachaDateText);
-    CC_SAFE_RELEASE(_ccbEventGachaButtonText);
-    CC_SAFE_RELEASE(_ccbBoxResetButtonText);
-    CC_SAFE_RELEASE(_ccbGachaCount);
-    CC_SAFE_RELEASE(_ccbGachaFrame);
-    CC_SAFE_RELEASE(_ccbEventGachaFrame);
-    CC_SAFE_RELEASE(_ccbGachaButton);
-    CC_SAFE_RELEASE(_ccbEventGachaButton);
-    CC_SAFE_RELEASE(_ccbBoxResetButton);
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_resetDialog);
     CC_SAFE_RELEASE(m_errorDialog);
+}
+
+BoundMembers CCBSceneGachaDetail::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbDialogNormal", _ccbDialogNormal),
+        boundMember("_ccbDialogEvent", _ccbDialogEvent),
+        boundMember("_ccbGachaBanner", _ccbGachaBanner),
+        boundMember("_ccbEventGachaBanner", _ccbEventGachaBanner),
+        boundMember("_ccbGachaDetailText", _ccbGachaDetailText),
+        boundMember("_ccbGachaButtonText", _ccbGachaButtonText),
+        boundMember("_ccbEventGachaDateText", _ccbEventGachaDateText),
+        boundMember("_ccbEventGachaButtonText", _ccbEventGachaButtonText),
+        boundMember("_ccbBoxResetButtonText", _ccbBoxResetButtonText),
+        boundMember("_ccbGachaCount", _ccbGachaCount),
+        boundMember("_ccbGachaFrame", _ccbGachaFrame),
+        boundMember("_ccbEventGachaFrame", _ccbEventGachaFrame),
+        boundMember("_ccbGachaButton", _ccbGachaButton),
+        boundMember("_ccbEventGachaButton", _ccbEventGachaButton),
+        boundMember("_ccbBoxResetButton", _ccbBoxResetButton),
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
 }
 
 bool CCBSceneGachaDetail::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -147,24 +154,7 @@ bool CCBSceneGachaDetail::onAssignCCBMemberVariable(CCObject* pTarget, const cha
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialogNormal", CCNode, _ccbDialogNormal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialogEvent", CCNode, _ccbDialogEvent);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaBanner", CCSprite, _ccbGachaBanner);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEventGachaBanner", CCSprite, _ccbEventGachaBanner);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaDetailText", CCLabelBMFont, _ccbGachaDetailText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaButtonText", CCLabelBMFont, _ccbGachaButtonText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEventGachaDateText", CCLabelBMFont, _ccbEventGachaDateText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEventGachaButtonText", CCLabelBMFont, _ccbEventGachaButtonText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBoxResetButtonText", CCLabelBMFont, _ccbBoxResetButtonText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaCount", CCBObjIconBadge, _ccbGachaCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaFrame", CCScale9Sprite, _ccbGachaFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEventGachaFrame", CCScale9Sprite, _ccbEventGachaFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaButton", CCControlButton, _ccbGachaButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEventGachaButton", CCControlButton, _ccbEventGachaButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBoxResetButton", CCControlButton, _ccbBoxResetButton);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -76,6 +76,8 @@ private:
     void leave(const char* file);
     bool isBoxFull() const { return m_boxItemCount == m_boxMaxItemCount; }
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCNode* _ccbDialogNormal = nullptr;
     engine::CCNode* _ccbDialogEvent = nullptr;

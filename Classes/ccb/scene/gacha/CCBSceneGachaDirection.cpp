@@ -1,6 +1,6 @@
 #include "ccb/scene/gacha/CCBSceneGachaDirection.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "data/GachaResultData.h"
 #include "sprite/IconPictures.h"

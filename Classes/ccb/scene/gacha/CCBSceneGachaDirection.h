@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/obj/CCBGachaObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBSceneGachaDirection : public CCBSceneLayer, public CCBGachaObjDelegate {
 public:

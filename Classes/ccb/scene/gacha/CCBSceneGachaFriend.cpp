@@ -5,9 +5,9 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/GachaDrawParts.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -44,10 +44,17 @@ picojson::value number(int64_t v) { return picojson::value(static_cast<double>(v
 
 CCBSceneGachaFriend::~CCBSceneGachaFriend()
 {
-    CC_SAFE_RELEASE(m_ccbDialogNode);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_drawDialog);
     CC_SAFE_RELEASE(m_confirmDialog);
+}
+
+BoundMembers CCBSceneGachaFriend::boundMembers()
+{
+    return {
+        boundMember<CCNode>("m_ccbDialogNode", m_ccbDialogNode),
+        boundMember<CCBScenePartsCaption>("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneGachaFriend::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -55,8 +62,7 @@ bool CCBSceneGachaFriend::onAssignCCBMemberVariable(CCObject* pTarget, const cha
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbDialogNode", CCNode, m_ccbDialogNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/gacha/GachaDrawScene.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBSceneGachaFriend : public GachaDrawScene<CCBSceneLayer> {
 public:
@@ -42,6 +42,8 @@ private:
 
     int m_buttonType = 0;
     int m_friendPoints = 0;
+
+    BoundMembers boundMembers();
 };
 
 CCB_DECLARE_LOADER(CCBSceneGachaFriendLoader, CCBSceneGachaFriend, engine::CCLayerLoader);

@@ -9,10 +9,10 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneExtraMapMonsterSelect.h"
 #include "ccb/scene/CCBSceneExtraMapSkip.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/GachaDrawParts.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -120,12 +120,29 @@ CCBSceneGachaFriendResult::~CCBSceneGachaFriendResult()
         icon->release();
     }
     CC_SAFE_RELEASE(m_omakeDialog);
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             _ccbCaption, _ccbMapName, _ccbFrame, _ccbMonster, _ccbRarityIcon, _ccbMapImageNode, _ccbMapListNode,
-             _ccbButtonLeftNode, _ccbButtonRightNode, _ccbButtonAllNode, _ccbButtonLeft, _ccbButtonRight,
-             _ccbButtonAll, _ccbBackLayer, _ccbBackEffectNode, _text_All}) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_text_All);
+}
+
+BoundMembers CCBSceneGachaFriendResult::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbMapName", _ccbMapName),
+        boundMember("_ccbFrame", _ccbFrame),
+        boundMember("_ccbMonster", _ccbMonster),
+        boundMember("_ccbRarityIcon", _ccbRarityIcon),
+        boundMember("_ccbMapImageNode", _ccbMapImageNode),
+        boundMember("_ccbMapListNode", _ccbMapListNode),
+        boundMember("_ccbButtonLeftNode", _ccbButtonLeftNode),
+        boundMember("_ccbButtonRightNode", _ccbButtonRightNode),
+        boundMember("_ccbButtonAllNode", _ccbButtonAllNode),
+        boundMember("_ccbButtonLeft", _ccbButtonLeft),
+        boundMember("_ccbButtonRight", _ccbButtonRight),
+        boundMember("_ccbButtonAll", _ccbButtonAll),
+        boundMember("_ccbBackLayer", _ccbBackLayer),
+        boundMember("_ccbBackEffectNode", _ccbBackEffectNode),
+    };
 }
 
 bool CCBSceneGachaFriendResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -134,21 +151,7 @@ bool CCBSceneGachaFriendResult::onAssignCCBMemberVariable(CCObject* pTarget, con
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapName", CCLabelBMFont, _ccbMapName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCSprite, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonster", CCSprite, _ccbMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRarityIcon", CCSprite, _ccbRarityIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapImageNode", CCNode, _ccbMapImageNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapListNode", CCNode, _ccbMapListNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonLeftNode", CCNode, _ccbButtonLeftNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRightNode", CCNode, _ccbButtonRightNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonAllNode", CCNode, _ccbButtonAllNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonLeft", CCControlButton, _ccbButtonLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRight", CCControlButton, _ccbButtonRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonAll", CCControlButton, _ccbButtonAll);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackLayer", CCLayerColor, _ccbBackLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackEffectNode", CCNode, _ccbBackEffectNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     if (pTarget == this && std::strcmp(pMemberVariableName, "_text_All") == 0) {
         setLabel2NodeFromMessageLabel_("_text_All", "MESSAGE_GACHARESULT_ALL", &messages, pTarget,

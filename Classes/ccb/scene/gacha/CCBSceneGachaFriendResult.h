@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ccb/obj/CCBMapIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -100,6 +100,8 @@ private:
     void startListening();
     void stopListening();
     void pressedCaptionBack(engine::CCObject* sender) { pressedBack(sender); }
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelBMFont* _ccbMapName = nullptr;

@@ -1,6 +1,6 @@
 #include "ccb/scene/gacha/CCBSceneGachaInfo.h"
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsGachaInfoPanel.h"
 #include "common/CCLocalizedString.h"
@@ -49,10 +49,7 @@ CCBSceneGachaInfo::~CCBSceneGachaInfo()
     if (m_scrollLayer) {
         m_scrollLayer->setDelegate(nullptr);
     }
-    for (CCObject* member : std::initializer_list<CCObject*>{m_ccbCaptionText, m_ccbNodePanel, m_ccbArrowL,
-                                                             m_ccbArrowR, m_ccbPagingNode, _ccbLeft, _ccbRight}) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
 }
 
 CCDictionary* CCBSceneGachaInfo::createParameterFromLayoutId(const char* layoutId)
@@ -62,18 +59,25 @@ CCDictionary* CCBSceneGachaInfo::createParameterFromLayoutId(const char* layoutI
     return parameter;
 }
 
+BoundMembers CCBSceneGachaInfo::boundMembers()
+{
+    return {
+        boundMember("m_ccbCaptionText", m_ccbCaptionText),
+        boundMember("m_ccbNodePanel", m_ccbNodePanel),
+        boundMember("m_ccbArrowL", m_ccbArrowL),
+        boundMember("m_ccbArrowR", m_ccbArrowR),
+        boundMember("m_ccbPagingNode", m_ccbPagingNode),
+        boundMember("_ccbLeft", _ccbLeft),
+        boundMember("_ccbRight", _ccbRight),
+    };
+}
+
 bool CCBSceneGachaInfo::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCaptionText", CCLabelBMFont, m_ccbCaptionText);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNodePanel", CCNode, m_ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbArrowL", CCNode, m_ccbArrowL);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbArrowR", CCNode, m_ccbArrowR);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbPagingNode", CCNode, m_ccbPagingNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeft", CCControl, _ccbLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRight", CCControl, _ccbRight);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CCScrollLayer/CCScrollLayer.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GachaLayoutElementData.h"
 
 namespace engine {
@@ -66,6 +66,8 @@ private:
     // The first real page, and how many pages precede it.
     int firstPage() const { return m_wraps ? 1 : 0; }
     void movePage(int by);
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* m_ccbCaptionText = nullptr;  // members, retained
     engine::CCNode* m_ccbNodePanel = nullptr;

@@ -1,7 +1,7 @@
 #include "ccb/scene/gacha/CCBSceneGachaPercent.h"
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -17,11 +17,15 @@ constexpr int kCaptionIcon = 28;
 
 } // namespace
 
-CCBSceneGachaPercent::~CCBSceneGachaPercent()
+CCBSceneGachaPercent::~CCBSceneGachaPercent() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneGachaPercent::boundMembers()
 {
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbCaption);
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneGachaPercent::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -30,9 +34,7 @@ bool CCBSceneGachaPercent::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

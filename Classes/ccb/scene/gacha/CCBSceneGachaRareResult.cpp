@@ -1,7 +1,7 @@
 #include "ccb/scene/gacha/CCBSceneGachaRareResult.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGachaFriendResult.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -53,13 +53,21 @@ void moveUp(CCNode* node, float by)
 
 } // namespace
 
-CCBSceneGachaRareResult::~CCBSceneGachaRareResult()
+CCBSceneGachaRareResult::~CCBSceneGachaRareResult() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneGachaRareResult::boundMembers()
 {
-    for (CCObject* member : std::initializer_list<CCObject*>{_ccbCount, _ccbGetMapDetail, _ccbFrame, _ccbMonster,
-                                                             _ccbRarityIcon, _ccbCaption, _ccbButtonClear,
-                                                             _ccbButtonRight, _ccbBackLayer}) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbCount", _ccbCount),
+        boundMember("_ccbGetMapDetail", _ccbGetMapDetail),
+        boundMember("_ccbFrame", _ccbFrame),
+        boundMember("_ccbMonster", _ccbMonster),
+        boundMember("_ccbRarityIcon", _ccbRarityIcon),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbButtonClear", _ccbButtonClear),
+        boundMember("_ccbButtonRight", _ccbButtonRight),
+        boundMember("_ccbBackLayer", _ccbBackLayer),
+    };
 }
 
 bool CCBSceneGachaRareResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -68,15 +76,7 @@ bool CCBSceneGachaRareResult::onAssignCCBMemberVariable(CCObject* pTarget, const
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCount", CCLabelBMFont, _ccbCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGetMapDetail", CCLabelBMFont, _ccbGetMapDetail);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCSprite, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonster", CCSprite, _ccbMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRarityIcon", CCSprite, _ccbRarityIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRight", CCControlButton, _ccbButtonRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackLayer", CCLayerColor, _ccbBackLayer);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneGachaFriendResult::bindAnswerLabels(this, pTarget, pMemberVariableName, pNode);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -52,6 +52,8 @@ public:
 private:
     void showMap(int serialId);
     void pressedCaptionBack(engine::CCObject* sender) { pressedLeft(sender); }
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* _ccbCount = nullptr;  // members, retained
     engine::CCLabelBMFont* _ccbGetMapDetail = nullptr;

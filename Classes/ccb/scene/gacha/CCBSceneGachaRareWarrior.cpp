@@ -8,10 +8,10 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/gacha/CCBSceneGacha.h"
 #include "ccb/scene/gacha/GachaDrawParts.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -58,12 +58,19 @@ picojson::value number(int64_t v) { return picojson::value(static_cast<double>(v
 
 CCBSceneGachaRareWarrior::~CCBSceneGachaRareWarrior()
 {
-    CC_SAFE_RELEASE(m_ccbBackButton);
-    CC_SAFE_RELEASE(m_ccbDialogNode);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_drawDialog);
     CC_SAFE_RELEASE(m_confirmDialog);
     CC_SAFE_RELEASE(m_errorDialog);
+}
+
+BoundMembers CCBSceneGachaRareWarrior::boundMembers()
+{
+    return {
+        boundMember("m_ccbBackButton", m_ccbBackButton),
+        boundMember<CCNode>("m_ccbDialogNode", m_ccbDialogNode),
+        boundMember<CCBScenePartsCaption>("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneGachaRareWarrior::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -72,9 +79,7 @@ bool CCBSceneGachaRareWarrior::onAssignCCBMemberVariable(CCObject* pTarget, cons
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCControlButton, m_ccbBackButton);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbDialogNode", CCNode, m_ccbDialogNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -57,6 +57,8 @@ protected:
     void createPostData(picojson::object& body) const override;
     int tenDrawPrice() const;
 
+    BoundMembers boundMembers();
+
     engine::CCControlButton* m_ccbBackButton = nullptr;
 
     int64_t m_gemTotal = 0;

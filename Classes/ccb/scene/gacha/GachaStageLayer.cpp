@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/GachaResultDispInfo.h"
@@ -52,11 +52,23 @@ bool masterOf(const GachaMapData& map, MasterExtraQuestData* master)
 
 GachaStageLayer::~GachaStageLayer()
 {
-    CC_SAFE_RELEASE(_ccbMapNode);
-    for (CCSprite* sprite : {_ccbMonster, _ccbMapBack01, _ccbMapForward01, _ccbMapBack02, _ccbMapForward02,
-                             _ccbMapBackGold, _ccbMapBackSilver, _ccbMapForwardGold, _ccbMapForwardSilver}) {
-        CC_SAFE_RELEASE(sprite);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbMapBackGold);
+    CC_SAFE_RELEASE(_ccbMapBackSilver);
+    CC_SAFE_RELEASE(_ccbMapForwardGold);
+    CC_SAFE_RELEASE(_ccbMapForwardSilver);
+}
+
+BoundMembers GachaStageLayer::boundMembers()
+{
+    return {
+        boundMember("_ccbMapNode", _ccbMapNode),
+        boundMember("_ccbMonster", _ccbMonster),
+        boundMember("_ccbMapBack01", _ccbMapBack01),
+        boundMember("_ccbMapForward01", _ccbMapForward01),
+        boundMember("_ccbMapBack02", _ccbMapBack02),
+        boundMember("_ccbMapForward02", _ccbMapForward02),
+    };
 }
 
 bool GachaStageLayer::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -64,12 +76,7 @@ bool GachaStageLayer::onAssignCCBMemberVariable(CCObject* pTarget, const char* p
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapNode", CCNode, _ccbMapNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonster", CCSprite, _ccbMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapBack01", CCSprite, _ccbMapBack01);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapForward01", CCSprite, _ccbMapForward01);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapBack02", CCSprite, _ccbMapBack02);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapForward02", CCSprite, _ccbMapForward02);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (!m_style.friendStage) {
         CCB_SCENE_MEMBER_GLUE(this, "_ccbMapBackGold", CCSprite, _ccbMapBackGold);
         CCB_SCENE_MEMBER_GLUE(this, "_ccbMapBackSilver", CCSprite, _ccbMapBackSilver);

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/MasterExtraQuestData.h"
 
 namespace engine {
 class CCSprite;
@@ -62,6 +63,8 @@ private:
     Style m_style;
     bool m_leaving = false;
     bool m_listening = false;
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbMapNode = nullptr;
     engine::CCSprite* _ccbMonster = nullptr;
     engine::CCSprite* _ccbMapBack01 = nullptr;

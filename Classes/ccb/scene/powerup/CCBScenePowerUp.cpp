@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUpStage.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/powerup/PowerUpScreen.h"
@@ -18,6 +17,7 @@
 #include "ccb/obj/CCBCommonFade.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -29,7 +29,6 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
@@ -93,7 +92,7 @@ bool isEmptySlot(int inventoryId)
 
 const picojson::array* arrayAt(const picojson::object& entry, const char* key)
 {
-    const picojson::value* v = masterdata::find(entry, key);
+    const picojson::value* v = JsonRead::get(entry, key);
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
@@ -112,7 +111,7 @@ void applyMember(const picojson::object& member, savemonsterdata& record)
             skill = -1;
         }
         for (size_t i = 0; i < skills->size() && i < 4; ++i) {
-            record.skill[i] = masterdata::toInt(&(*skills)[i]);
+            record.skill[i] = JsonRead::toInt(&(*skills)[i]);
         }
     }
     skillstatereply::apply(member, record);
@@ -142,13 +141,6 @@ constexpr int kMessageShortGold = 29;
 constexpr int kMessagePowerUpButton = 31;
 const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 
-template <class... T>
-void releaseMembers(T*&... members)
-{
-    ((members ? members->release() : void()), ...);
-    ((members = nullptr), ...);
-}
-
 std::string formatInt(const char* format, int value)
 {
     char text[64];
@@ -170,11 +162,7 @@ std::string localized(const char* key)
 
 } // namespace
 
-CCBScenePowerUp::~CCBScenePowerUp()
-{
-    releaseMembers(_ccbLabelNeedGoldOver, _ccbMessageExp, _ccbLabelNeedGoldLeft, _ccbLabelNeedGoldRight,
-                   _ccbAddAllButton, _ccbBottomWindow, _ccbTutorialArrowNode1, _ccbTutorialArrowNode2);
-}
+CCBScenePowerUp::~CCBScenePowerUp() { releaseBoundMembers(boundMembers()); }
 
 // ---- The static records ----
 
@@ -274,7 +262,7 @@ void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
     if (!tutorial) {
         if (const picojson::array* removed = arrayAt(reply, "material")) {
             for (const picojson::value& id : *removed) {
-                save()->removeMonsterDataFromInventoryId(masterdata::toInt(&id));
+                save()->removeMonsterDataFromInventoryId(JsonRead::toInt(&id));
             }
         }
     }
@@ -282,8 +270,8 @@ void CCBScenePowerUp::saveLocalData(KvHttpResponseData* response)
     save()->getPlayerData(&player);
     player.coin = JsonRead::numOr(reply, "gold", player.coin);
     save()->setPlayerData(&player);
-    const picojson::value* success = masterdata::find(reply, "success");
-    calcCompositeResultData(success ? masterdata::toInt(success) : 1);
+    const picojson::value* success = JsonRead::get(reply, "success");
+    calcCompositeResultData(success ? JsonRead::toInt(success) : 1);
 }
 
 void CCBScenePowerUp::calcCompositeResultData(int success)
@@ -352,9 +340,8 @@ void CCBScenePowerUp::onHttpRequestCompleted(engine::CCNode* sender, void* respo
     }
     int* stage = CCBScenePowerUpStage::s_CompositeData;
     gatherStageKinds(stage);
-    const picojson::object* root = masterdata::asObject(&reply.getRoot());
-    const picojson::value* success = root ? masterdata::find(*root, "success") : nullptr;
-    stage[6] = success ? masterdata::toInt(success) : 1;
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    stage[6] = JsonRead::has(root, "success") ? JsonRead::num(root, "success") : 1;
     saveLocalData(&reply);
     for (int& id : m_compositeData.materialInventoryIds) {
         id = -1;
@@ -371,17 +358,24 @@ void CCBScenePowerUp::onHttpRequestCompleted(engine::CCNode* sender, void* respo
 
 // ---- The screen ----
 
+BoundMembers CCBScenePowerUp::boundMembers()
+{
+    return {
+        boundMember("_ccbMessageExp", _ccbMessageExp),
+        boundMember("_ccbLabelNeedGoldLeft", _ccbLabelNeedGoldLeft),
+        boundMember("_ccbLabelNeedGoldRight", _ccbLabelNeedGoldRight),
+        boundMember("_ccbAddAllButton", _ccbAddAllButton),
+        boundMember("_ccbBottomWindow", _ccbBottomWindow),
+        boundMember("_ccbTutorialArrowNode1", _ccbTutorialArrowNode1),
+        boundMember("_ccbTutorialArrowNode2", _ccbTutorialArrowNode2),
+        boundMember("_ccbLabelNeedGoldOver", _ccbLabelNeedGoldOver),
+    };
+}
+
 bool CCBScenePowerUp::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
                                       engine::CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageExp", engine::CCLabelTTF, _ccbMessageExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldLeft", engine::CCLabelBMFont, _ccbLabelNeedGoldLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldRight", engine::CCLabelBMFont, _ccbLabelNeedGoldRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAddAllButton", engine::CCControlButton, _ccbAddAllButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBottomWindow", engine::CCNode, _ccbBottomWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", engine::CCNode, _ccbTutorialArrowNode1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", engine::CCNode, _ccbTutorialArrowNode2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldOver", CCBCommonFade, _ccbLabelNeedGoldOver);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     static const Caption kCaptions[] = {
         {"_text_Lv", "MESSAGE_LEVEL_COLON"}, {"_text_HP", "MESSAGE_HP"},         {"_text_MP", "MESSAGE_MP"},
         {"_text_ATK", "MESSAGE_ATK_COLON"},  {"_text_DEF", "MESSAGE_DEF_COLON"}, {"_text_SPD", "MESSAGE_SPD_COLON"},

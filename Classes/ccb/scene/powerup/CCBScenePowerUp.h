@@ -22,8 +22,8 @@
 
 #include <picojson.h>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/powerup/PowerUpSceneBase.h"
+#include "data/savemonsterdata.h"
 
 class CCBCommonFade;
 class CCBScenePartsCaption;
@@ -154,6 +154,8 @@ protected:
     DialogObj* m_attentionDialog = nullptr;  // a child of the scene
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;  // a child, made on first use
     bool m_touchHandler = false;
+
+    BoundMembers boundMembers();
 
     CCBCommonFade* _ccbLabelNeedGoldOver = nullptr;
     engine::CCLabelTTF* _ccbMessageExp = nullptr;

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/powerup/PowerUpScreen.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
@@ -61,11 +61,7 @@ void setCount(CCLabelBMFont* label, const char* format, int value)
 
 CCBScenePowerUpMatSelect::CCBScenePowerUpMatSelect() : PowerUpMatSelectScreen(118.f) {}
 
-CCBScenePowerUpMatSelect::~CCBScenePowerUpMatSelect()
-{
-    CC_SAFE_RELEASE(_ccbLabelClear1);
-    CC_SAFE_RELEASE(_ccbLabelOK);
-}
+CCBScenePowerUpMatSelect::~CCBScenePowerUpMatSelect() { releaseBoundMembers(boundMembers()); }
 
 bool CCBScenePowerUpMatSelect::isOwnGrid(CCNode* node) const
 {
@@ -77,10 +73,17 @@ CCBScenePartsPowerUpMatSelectList* CCBScenePowerUpMatSelect::getGrid() const
     return static_cast<CCBScenePartsPowerUpMatSelectList*>(_ccbScrollView);
 }
 
+BoundMembers CCBScenePowerUpMatSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbLabelClear1", _ccbLabelClear1),
+        boundMember("_ccbLabelOK", _ccbLabelOK),
+    };
+}
+
 bool CCBScenePowerUpMatSelect::assignOwnMember(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear1", CCLabelBMFont, _ccbLabelClear1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     static const std::pair<const char*, const char*> kCaptions[] = {
         {"_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP"},
         {"_text_messageGold01", "MESSAGE_SCENE_TUTOPOWERUP_GOLD"},

@@ -72,6 +72,8 @@ private:
     CCSpriteMonsterIcon* tutorialIcon() const;
     void placeTutorialCursor();
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabelClear1 = nullptr;
     engine::CCLabelBMFont* _ccbLabelOK = nullptr;
 

@@ -10,11 +10,10 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBStatusDown.h"
 #include "ccb/obj/CCBStatusUp.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/powerup/PowerUpResultParts.h"
-#include "ccb/sceneparts/BoundMemberTable.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -28,6 +27,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
@@ -126,19 +126,21 @@ bool hasNextRank(int id)
 
 } // namespace
 
-CCBScenePowerUpResult::~CCBScenePowerUpResult()
+CCBScenePowerUpResult::~CCBScenePowerUpResult() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePowerUpResult::boundMembers()
 {
-    CC_SAFE_RELEASE_NULL(_ccbBaseNode);
-    CC_SAFE_RELEASE_NULL(_ccbUIDenjuMore);
-    CC_SAFE_RELEASE_NULL(_confirmMessage);
+    return {
+        boundMember("_ccbBaseNode", _ccbBaseNode),
+        boundMember("_ccbUIDenjuMore", _ccbUIDenjuMore),
+        boundMember("_confirmMessage", _confirmMessage),
+    };
 }
 
 bool CCBScenePowerUpResult::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
                                             engine::CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", engine::CCNode, _ccbBaseNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIDenjuMore", engine::CCNode, _ccbUIDenjuMore);
-    CCB_SCENE_MEMBER_GLUE(this, "_confirmMessage", engine::CCLabelBMFont, _confirmMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

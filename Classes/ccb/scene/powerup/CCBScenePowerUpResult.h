@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/powerup/PowerUpResultScreen.h"
 #include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 
 class CCBScenePartsSupportMessage;
 
@@ -84,6 +84,8 @@ private:
     engine::CCSprite* m_tips[3] = {nullptr, nullptr, nullptr};  // children of the scene
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;   // a child, made on first use
     bool m_touchHandler = false;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbBaseNode = nullptr;
     engine::CCNode* _ccbUIDenjuMore = nullptr;

@@ -4,9 +4,8 @@
 #include <cstring>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
-#include "ccb/sceneparts/BoundMemberTable.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "data/KvMasterDataManager.h"
@@ -79,17 +78,28 @@ CCBScenePowerUpStage::~CCBScenePowerUpStage()
     if (engine::CCBAnimationManager* manager = animationOf(_ccbBase)) {
         manager->setDelegate(nullptr);
     }
-    releaseMembers(_ccbMaterial);
-    releaseMembers(_ccbMatHitEffect);
-    CC_SAFE_RELEASE(_ccbAdjustNode);
-    CC_SAFE_RELEASE(_ccbBase);
-    CC_SAFE_RELEASE(_ccbBaseHitEffect);
-    CC_SAFE_RELEASE(_ccbTextKiai);
-    CC_SAFE_RELEASE(_ccbSuccessEffect);
-    CC_SAFE_RELEASE(_ccbFilter);
-    CC_SAFE_RELEASE(_ccbExpGauge);
-    CC_SAFE_RELEASE(_ccbLevel);
-    CC_SAFE_RELEASE(_ccbLevelNode);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePowerUpStage::boundMembers()
+{
+    BoundMembers table;
+    addBoundMembers(table, kMaterialNames, _ccbMaterial);
+    addBoundMembers(table, kMatHitNames, _ccbMatHitEffect);
+    for (const BoundMember& member : {
+        boundMember("_ccbAdjustNode", _ccbAdjustNode),
+        boundMember("_ccbBase", _ccbBase),
+        boundMember("_ccbBaseHitEffect", _ccbBaseHitEffect),
+        boundMember("_ccbTextKiai", _ccbTextKiai),
+        boundMember("_ccbSuccessEffect", _ccbSuccessEffect),
+        boundMember("_ccbFilter", _ccbFilter),
+        boundMember("_ccbExpGauge", _ccbExpGauge),
+        boundMember("_ccbLevel", _ccbLevel),
+        boundMember("_ccbLevelNode", _ccbLevelNode),
+    }) {
+        table.push_back(member);
+    }
+    return table;
 }
 
 bool CCBScenePowerUpStage::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -98,19 +108,7 @@ bool CCBScenePowerUpStage::onAssignCCBMemberVariable(engine::CCObject* pTarget, 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAdjustNode", engine::CCNode, _ccbAdjustNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBase", engine::CCNode, _ccbBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseHitEffect", engine::CCNode, _ccbBaseHitEffect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextKiai", engine::CCSprite, _ccbTextKiai);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSuccessEffect", engine::CCNode, _ccbSuccessEffect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFilter", engine::CCLayerColor, _ccbFilter);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbExpGauge", engine::CCSprite, _ccbExpGauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevel", engine::CCLabelBMFont, _ccbLevel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevelNode", engine::CCNode, _ccbLevelNode);
-    if (pTarget == this && (bindNamedMember(kMaterialNames, _ccbMaterial, pMemberVariableName, pNode) ||
-                            bindNamedMember(kMatHitNames, _ccbMatHitEffect, pMemberVariableName, pNode))) {
-        return true;
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_Lv", "MESSAGE_LEVEL_COLON", &messages, pTarget,
                                           pMemberVariableName, pNode);

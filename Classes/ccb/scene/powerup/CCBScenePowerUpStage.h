@@ -3,8 +3,8 @@
 // other, the success effect plays with its jingle, the experience gauge fills level by level
 // with one level-up effect, and a tap once the gauge is done fades to the result scene.
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -96,6 +96,8 @@ private:
     float m_growType = 0.f;
     int m_pendingLevel = 0;
     bool m_ticking = false;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbAdjustNode = nullptr;
     engine::CCNode* _ccbBase = nullptr;

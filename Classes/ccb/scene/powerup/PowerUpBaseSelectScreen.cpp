@@ -5,8 +5,8 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
@@ -36,10 +36,8 @@ void setButton(CCControlButton* button, bool enabled)
 
 PowerUpBaseSelectScreen::~PowerUpBaseSelectScreen()
 {
-    CCObject* members[] = {_ccbScrollView, _ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbMessageWindow};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbScrollView);
 }
 
 SEL_CCControlHandler PowerUpBaseSelectScreen::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -47,6 +45,15 @@ SEL_CCControlHandler PowerUpBaseSelectScreen::onResolveCCBCCControlSelector(CCOb
 {
     CCB_SELECTORRESOLVER_CCCONTROL_GLUE(this, "pressedClose:", PowerUpBaseSelectScreen::pressedClose);
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
+}
+
+BoundMembers PowerUpBaseSelectScreen::boundMembers()
+{
+    return {
+        boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbMessageWindow", _ccbMessageWindow),
+    };
 }
 
 bool PowerUpBaseSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -62,10 +69,8 @@ bool PowerUpBaseSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const
         }
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_Number", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);

@@ -73,6 +73,8 @@ protected:
     void pressedCaptionBack(engine::CCObject* sender);
 
     CCBScenePartsIconListView* _ccbScrollView = nullptr;
+    BoundMembers boundMembers();
+
     CCBScenePartsPopStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
     engine::CCNode* _ccbMessageWindow = nullptr;

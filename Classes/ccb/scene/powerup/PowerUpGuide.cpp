@@ -1,7 +1,7 @@
 #include "ccb/scene/powerup/PowerUpGuide.h"
 
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "engine/base/CCArray.h"
 #include "engine/core/CCDirector.h"

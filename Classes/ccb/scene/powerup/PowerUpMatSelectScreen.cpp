@@ -18,11 +18,8 @@ using namespace engine;
 
 PowerUpMatSelectScreen::~PowerUpMatSelectScreen()
 {
-    CCObject* members[] = {_ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp,
-                           _ccbButtonOK,    _ccbButtonClear,   _ccbFrame};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbScrollView);
 }
 
 SEL_CCControlHandler PowerUpMatSelectScreen::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -33,13 +30,24 @@ SEL_CCControlHandler PowerUpMatSelectScreen::onResolveCCBCCControlSelector(CCObj
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers PowerUpMatSelectScreen::boundMembers()
+{
+    return {
+        boundMember("_ccbLabelNeedCoin", _ccbLabelNeedCoin),
+        boundMember("_ccbLabelAddExp", _ccbLabelAddExp),
+        boundMember("_ccbButtonOK", _ccbButtonOK),
+        boundMember("_ccbButtonClear", _ccbButtonClear),
+        boundMember("_ccbFrame", _ccbFrame),
+    };
+}
+
 bool PowerUpMatSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     if (pTarget == this && std::strcmp(pMemberVariableName, "_ccbScrollView") == 0) {
         if (!bindRetainedMember<CCBScenePartsIconListView>(_ccbScrollView, isOwnGrid(pNode) ? pNode : nullptr)) {
             CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);
@@ -47,11 +55,7 @@ bool PowerUpMatSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const 
         }
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return assignOwnMember(pTarget, pMemberVariableName, pNode);
 }
 

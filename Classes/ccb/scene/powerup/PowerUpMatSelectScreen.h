@@ -73,6 +73,8 @@ protected:
     void onExit() override;
 
     CCBScenePartsIconListView* _ccbScrollView = nullptr;
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabelNeedCoin = nullptr;
     engine::CCLabelBMFont* _ccbLabelAddExp = nullptr;
     engine::CCControlButton* _ccbButtonOK = nullptr;

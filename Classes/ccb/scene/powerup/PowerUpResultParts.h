@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "data/MasterSkillData.h"
+#include "data/savemonsterdata.h"
 
 class CCBScenePartsMessageText;
 class CCBStatusDown;

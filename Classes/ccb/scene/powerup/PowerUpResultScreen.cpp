@@ -5,7 +5,6 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBStatusDown.h"
 #include "ccb/obj/CCBStatusUp.h"
-#include "ccb/sceneparts/BoundMemberTable.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -34,29 +33,42 @@ const char* const kArrowNames[kStatCount] = {"_ccbNodeArrowLv",  "_ccbNodeArrowH
 
 PowerUpResultScreen::~PowerUpResultScreen()
 {
-    releaseMembers(_ccbSpriteUp);
-    releaseMembers(_ccbSpriteDw);
-    releaseMembers(_ccbNodeArrow);
-    for (engine::CCNode** member : {&_ccbNodeMonster, &_ccbNodeSrcStatus, &_ccbNodeDstStatus, &_ccbUIResultMessage}) {
-        CC_SAFE_RELEASE_NULL(*member);
-    }
-    for (engine::CCLabelBMFont** label :
-         {&_ccbTextNextExp, &_ccbLabelNextExp, &_ccbTextGetExp, &_ccbLabelGetExp, &_ccbMonsterName,
-          &_ccbMonsterNameInSkill, &_ccbLvMessageInSkill, &_ccbResultMessage, &_skillNoticeMessage}) {
-        CC_SAFE_RELEASE_NULL(*label);
-    }
-    for (engine::CCScale9Sprite** bar :
-         {&_ccbSpriteGaugeExpBase, &_ccbSpriteGaugeExp, &_ccbSpriteGaugeExpUp, &_ccbSpriteGaugeExpFrame}) {
-        CC_SAFE_RELEASE_NULL(*bar);
-    }
-    for (engine::CCControlButton** button :
-         {&_ccbButtonContinue, &_ccbButtonChange, &_ccbButtonEnd, &_ccbFullScreenButton}) {
-        CC_SAFE_RELEASE_NULL(*button);
-    }
-    CC_SAFE_RELEASE_NULL(_ccbSuccess);
-    CC_SAFE_RELEASE_NULL(_ccbSkillIcon);
-    CC_SAFE_RELEASE_NULL(_ccbCaption);
-    CC_SAFE_RELEASE_NULL(_ccbNewSkill);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers PowerUpResultScreen::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbNodeMonster", _ccbNodeMonster),
+        boundMember("_ccbNodeSrcStatus", _ccbNodeSrcStatus),
+        boundMember("_ccbNodeDstStatus", _ccbNodeDstStatus),
+        boundMember("_ccbSuccess", _ccbSuccess),
+        boundMember("_ccbTextNextExp", _ccbTextNextExp),
+        boundMember("_ccbLabelNextExp", _ccbLabelNextExp),
+        boundMember("_ccbTextGetExp", _ccbTextGetExp),
+        boundMember("_ccbLabelGetExp", _ccbLabelGetExp),
+        boundMember("_ccbSpriteGaugeExpBase", _ccbSpriteGaugeExpBase),
+        boundMember("_ccbSpriteGaugeExp", _ccbSpriteGaugeExp),
+        boundMember("_ccbSpriteGaugeExpUp", _ccbSpriteGaugeExpUp),
+        boundMember("_ccbSpriteGaugeExpFrame", _ccbSpriteGaugeExpFrame),
+        boundMember("_ccbButtonContinue", _ccbButtonContinue),
+        boundMember("_ccbButtonChange", _ccbButtonChange),
+        boundMember("_ccbButtonEnd", _ccbButtonEnd),
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbMonsterNameInSkill", _ccbMonsterNameInSkill),
+        boundMember("_ccbLvMessageInSkill", _ccbLvMessageInSkill),
+        boundMember("_ccbUIResultMessage", _ccbUIResultMessage),
+        boundMember("_ccbFullScreenButton", _ccbFullScreenButton),
+        boundMember("_ccbResultMessage", _ccbResultMessage),
+        boundMember("_skillNoticeMessage", _skillNoticeMessage),
+        boundMember("_ccbNewSkill", _ccbNewSkill),
+        boundMember("_ccbSkillIcon", _ccbSkillIcon),
+    };
+    addBoundMembers(table, kUpNames, _ccbSpriteUp);
+    addBoundMembers(table, kDownNames, _ccbSpriteDw);
+    addBoundMembers(table, kArrowNames, _ccbNodeArrow);
+    return table;
 }
 
 bool PowerUpResultScreen::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -65,40 +77,8 @@ bool PowerUpResultScreen::onAssignCCBMemberVariable(engine::CCObject* pTarget, c
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    using engine::CCLabelBMFont;
-    using engine::CCNode;
-    using engine::CCScale9Sprite;
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMonster", CCNode, _ccbNodeMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeSrcStatus", CCNode, _ccbNodeSrcStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeDstStatus", CCNode, _ccbNodeDstStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSuccess", engine::CCSprite, _ccbSuccess);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextNextExp", CCLabelBMFont, _ccbTextNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextGetExp", CCLabelBMFont, _ccbTextGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetExp", CCLabelBMFont, _ccbLabelGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpBase", CCScale9Sprite, _ccbSpriteGaugeExpBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCScale9Sprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpFrame", CCScale9Sprite, _ccbSpriteGaugeExpFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonContinue", engine::CCControlButton, _ccbButtonContinue);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonChange", engine::CCControlButton, _ccbButtonChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEnd", engine::CCControlButton, _ccbButtonEnd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterNameInSkill", CCLabelBMFont, _ccbMonsterNameInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLvMessageInSkill", CCLabelBMFont, _ccbLvMessageInSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIResultMessage", CCNode, _ccbUIResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFullScreenButton", engine::CCControlButton, _ccbFullScreenButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMessage", CCLabelBMFont, _ccbResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_skillNoticeMessage", CCLabelBMFont, _skillNoticeMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewSkill", CCBScenePartsMessageText, _ccbNewSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", engine::CCSprite, _ccbSkillIcon);
-    if (assignOwnMember(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    return pTarget == this && (bindNamedMember(kUpNames, _ccbSpriteUp, pMemberVariableName, pNode) ||
-                               bindNamedMember(kDownNames, _ccbSpriteDw, pMemberVariableName, pNode) ||
-                               bindNamedMember(kArrowNames, _ccbNodeArrow, pMemberVariableName, pNode));
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
+    return assignOwnMember(pTarget, pMemberVariableName, pNode);
 }
 
 engine::SEL_CCControlHandler PowerUpResultScreen::onResolveCCBCCControlSelector(engine::CCObject* pTarget,

@@ -6,8 +6,8 @@
 // Each scene keeps its entry, its columns and its buttons' targets.
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/powerup/PowerUpResultParts.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class CCBScenePartsMessageText;
@@ -57,6 +57,8 @@ protected:
     void openInfoDialog(const char* key);
 
     DialogObj* m_infoDialog = nullptr;  // a child, made on first use
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodeMonster = nullptr;
     engine::CCNode* _ccbNodeSrcStatus = nullptr;

@@ -15,10 +15,10 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCDictionary.h"
@@ -61,26 +61,49 @@ std::string messageLabel(const char* key)
     return text ? text->getCString() : "";
 }
 
-template <class... T>
-void releaseMembers(T*&... members)
-{
-    ((members ? members->release() : void()), ...);
-    ((members = nullptr), ...);
-}
-
 } // namespace
 
 PowerUpSceneBase::~PowerUpSceneBase()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    releaseMembers(_ccbCaption, _ccbSpriteNextExp1, _ccbSpriteNextExp2, _ccbLabelNeedGoldText, _ccbMonsterName,
-                   _ccbBaseIcon, _ccbNodeMat[0], _ccbNodeMat[1], _ccbNodeMat[2], _ccbNodeMat[3], _ccbNodeMat[4],
-                   _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp, _ccbLabelHp, _ccbLabelMp, _ccbLabelAtk, _ccbLabelDef,
-                   _ccbLabelSpd, _ccbLabelInt, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp, _ccbLabelNextExp,
-                   _ccbTextExp, _ccbLabelNeedGold, _ccbButtonPowerUp, _ccbButtonSelect, _ccbRemoveButtons);
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- The scene file ----
+
+BoundMembers PowerUpSceneBase::boundMembers()
+{
+    return {
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbBaseIcon", _ccbBaseIcon),
+        boundMember("_ccbNodeMat1", _ccbNodeMat[0]),
+        boundMember("_ccbNodeMat2", _ccbNodeMat[1]),
+        boundMember("_ccbNodeMat3", _ccbNodeMat[2]),
+        boundMember("_ccbNodeMat4", _ccbNodeMat[3]),
+        boundMember("_ccbNodeMat5", _ccbNodeMat[4]),
+        boundMember("_ccbSpriteGaugeExp", _ccbSpriteGaugeExp),
+        boundMember("_ccbSpriteGaugeExpUp", _ccbSpriteGaugeExpUp),
+        boundMember("_ccbLabelHp", _ccbLabelHp),
+        boundMember("_ccbLabelMp", _ccbLabelMp),
+        boundMember("_ccbLabelAtk", _ccbLabelAtk),
+        boundMember("_ccbLabelDef", _ccbLabelDef),
+        boundMember("_ccbLabelSpd", _ccbLabelSpd),
+        boundMember("_ccbLabelInt", _ccbLabelInt),
+        boundMember("_ccbLabelLv", _ccbLabelLv),
+        boundMember("_ccbLabelLvMax", _ccbLabelLvMax),
+        boundMember("_ccbLabelExp", _ccbLabelExp),
+        boundMember("_ccbLabelNextExp", _ccbLabelNextExp),
+        boundMember("_ccbTextExp", _ccbTextExp),
+        boundMember("_ccbLabelNeedGold", _ccbLabelNeedGold),
+        boundMember("_ccbButtonPowerUp", _ccbButtonPowerUp),
+        boundMember("_ccbButtonSelect", _ccbButtonSelect),
+        boundMember("_ccbRemoveButtons", _ccbRemoveButtons),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbSpriteNextExp1", _ccbSpriteNextExp1),
+        boundMember("_ccbSpriteNextExp2", _ccbSpriteNextExp2),
+        boundMember("_ccbLabelNeedGoldText", _ccbLabelNeedGoldText),
+    };
+}
 
 bool PowerUpSceneBase::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                                  engine::CCNode* pNode)
@@ -88,35 +111,7 @@ bool PowerUpSceneBase::onAssignCCBMemberVariable(engine::CCObject* pTarget, cons
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    using engine::CCLabelTTF;
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelTTF, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", engine::CCNode, _ccbBaseIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat1", engine::CCNode, _ccbNodeMat[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat2", engine::CCNode, _ccbNodeMat[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat3", engine::CCNode, _ccbNodeMat[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat4", engine::CCNode, _ccbNodeMat[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMat5", engine::CCNode, _ccbNodeMat[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", engine::CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", engine::CCScale9Sprite, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHp", CCLabelTTF, _ccbLabelHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMp", CCLabelTTF, _ccbLabelMp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAtk", CCLabelTTF, _ccbLabelAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDef", CCLabelTTF, _ccbLabelDef);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelSpd", CCLabelTTF, _ccbLabelSpd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelInt", CCLabelTTF, _ccbLabelInt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelTTF, _ccbLabelLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelTTF, _ccbLabelLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelTTF, _ccbLabelExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelTTF, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextExp", CCLabelTTF, _ccbTextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", engine::CCLabelBMFont, _ccbLabelNeedGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", engine::CCControlButton, _ccbButtonPowerUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSelect", engine::CCControlButton, _ccbButtonSelect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRemoveButtons", engine::CCNode, _ccbRemoveButtons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp1", engine::CCSprite, _ccbSpriteNextExp1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp2", engine::CCSprite, _ccbSpriteNextExp2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldText", engine::CCLabelBMFont, _ccbLabelNeedGoldText);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return assignOwnMember(pTarget, pMemberVariableName, pNode);
 }
 
@@ -267,22 +262,21 @@ void PowerUpSceneBase::putSlots(picojson::object& body, int baseInventoryId, con
 const picojson::object& PowerUpSceneBase::replyOf(KvHttpResponseData* response)
 {
     static const picojson::object kEmpty;
-    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
-    return root ? *root : kEmpty;
+    return response ? JsonRead::asObject(response->getRoot()) : kEmpty;
 }
 
 bool PowerUpSceneBase::storeMembers(const picojson::object& reply, bool fresh, const savemonsterdata& after,
                                     const std::function<void(const picojson::object&, savemonsterdata&)>& apply)
 {
-    const picojson::object* members = masterdata::asObject(masterdata::find(reply, "powerup"));
-    if (!members) {
+    const picojson::value* members = JsonRead::get(reply, "powerup");
+    if (!members || !members->is<picojson::object>()) {
         return false;
     }
-    for (const auto& entry : *members) {
-        const picojson::object* member = masterdata::asObject(&entry.second);
-        if (!member) {
+    for (const auto& entry : members->get<picojson::object>()) {
+        if (!entry.second.is<picojson::object>()) {
             continue;
         }
+        const picojson::object& member = entry.second.get<picojson::object>();
         const int inventoryId = std::atoi(entry.first.c_str());
         savemonsterdata record;
         if (fresh || !save()->getMonsterDataFromInventoryId(inventoryId, &record, false)) {
@@ -290,7 +284,7 @@ bool PowerUpSceneBase::storeMembers(const picojson::object& reply, bool fresh, c
             record.step = 0;
         }
         record.inventoryId = inventoryId;
-        apply(*member, record);
+        apply(member, record);
         record.gettime = after.gettime;
         save()->setMonsterDataFromInventoryId(inventoryId, &record);
     }

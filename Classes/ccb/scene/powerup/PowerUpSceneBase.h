@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 class CCBScenePartsCaption;
@@ -152,6 +152,8 @@ protected:
     bool m_iconEnabled = true;
     DialogObj* m_warningDialog = nullptr;               // a child of the scene
     engine::CCDictionary* m_statusParameter = nullptr;  // retained
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCSprite* _ccbSpriteNextExp1 = nullptr;

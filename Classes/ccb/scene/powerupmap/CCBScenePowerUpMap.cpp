@@ -10,21 +10,21 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/ExtraMapSteps.h"
 #include "ccb/scene/powerup/PowerUpScreen.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMapStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/ExtraQuestData.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterExtraQuestData.h"
-#include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
@@ -106,7 +106,7 @@ std::string localized(const char* key)
 
 const picojson::array* arrayAt(const picojson::object& entry, const char* key)
 {
-    const picojson::value* v = masterdata::find(entry, key);
+    const picojson::value* v = JsonRead::get(entry, key);
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
@@ -114,7 +114,7 @@ const picojson::array* arrayAt(const picojson::object& entry, const char* key)
 // the result's after record, position by position, at most four.
 void applyMember(const picojson::object& member, savemonsterdata& record, savemonsterdata& after)
 {
-    auto intAt = [&member](const char* key) { return masterdata::toInt(masterdata::find(member, key)); };
+    auto intAt = [&member](const char* key) { return JsonRead::toInt(JsonRead::get(member, key)); };
     record.serialid = intAt("serialid");
     record.lv = intAt("lv");
     record.exp = intAt("exp");
@@ -125,7 +125,7 @@ void applyMember(const picojson::object& member, savemonsterdata& record, savemo
     }
     if (const picojson::array* skills = arrayAt(member, "skill")) {
         for (size_t i = 0; i < skills->size() && i < 4; ++i) {
-            record.skill[i] = masterdata::toInt(&(*skills)[i]);
+            record.skill[i] = JsonRead::toInt(&(*skills)[i]);
             after.skill[i] = record.skill[i];
         }
     }
@@ -208,11 +208,11 @@ void CCBScenePowerUpMap::saveLocalData(KvHttpResponseData* response)
     });
     if (const picojson::array* removed = arrayAt(reply, "material")) {
         for (const picojson::value& id : *removed) {
-            save()->removeExtraQuestData(std::to_string(masterdata::toInt(&id)));
+            save()->removeExtraQuestData(std::to_string(JsonRead::toInt(&id)));
         }
     }
-    const picojson::value* success = masterdata::find(reply, "success");
-    calcCompositeResultData(success ? masterdata::toInt(success) : 1);
+    const picojson::value* success = JsonRead::get(reply, "success");
+    calcCompositeResultData(success ? JsonRead::toInt(success) : 1);
 }
 
 void CCBScenePowerUpMap::calcCompositeResultData(int success)
@@ -249,9 +249,8 @@ void CCBScenePowerUpMap::onHttpRequestCompleted(engine::CCNode* sender, void* re
         const int id = m_compositeData.materialInventoryIds[slot];
         kinds[slot] = id >= 0 && save()->getExtraQuestData(id, &map) ? map.serialid : -1;
     }
-    const picojson::object* root = masterdata::asObject(&reply.getRoot());
-    const picojson::value* found = root ? masterdata::find(*root, "success") : nullptr;
-    const int success = found ? masterdata::toInt(found) : 1;
+    const picojson::object& root = JsonRead::asObject(reply.getRoot());
+    const int success = JsonRead::has(root, "success") ? JsonRead::num(root, "success") : 1;
     CCBScenePowerUpMapStage::setMaterialMapId(kinds);
     saveLocalData(&reply);
     for (int& id : m_compositeData.materialInventoryIds) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
@@ -75,14 +75,23 @@ std::vector<int> CCBScenePowerUpMapStage::cardsFor(int materials)
 
 CCBScenePowerUpMapStage::~CCBScenePowerUpMapStage()
 {
-    engine::CCObject* members[] = {_ccbMonsterNode, _ccbGaugeNode, _ccbLevelNode, _ccbExpGauge,
-                                   _ccbGolemSprite, _ccbFadeLayer, _ccbLevel};
-    for (engine::CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     for (engine::CCSprite* card : _ccbMapSprite) {
         CC_SAFE_RELEASE(card);
     }
+}
+
+BoundMembers CCBScenePowerUpMapStage::boundMembers()
+{
+    return {
+        boundMember("_ccbMonsterNode", _ccbMonsterNode),
+        boundMember("_ccbGaugeNode", _ccbGaugeNode),
+        boundMember("_ccbLevelNode", _ccbLevelNode),
+        boundMember("_ccbExpGauge", _ccbExpGauge),
+        boundMember("_ccbGolemSprite", _ccbGolemSprite),
+        boundMember("_ccbFadeLayer", _ccbFadeLayer),
+        boundMember("_ccbLevel", _ccbLevel),
+    };
 }
 
 bool CCBScenePowerUpMapStage::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -91,13 +100,7 @@ bool CCBScenePowerUpMapStage::onAssignCCBMemberVariable(engine::CCObject* pTarge
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterNode", engine::CCNode, _ccbMonsterNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGaugeNode", engine::CCNode, _ccbGaugeNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevelNode", engine::CCNode, _ccbLevelNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbExpGauge", engine::CCSprite, _ccbExpGauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGolemSprite", engine::CCSprite, _ccbGolemSprite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFadeLayer", engine::CCLayerColor, _ccbFadeLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevel", engine::CCLabelBMFont, _ccbLevel);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     for (int card = 0; card < 11; ++card) {
         char name[32];
         std::snprintf(name, sizeof name, "_ccbMapSprite%02d", card + 1);

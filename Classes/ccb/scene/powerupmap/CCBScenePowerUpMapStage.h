@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -69,6 +69,8 @@ private:
     int m_levelUpCount = 0;
     int m_motion = 0;  // 1 and 2 while the skill motions run
     float m_growType = 0.f;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbMonsterNode = nullptr;
     engine::CCNode* _ccbGaugeNode = nullptr;

@@ -6,9 +6,8 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBStatusDown.h"
 #include "ccb/obj/CCBStatusUp.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerupmap/CCBScenePowerUpMap.h"
-#include "ccb/sceneparts/BoundMemberTable.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -17,6 +16,7 @@
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCLog.h"
@@ -67,19 +67,21 @@ std::string messageLabel(const char* key)
 
 } // namespace
 
-CCBScenePowerUpResultMap::~CCBScenePowerUpResultMap()
+CCBScenePowerUpResultMap::~CCBScenePowerUpResultMap() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePowerUpResultMap::boundMembers()
 {
-    CC_SAFE_RELEASE_NULL(_ccbNodeBg);
-    CC_SAFE_RELEASE_NULL(_ccbUIQuestComplete);
-    CC_SAFE_RELEASE_NULL(_ccbConfirmMessage);
+    return {
+        boundMember("_ccbNodeBg", _ccbNodeBg),
+        boundMember("_ccbUIQuestComplete", _ccbUIQuestComplete),
+        boundMember("_ccbConfirmMessage", _ccbConfirmMessage),
+    };
 }
 
 bool CCBScenePowerUpResultMap::assignOwnMember(engine::CCObject* pTarget, const char* pMemberVariableName,
                                                engine::CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeBg", engine::CCSprite, _ccbNodeBg);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIQuestComplete", engine::CCNode, _ccbUIQuestComplete);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmMessage", engine::CCLabelBMFont, _ccbConfirmMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

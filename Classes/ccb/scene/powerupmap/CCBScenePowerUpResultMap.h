@@ -51,6 +51,8 @@ private:
     bool m_allShown = false;
     bool m_levelledUp = false;
 
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbNodeBg = nullptr;
     engine::CCNode* _ccbUIQuestComplete = nullptr;
     engine::CCLabelBMFont* _ccbConfirmMessage = nullptr;

@@ -13,10 +13,10 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
-#include "ccb/scene/CCBSceneHandler.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/pvp/PvpBattleField.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsOptionNode.h"
 #include "ccb/sceneparts/FellowIconList.h"
@@ -75,13 +75,20 @@ void enableButtons(CCNode* node, bool on)
 CCBScenePvpBattleManual::~CCBScenePvpBattleManual()
 {
     CC_SAFE_RELEASE(m_errorDialog);
-    CC_SAFE_RELEASE(m_fellowList);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpBattleManual::boundMembers()
+{
+    return {
+        boundMember("_ccbFellowList", m_fellowList),
+    };
 }
 
 bool CCBScenePvpBattleManual::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFellowList", CCBScenePartsCommonListView, m_fellowList);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBScenePvpBattleRealTime::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

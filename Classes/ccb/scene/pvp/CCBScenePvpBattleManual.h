@@ -90,6 +90,8 @@ private:
     void showMenu_(bool menu, bool confirm);
 
     DialogObj* m_errorDialog = nullptr;  // retained
+    BoundMembers boundMembers();
+
     CCBScenePartsCommonListView* m_fellowList = nullptr;  // retained; the battle menu's fellows
 };
 

@@ -13,9 +13,9 @@
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/dialog/DialogSlot.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/PvpPartyPager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -239,8 +239,15 @@ CCBScenePvpBattleOfflinePlayerConfirm::~CCBScenePvpBattleOfflinePlayerConfirm()
     for (DialogObj** slot : {&m_confirmDialog, &m_changedDialog, &m_ticketDialog, &m_staminaDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(_txt_buttonNext);
-    CC_SAFE_RELEASE(_backGround);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpBattleOfflinePlayerConfirm::boundMembers()
+{
+    return {
+        boundMember("_txt_buttonNext", _txt_buttonNext),
+        boundMember("_backGround", _backGround),
+    };
 }
 
 bool CCBScenePvpBattleOfflinePlayerConfirm::onAssignCCBMemberVariable(CCObject* pTarget,
@@ -249,8 +256,7 @@ bool CCBScenePvpBattleOfflinePlayerConfirm::onAssignCCBMemberVariable(CCObject* 
     if (PvpPartyConfirmScene::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_txt_buttonNext", CCLabelBMFont, _txt_buttonNext);
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 
@@ -1130,9 +1136,9 @@ void CCBScenePvpBattleOfflinePlayerConfirm::onHttpRequestCompletedManualBattle(C
         return;
     }
     const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    const auto changed = root.find("changed_leader");
-    if (changed != root.end() && changed->second.is<picojson::object>()) {
-        const picojson::object& leader = changed->second.get<picojson::object>();
+    if (const picojson::value* changed = JsonRead::get(root, "changed_leader");
+        changed && changed->is<picojson::object>()) {
+        const picojson::object& leader = changed->get<picojson::object>();
         // The level under either of the two names the server has used for it.
         const int level = JsonRead::has(leader, "def_leader_level") ? JsonRead::num(leader, "def_leader_level")
                                                                      : JsonRead::num(leader, "def_leader_lv");

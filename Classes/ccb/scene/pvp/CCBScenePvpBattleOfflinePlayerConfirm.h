@@ -145,6 +145,8 @@ private:
     void openIntro(const char* timeline);
     void enterLeagueBattle();
 
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _txt_buttonNext = nullptr;  // bound, retained
     engine::CCSprite* _backGround = nullptr;
 

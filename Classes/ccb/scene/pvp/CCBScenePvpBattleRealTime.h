@@ -40,7 +40,7 @@
 #include "battle/SkillManager.h"
 #include "battle/CharacterTouchDelegate.h"
 #include "battle/StageInfo.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "data/GameWebSocket.h"
 #include "sprite/RollCounter.h"

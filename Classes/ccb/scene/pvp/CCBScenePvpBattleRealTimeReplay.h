@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/BattleSequenceDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 
 class BattleCharacter;

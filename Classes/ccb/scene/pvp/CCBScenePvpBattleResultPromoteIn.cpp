@@ -4,8 +4,8 @@
 
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpResultExit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -41,21 +41,22 @@ std::string emblem(int rank)
 
 } // namespace
 
-CCBScenePvpBattleResultPromoteIn::~CCBScenePvpBattleResultPromoteIn()
+CCBScenePvpBattleResultPromoteIn::~CCBScenePvpBattleResultPromoteIn() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePvpBattleResultPromoteIn::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_SpritePromoteBefore);
-    CC_SAFE_RELEASE(_SpritePromoteAfter);
-    CC_SAFE_RELEASE(_backGround);
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_SpritePromoteBefore", _SpritePromoteBefore),
+        boundMember("_SpritePromoteAfter", _SpritePromoteAfter),
+        boundMember("_backGround", _backGround),
+    };
 }
 
 bool CCBScenePvpBattleResultPromoteIn::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                  CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_SpritePromoteBefore", CCSprite, _SpritePromoteBefore);
-    CCB_SCENE_MEMBER_GLUE(this, "_SpritePromoteAfter", CCSprite, _SpritePromoteAfter);
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -4,7 +4,7 @@
 // and comments, taps page through the lines, and the last one leaves for the campaign rewards
 // when any are left, otherwise (the PvP session dropped) for the league menu.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCControl.h"
 
 class CCBScenePartsCaption;
@@ -56,6 +56,8 @@ private:
     void leaveLater(float dt);
     void playSound(engine::CCNode* sender);
     void playJingle(engine::CCNode* sender);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCSprite* _SpritePromoteBefore = nullptr;

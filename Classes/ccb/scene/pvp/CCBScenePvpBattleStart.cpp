@@ -7,7 +7,7 @@
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
@@ -78,11 +78,18 @@ CCBScenePvpBattleStart::~CCBScenePvpBattleStart()
         CC_SAFE_RELEASE(_count_int[i]);
         CC_SAFE_RELEASE(_count_add[i]);
     }
-    CC_SAFE_RELEASE(_LowerNamePos);
-    CC_SAFE_RELEASE(_UpperNamePos);
-    CC_SAFE_RELEASE(_LowerColor);
-    CC_SAFE_RELEASE(_UpperColor);
-    CC_SAFE_RELEASE(_count_text_Root);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpBattleStart::boundMembers()
+{
+    return {
+        boundMember("_LowerNamePos", _LowerNamePos),
+        boundMember("_UpperNamePos", _UpperNamePos),
+        boundMember("_LowerColor", _LowerColor),
+        boundMember("_UpperColor", _UpperColor),
+        boundMember("_count_text_Root", _count_text_Root),
+    };
 }
 
 bool CCBScenePvpBattleStart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -97,11 +104,7 @@ bool CCBScenePvpBattleStart::onAssignCCBMemberVariable(CCObject* pTarget, const 
         CCB_SCENE_MEMBER_GLUE(this, lower.c_str(), CCNode, _LowerPos[i]);
         CCB_SCENE_MEMBER_GLUE(this, upper.c_str(), CCNode, _UpperPos[i]);
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_LowerNamePos", CCNode, _LowerNamePos);
-    CCB_SCENE_MEMBER_GLUE(this, "_UpperNamePos", CCNode, _UpperNamePos);
-    CCB_SCENE_MEMBER_GLUE(this, "_LowerColor", CCLayerColor, _LowerColor);
-    CCB_SCENE_MEMBER_GLUE(this, "_UpperColor", CCLayerColor, _UpperColor);
-    CCB_SCENE_MEMBER_GLUE(this, "_count_text_Root", CCNode, _count_text_Root);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     static const char* const kPlaces[] = {"1", "10", "100"};
     for (int i = 0; i < 3; ++i) {
         const std::string shown = std::string("_count_int_") + kPlaces[i];

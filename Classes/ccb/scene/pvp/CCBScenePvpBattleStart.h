@@ -11,7 +11,7 @@
 #include <string>
 
 #include "battle/CharacterTouchDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GameWebSocket.h"
 
 namespace engine {
@@ -103,6 +103,8 @@ private:
     // Members, retained.
     engine::CCNode* _LowerPos[5] = {};
     engine::CCNode* _UpperPos[5] = {};
+    BoundMembers boundMembers();
+
     engine::CCNode* _LowerNamePos = nullptr;
     engine::CCNode* _UpperNamePos = nullptr;
     engine::CCLayerColor* _LowerColor = nullptr;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBScenePartsCaption;
@@ -38,6 +38,8 @@ public:
 
 private:
     void leave(const std::string& target);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;     // bound members, retained
     engine::CCScrollView* m_ccbScrollView = nullptr;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/pvp/PvpRewardManager.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCScrollView;
@@ -91,6 +91,8 @@ private:
     void registerTouches_(bool on);
     // The selected event's first attend count; 0 without one.
     static int endlessStep_();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCScrollView* _ccbScrollView = nullptr;

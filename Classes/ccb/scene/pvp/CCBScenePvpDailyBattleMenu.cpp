@@ -10,8 +10,8 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -104,25 +104,27 @@ CCBScenePvpDailyBattleMenu::~CCBScenePvpDailyBattleMenu()
     if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
         _ccbScrollView->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_backGround);
-    CC_SAFE_RELEASE(_EffectRankingResult);
-    CC_SAFE_RELEASE(_EffectKami);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_rankupDialog);
     CC_SAFE_RELEASE(m_rankupNotice);
+}
+
+BoundMembers CCBScenePvpDailyBattleMenu::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_backGround", _backGround),
+        boundMember("_EffectRankingResult", _EffectRankingResult),
+        boundMember("_EffectKami", _EffectKami),
+    };
 }
 
 bool CCBScenePvpDailyBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCNode, _backGround);
-    CCB_SCENE_MEMBER_GLUE(this, "_EffectRankingResult", CCBScenePartsPvpRankingResult, _EffectRankingResult);
-    CCB_SCENE_MEMBER_GLUE(this, "_EffectKami", CCBScenePartsPvpEffectKami, _EffectKami);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -23,7 +23,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -106,6 +106,8 @@ private:
     void unlock();
     void setListTouch(bool enabled);
     void setBackEnabled(bool enabled);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;

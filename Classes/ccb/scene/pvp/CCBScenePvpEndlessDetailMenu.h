@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonXL;
@@ -67,6 +67,8 @@ private:
     void selectButton_(engine::CCObject* sender, const std::string& file, engine::CCObject* parameter);
     void leave_(const std::string& file);
     void setFooterUsable_(bool usable);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;

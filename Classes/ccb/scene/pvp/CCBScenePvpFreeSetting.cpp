@@ -8,7 +8,7 @@
 #include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -31,12 +31,19 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 
-CCBScenePvpFreeSetting::~CCBScenePvpFreeSetting() { CC_SAFE_RELEASE(_ccbCaption); }
+CCBScenePvpFreeSetting::~CCBScenePvpFreeSetting() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePvpFreeSetting::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
 
 bool CCBScenePvpFreeSetting::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBDialogConditionObj;
 class CCBScenePartsCaption;
@@ -51,6 +51,8 @@ public:
     CCBDialogConditionObj* getLevelLabel() const { return m_levelLabel; }
 
 private:
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     bool m_leaving = false;
     DialogObj* m_dialog = nullptr;  // a child while open

@@ -9,9 +9,9 @@
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/PvpRivalListView.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -125,10 +125,17 @@ CCBScenePvpFriendsList::~CCBScenePvpFriendsList()
     for (DialogObj** slot : {&m_noticeDialog, &m_changedLeaderDialog, &m_ticketWarningDialog, &m_versusDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(_backGround);
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- Scene file ----
+
+BoundMembers CCBScenePvpFriendsList::boundMembers()
+{
+    return {
+        boundMember("_backGround", _backGround),
+    };
+}
 
 bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
@@ -136,8 +143,8 @@ bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, listSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
                                           pMemberVariableName, pNode);
@@ -567,9 +574,9 @@ void CCBScenePvpFriendsList::onStartReply(CCNode*, void* response)
     m_pvp->setRetryMaintenanceFlag(false);
     updateServerData(&reply);
     const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    auto changed = root.find("changed_leader");
-    if (changed != root.end() && changed->second.is<picojson::object>()) {
-        const picojson::object& leader = changed->second.get<picojson::object>();
+    if (const picojson::value* changed = JsonRead::get(root, "changed_leader");
+        changed && changed->is<picojson::object>()) {
+        const picojson::object& leader = changed->get<picojson::object>();
         m_pvp->updateRivalInfo(JsonRead::num(leader, "def_leader_sid"), JsonRead::num(leader, "def_leader_lv"));
         openChangedLeaderDialog();
         return;

@@ -81,6 +81,8 @@ private:
     DialogObj* placedDialog(DialogObj*& slot, bool centred);
     int battleKind() const;
 
+    BoundMembers boundMembers();
+
     engine::CCSprite* _backGround = nullptr;
 
     PvpSetupManager* m_pvp = nullptr;

@@ -7,8 +7,8 @@
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/friend/CCBSceneFriendsSearch.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -64,17 +64,22 @@ CCBScenePvpFriendsSearch::~CCBScenePvpFriendsSearch()
     for (DialogObj** slot : {&m_inputDialog, &m_messageDialog, &m_foundDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(m_ccbReview);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbSearchMessageWindow);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpFriendsSearch::boundMembers()
+{
+    return {
+        boundMember("m_ccbReview", m_ccbReview),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbSearchMessageWindow", _ccbSearchMessageWindow),
+    };
 }
 
 bool CCBScenePvpFriendsSearch::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbReview", CCNode, m_ccbReview);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSearchMessageWindow", CCNode, _ccbSearchMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

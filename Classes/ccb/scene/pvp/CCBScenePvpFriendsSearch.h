@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "sprite/ThumbnailSpriteDelegate.h"
 
 class CCBScenePartsCaption;
@@ -66,6 +66,8 @@ private:
     void clearEditBox();
     void pressedCaptionBack(engine::CCObject* sender);
     std::string storedComment() const;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* m_ccbReview = nullptr;  // bound, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;

@@ -3,8 +3,8 @@
 #include "battle/pvp/PvpGachaManager.h"
 #include "battle/pvp/PvpRewardManager.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpGachaMenu.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -36,21 +36,24 @@ CCBScenePvpGachaDetail::~CCBScenePvpGachaDetail()
     if (_ccbDetailButton && _ccbDetailButton->getDelegate() == this) {
         _ccbDetailButton->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbDetailButton);
-    CC_SAFE_RELEASE(_backGround);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpGachaDetail::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbDetailButton", _ccbDetailButton),
+        boundMember("_backGround", _backGround),
+    };
 }
 
 bool CCBScenePvpGachaDetail::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDetailButton", CCBScenePartsPvpGachaDetailButton, _ccbDetailButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

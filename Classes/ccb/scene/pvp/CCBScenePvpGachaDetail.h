@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPvpGachaDetailButton.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -58,6 +58,8 @@ private:
     void onSummaryCompleted(engine::CCNode* sender, void* response);
     void layOut();
     void leave(const std::string& file);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;

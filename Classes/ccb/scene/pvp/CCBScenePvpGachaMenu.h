@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListPvpGacha.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -94,6 +94,8 @@ private:
     void openMapBoxDialog();
     void openErrorDialog(int code);
     void changeScene(const std::string& file);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;

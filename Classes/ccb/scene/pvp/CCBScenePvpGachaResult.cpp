@@ -2,8 +2,8 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBPvpGetCardIconObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpGachaMenu.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -91,32 +91,34 @@ CCBScenePvpGachaResult::~CCBScenePvpGachaResult()
     }
     CC_SAFE_RELEASE(m_notice);
     CC_SAFE_RELEASE(m_cards);
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             _ccbCaption, _ccbMapName, _ccbItemName, _ccbFrame, _ccbMonster, _ccbRarityIcon, _ccbRankIcon,
-             _ccbMapImageNode, _ccbMapListNode, _ccbButtonLeftNode, _ccbButtonRightNode, _ccbButtonLeft,
-             _ccbButtonRight, _ccbBackLayer, _ccbBackEffectNode}) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpGachaResult::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbMapName", _ccbMapName),
+        boundMember("_ccbItemName", _ccbItemName),
+        boundMember("_ccbFrame", _ccbFrame),
+        boundMember("_ccbMonster", _ccbMonster),
+        boundMember("_ccbRarityIcon", _ccbRarityIcon),
+        boundMember("_ccbRankIcon", _ccbRankIcon),
+        boundMember("_ccbMapImageNode", _ccbMapImageNode),
+        boundMember("_ccbMapListNode", _ccbMapListNode),
+        boundMember("_ccbButtonLeftNode", _ccbButtonLeftNode),
+        boundMember("_ccbButtonRightNode", _ccbButtonRightNode),
+        boundMember("_ccbButtonLeft", _ccbButtonLeft),
+        boundMember("_ccbButtonRight", _ccbButtonRight),
+        boundMember("_ccbBackLayer", _ccbBackLayer),
+        boundMember("_ccbBackEffectNode", _ccbBackEffectNode),
+    };
 }
 
 bool CCBScenePvpGachaResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapName", CCLabelBMFont, _ccbMapName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbItemName", CCLabelBMFont, _ccbItemName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCSprite, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonster", CCSprite, _ccbMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRarityIcon", CCSprite, _ccbRarityIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRankIcon", CCSprite, _ccbRankIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapImageNode", CCNode, _ccbMapImageNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapListNode", CCNode, _ccbMapListNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonLeftNode", CCNode, _ccbButtonLeftNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRightNode", CCNode, _ccbButtonRightNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonLeft", CCControlButton, _ccbButtonLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonRight", CCControlButton, _ccbButtonRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackLayer", CCLayerColor, _ccbBackLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackEffectNode", CCNode, _ccbBackEffectNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -10,7 +10,7 @@
 
 #include "battle/pvp/PvpGachaManager.h"
 #include "ccb/obj/CCBMapIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCArray;
@@ -96,6 +96,8 @@ private:
     void onResetCompleted(engine::CCNode* sender, void* response);
     void leave(const std::string& file);
     void registerTouches(bool on);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCLabelBMFont* _ccbMapName = nullptr;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/pvp/PvpGachaManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/GachaResultDispInfo.h"
@@ -49,27 +49,25 @@ std::vector<PvpGachaResultRewardData> drawnPrizes()
 
 } // namespace
 
-CCBScenePvpGachaStage::~CCBScenePvpGachaStage()
+CCBScenePvpGachaStage::~CCBScenePvpGachaStage() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePvpGachaStage::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbFingerNode);
-    CC_SAFE_RELEASE(_ccbArrowNode);
-    CC_SAFE_RELEASE(_ccbBallNode);
-    CC_SAFE_RELEASE(_ccbHandleNode);
-    CC_SAFE_RELEASE(m_ccbMonster);
-    CC_SAFE_RELEASE(m_ccbMap);
-    CC_SAFE_RELEASE(m_ccbCircleWhite);
+    return {
+        boundMember("_ccbFingerNode", _ccbFingerNode),
+        boundMember("_ccbArrowNode", _ccbArrowNode),
+        boundMember("_ccbBallNode", _ccbBallNode),
+        boundMember("_ccbHandleNode", _ccbHandleNode),
+        boundMember("m_ccbMonster", m_ccbMonster),
+        boundMember("m_ccbMap", m_ccbMap),
+        boundMember("m_ccbCircleWhite", m_ccbCircleWhite),
+    };
 }
 
 bool CCBScenePvpGachaStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFingerNode", CCNode, _ccbFingerNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbArrowNode", CCNode, _ccbArrowNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBallNode", CCNode, _ccbBallNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbHandleNode", CCNode, _ccbHandleNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbMonster", CCSprite, m_ccbMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbMap", CCSprite, m_ccbMap);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCircleWhite", CCSprite, m_ccbCircleWhite);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCSprite;
@@ -58,6 +58,8 @@ private:
     void playSpin(float dt);
     void playRoll(float dt);
     void setSinglePrize();
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbFingerNode = nullptr;  // bound members, retained
     engine::CCNode* _ccbArrowNode = nullptr;

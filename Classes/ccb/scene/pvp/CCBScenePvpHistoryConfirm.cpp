@@ -1,8 +1,8 @@
 #include "ccb/scene/pvp/CCBScenePvpHistoryConfirm.h"
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -26,22 +26,25 @@ constexpr int kDecidePriority = -130;
 
 CCBScenePvpHistoryConfirm::~CCBScenePvpHistoryConfirm()
 {
-    CC_SAFE_RELEASE(_ccbLayerBlack);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_buttonDecide);
-    CC_SAFE_RELEASE(_ccb_PlayerPanel);
-    CC_SAFE_RELEASE(_ccb_OpponentPanel);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_statusParameter);
+}
+
+BoundMembers CCBScenePvpHistoryConfirm::boundMembers()
+{
+    return {
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_buttonDecide", _buttonDecide),
+        boundMember("_ccb_PlayerPanel", _ccb_PlayerPanel),
+        boundMember("_ccb_OpponentPanel", _ccb_OpponentPanel),
+    };
 }
 
 bool CCBScenePvpHistoryConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonDecide", CCControlButton, _buttonDecide);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_PlayerPanel", CCBScenePartsPvpPartyHistoryPanel, _ccb_PlayerPanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_OpponentPanel", CCBScenePartsPvpPartyHistoryPanel, _ccb_OpponentPanel);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

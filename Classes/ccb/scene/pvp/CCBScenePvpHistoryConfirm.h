@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
@@ -48,6 +48,8 @@ public:
     CCBScenePartsPvpPartyHistoryPanel* getOpponentPanel() const { return _ccb_OpponentPanel; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCLayerColor* _ccbLayerBlack = nullptr;  // bound members, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCControlButton* _buttonDecide = nullptr;

@@ -4,8 +4,8 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -78,17 +78,27 @@ CCBScenePvpHistorySelect::~CCBScenePvpHistorySelect()
     if (m_ccbScrollView && m_ccbScrollView->getDelegate() == this) {
         m_ccbScrollView->setDelegate(nullptr);
     }
-    CCObject* members[] = {m_ccbScrollView,         _ccbCaption,           _ccbLabelHaveCnt,
-                           _ccbPopHint,             m_ccbScrollBar,        _ccbWorldViewNode,
-                           _ccb_ChangeHistoryRoot,  _ccb_ChangeFriendRoot, _ccb_ChangeFreeRoot,
-                           _ccb_ChangeRankMatchRoot};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     // The scene's own dialog slots hold a reference of their own, open or not.
     for (DialogObj** slot : {&m_noRecordDialog, &m_versusDialog}) {
         dropDialog(*slot);
     }
+}
+
+BoundMembers CCBScenePvpHistorySelect::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbPopHint", _ccbPopHint),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccb_ChangeHistoryRoot", _ccb_ChangeHistoryRoot),
+        boundMember("_ccb_ChangeFriendRoot", _ccb_ChangeFriendRoot),
+        boundMember("_ccb_ChangeFreeRoot", _ccb_ChangeFreeRoot),
+        boundMember("_ccb_ChangeRankMatchRoot", _ccb_ChangeRankMatchRoot),
+    };
 }
 
 bool CCBScenePvpHistorySelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -97,16 +107,7 @@ bool CCBScenePvpHistorySelect::onAssignCCBMemberVariable(CCObject* pTarget, cons
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopHint", CCBScenePartsPopFriendHint, _ccbPopHint);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ChangeHistoryRoot", CCNode, _ccb_ChangeHistoryRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ChangeFriendRoot", CCNode, _ccb_ChangeFriendRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ChangeFreeRoot", CCNode, _ccb_ChangeFreeRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ChangeRankMatchRoot", CCNode, _ccb_ChangeRankMatchRoot);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
                                           pMemberVariableName, pNode);

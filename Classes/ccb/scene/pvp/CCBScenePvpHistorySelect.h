@@ -94,6 +94,8 @@ private:
     const char* backTarget() const;
     void buildList();
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound members, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;

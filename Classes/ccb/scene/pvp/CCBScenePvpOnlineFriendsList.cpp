@@ -9,11 +9,11 @@
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRivalListView.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -90,10 +90,17 @@ CCBScenePvpOnlineFriendsList::~CCBScenePvpOnlineFriendsList()
          {&m_noFriendsDialog, &m_partyConfirmDialog, &m_matchingFailDialog, &m_messageDialog, &m_sortDialog}) {
         dropDialog(*slot);
     }
-    CC_SAFE_RELEASE(_backGround);
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- Scene file ----
+
+BoundMembers CCBScenePvpOnlineFriendsList::boundMembers()
+{
+    return {
+        boundMember("_backGround", _backGround),
+    };
+}
 
 bool CCBScenePvpOnlineFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                              CCNode* pNode)
@@ -101,8 +108,8 @@ bool CCBScenePvpOnlineFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, 
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCNode, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, listSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
                                           pMemberVariableName, pNode);

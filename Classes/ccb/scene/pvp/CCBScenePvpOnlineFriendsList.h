@@ -125,6 +125,8 @@ private:
     void leaveDelegate();
     bool isKind11() const;
 
+    BoundMembers boundMembers();
+
     engine::CCNode* _backGround = nullptr;
 
     bool m_requestInProcess = false;

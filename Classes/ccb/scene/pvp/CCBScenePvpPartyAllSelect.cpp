@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListPartyAllSelect.h"
 #include "data/KvHttpClient.h"

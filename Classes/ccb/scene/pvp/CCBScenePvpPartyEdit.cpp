@@ -11,9 +11,9 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/dialog/DialogSlot.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyAllSelect.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -224,15 +224,8 @@ bool CCBScenePvpPartyEdit::checkSetLeader()
 
 CCBScenePvpPartyEdit::~CCBScenePvpPartyEdit()
 {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             _ccbNodePanel, _ccbLayerBlack, _ccbCaption, _buttonAllChange, _ccbPanels, _buttonConfirmChange,
-             _ccbConfirmChangeMessage, _ccb_PageRoot, _ccb_ConfirmRoot, _ccb_PvpTacticsChange, _ccb_UnUsedSkill,
-             m_nextParameter}) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(m_nextParameter);
     for (DialogObj* dialog : {m_resetDialog, m_confirmDialog, m_warningDialog}) {
         if (dialog) {
             dialog->setDelegate(nullptr);
@@ -249,27 +242,38 @@ SEL_CCControlHandler CCBScenePvpPartyEdit::onResolveCCBCCControlSelector(CCObjec
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+namespace {
+
+const char* const kMarkers[CCBScenePvpPartyEdit::kSlotCount] = {
+    "_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3", "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
+
+} // namespace
+
+BoundMembers CCBScenePvpPartyEdit::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_buttonAllChange", _buttonAllChange),
+        boundMember("_ccbPanels", _ccbPanels),
+        boundMember("_buttonConfirmChange", _buttonConfirmChange),
+        boundMember("_ccbConfirmChangeMessage", _ccbConfirmChangeMessage),
+        boundMember("_ccb_PageRoot", _ccb_PageRoot),
+        boundMember("_ccb_ConfirmRoot", _ccb_ConfirmRoot),
+        boundMember("_ccb_PvpTacticsChange", _ccb_PvpTacticsChange),
+        boundMember("_ccb_UnUsedSkill", _ccb_UnUsedSkill),
+    };
+    addBoundMembers(table, kMarkers, _ccbSpritePageOn);
+    return table;
+}
+
 bool CCBScenePvpPartyEdit::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    static const char* const kMarkers[kSlotCount] = {"_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3",
-                                                     "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        CCB_SCENE_MEMBER_GLUE(this, kMarkers[slot], CCSprite, _ccbSpritePageOn[slot]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonAllChange", CCControlButton, _buttonAllChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPanels", CCNode, _ccbPanels);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonConfirmChange", CCControlButton, _buttonConfirmChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmChangeMessage", CCLabelBMFont, _ccbConfirmChangeMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_PageRoot", CCNode, _ccb_PageRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ConfirmRoot", CCNode, _ccb_ConfirmRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_PvpTacticsChange", CCBScenePartsPvpTacticsChange, _ccb_PvpTacticsChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_UnUsedSkill", CCBScenePartsPvpUnUsedSkill, _ccb_UnUsedSkill);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePvpTeamData.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -158,6 +158,8 @@ private:
     void restorePanelsAfterMove();
     void setConfirmEnabled(bool enabled);
     bool isConfirmPending() const;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCLayerColor* _ccbLayerBlack = nullptr;

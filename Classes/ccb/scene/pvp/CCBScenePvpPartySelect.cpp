@@ -4,9 +4,9 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyEdit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPartySelectList.h"
@@ -44,7 +44,7 @@ bool CCBScenePvpPartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, pickerSlots());
+    CCB_MEMBER_TABLE_GLUE(this, pickerSlots());
     if (pTarget == this && std::string(pMemberVariableName) == "_text_PossessNum") {
         MessageManager messages;
         return setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget,

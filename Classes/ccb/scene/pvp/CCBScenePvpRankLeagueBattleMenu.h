@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -49,6 +49,8 @@ private:
     void createMenuList();
     void selectButton_(const char* file);
     void leave(const std::string& file);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;

@@ -4,8 +4,8 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpResultExit.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
@@ -59,17 +59,22 @@ CCBScenePvpRankLeagueBattleResult::~CCBScenePvpRankLeagueBattleResult()
         m_rankupDialog->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_rankupDialog);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbResultPop);
-    CC_SAFE_RELEASE(_backGround);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpRankLeagueBattleResult::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbResultPop", _ccbResultPop),
+        boundMember("_backGround", _backGround),
+    };
 }
 
 bool CCBScenePvpRankLeagueBattleResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                   CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultPop", CCBScenePartsPvpRankLeagueBattleResult, _ccbResultPop);
-    CCB_SCENE_MEMBER_GLUE(this, "_backGround", CCSprite, _backGround);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCControl.h"
 
 class CCBScenePartsCaption;
@@ -70,6 +70,8 @@ private:
     void openRankupDialog();
     void leaveLater();
     void leave(float dt);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsPvpRankLeagueBattleResult* _ccbResultPop = nullptr;

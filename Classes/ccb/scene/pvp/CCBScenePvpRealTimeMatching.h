@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GameWebSocket.h"
 
 class CCBScenePartsCaption;
@@ -88,6 +88,8 @@ private:
     DialogObj* newMatchingDialog_(DialogObj*& slot);
     bool startReply(void* response);
     void leaveDelegate();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCScrollView* _ccbScrollView = nullptr;

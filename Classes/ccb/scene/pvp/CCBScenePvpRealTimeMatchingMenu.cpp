@@ -10,8 +10,8 @@
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpSceneOut.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -63,15 +63,21 @@ CCBScenePvpRealTimeMatchingMenu::~CCBScenePvpRealTimeMatchingMenu()
 {
     CC_SAFE_RELEASE(m_selectDialog);
     CC_SAFE_RELEASE(m_conditionDialog);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePvpRealTimeMatchingMenu::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+    };
 }
 
 bool CCBScenePvpRealTimeMatchingMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                 CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCScrollView, _ccbScrollView);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

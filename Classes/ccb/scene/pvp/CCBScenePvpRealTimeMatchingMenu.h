@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBDialogBtnObj;
 class CCBDialogConditionObj;
@@ -72,6 +72,8 @@ public:
 private:
     void openConfirmation_();
     void closeDialog_(DialogObj* dialog);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     engine::CCScrollView* _ccbScrollView = nullptr;

@@ -9,8 +9,8 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -74,6 +74,8 @@ bool explained(int state) { return state == 20 || state == 30; }
 } // namespace
 
 CCBScenePvpTrialMenu::~CCBScenePvpTrialMenu() = default;
+
+int CCBScenePvpTrialMenu::getFooterTab() const { return CCBScenePartsFooter::kPvp; }
 
 int CCBScenePvpTrialMenu::firstPvpState()
 {

@@ -46,6 +46,7 @@ public:
 
     CCBScenePvpTrialMenu() = default;
     ~CCBScenePvpTrialMenu() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBScenePvpTrialMenu);
 
     void onEnter() override;

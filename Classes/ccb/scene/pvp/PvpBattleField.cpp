@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 
 #include <cstdio>
+#include "data/MasterMonsterData.h"
 #include "sprite/CCSpriteGage.h"
 
 using namespace engine;

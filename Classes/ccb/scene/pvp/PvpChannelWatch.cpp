@@ -4,7 +4,7 @@
 
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/JsonRead.h"
 #include "data/ConnectionStateManager.h"

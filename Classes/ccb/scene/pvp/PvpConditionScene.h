@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "data/KvHttpClient.h"

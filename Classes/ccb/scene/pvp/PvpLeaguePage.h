@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPvpBarButtons.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -50,6 +50,8 @@ protected:
     void initFooter(const char* marquee);
     // The list at its top, this page its scroll delegate, the scroll bar on it and unlocked.
     void scrollToTop();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsPvpBarButtons* _ccbDetailButton = nullptr;

@@ -15,20 +15,23 @@ PvpMenuListScene::~PvpMenuListScene()
     if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
         _ccbScrollView->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_friendList);
-    CC_SAFE_RELEASE(_mailList);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers PvpMenuListScene::boundMembers()
+{
+    return {
+        boundMember("_friendList", _friendList),
+        boundMember("_mailList", _mailList),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
 }
 
 bool PvpMenuListScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_friendList", CCNode, _friendList);
-    CCB_SCENE_MEMBER_GLUE(this, "_mailList", CCNode, _mailList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

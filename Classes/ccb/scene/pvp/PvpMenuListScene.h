@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBScenePartsCaption;
@@ -42,6 +42,8 @@ protected:
     // The footer's file (a plain character string) as the next scene, once: no keypad or
     // footer menu; false while leaving already.
     bool takeFooterScene(engine::CCObject* target);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _friendList = nullptr;  // bound members, retained
     engine::CCNode* _mailList = nullptr;

@@ -19,14 +19,31 @@ constexpr int kLastTutorialStep = 99;
 
 PvpPartyConfirmScene::~PvpPartyConfirmScene()
 {
-    for (CCObject* member : std::initializer_list<CCObject*>{_ccbNodePanel, _ccbPanels, _ccbLayerBlack, _ccbCaption,
-                                                             _buttonNext, _ccb_PageRoot, _ccb_ConfirmRoot,
-                                                             _ccbConfirmChangeMessage, m_statusParameter}) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(m_statusParameter);
+}
+
+namespace {
+
+const char* const kMarkers[PvpPartyConfirmScene::kSlotCount] = {
+    "_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3", "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
+
+} // namespace
+
+BoundMembers PvpPartyConfirmScene::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbPanels", _ccbPanels),
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_buttonNext", _buttonNext),
+        boundMember("_ccb_PageRoot", _ccb_PageRoot),
+        boundMember("_ccb_ConfirmRoot", _ccb_ConfirmRoot),
+        boundMember("_ccbConfirmChangeMessage", _ccbConfirmChangeMessage),
+    };
+    addBoundMembers(table, kMarkers, _ccbSpritePageOn);
+    return table;
 }
 
 bool PvpPartyConfirmScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -34,19 +51,7 @@ bool PvpPartyConfirmScene::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    static const char* const kMarkers[kSlotCount] = {"_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3",
-                                                     "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        CCB_SCENE_MEMBER_GLUE(this, kMarkers[slot], CCSprite, _ccbSpritePageOn[slot]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPanels", CCNode, _ccbPanels);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonNext", CCControlButton, _buttonNext);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_PageRoot", CCNode, _ccb_PageRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccb_ConfirmRoot", CCNode, _ccb_ConfirmRoot);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmChangeMessage", CCLabelBMFont, _ccbConfirmChangeMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -5,7 +5,7 @@
 // and the way to a member's status page. Each confirmation keeps its own class-wide copy of
 // the five parties (handed in here), its rules, requests and dialogs.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePvpTeamData.h"
 #include "engine/extensions/CCControl.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
@@ -59,6 +59,8 @@ protected:
     // Leaving for the file: no keypad, the pager's page (when there is a pager) chosen and
     // shown as the still panel, no footer menu, the caption out, the out timeline, input off.
     void leaveWithChosenPage(const char* file);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCNode* _ccbPanels = nullptr;

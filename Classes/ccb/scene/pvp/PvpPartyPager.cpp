@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsPvpPartySelectPanel.h"
 #include "engine/engine.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ccb/dialog/DialogObjDelegate.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/GameWebSocket.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -119,6 +119,8 @@ protected:
     static void pingWithMatch(const picojson::object& message);
     // "pvp/load/getuserinfo" for the rival of the battle code.
     void requestRivalInfo(int rivalUserId, engine::SEL_CallFuncND completion);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;

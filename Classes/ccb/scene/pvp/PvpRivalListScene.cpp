@@ -3,8 +3,8 @@
 #include "ccb/dialog/DialogSlot.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpRivalListView.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -29,14 +29,14 @@ long long now() { return static_cast<long long>(Clock::wallSeconds()); }
 PvpRivalListScene::~PvpRivalListScene()
 {
     CC_SAFE_RELEASE(m_nextSceneParameter);
-    releaseMemberSlots(listSlots());
+    releaseBoundMembers(listSlots());
 }
 
-std::vector<PopMemberSlot> PvpRivalListScene::listSlots()
+BoundMembers PvpRivalListScene::listSlots()
 {
-    return {popMember("m_ccbScrollView", m_ccbScrollView), popMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
-            popMember("m_ccbScrollBar", m_ccbScrollBar),   popMember("_ccbCaption", _ccbCaption),
-            popMember("_friendRoot", _friendRoot),         popMember("_ccbReloadButton", _ccbReloadButton)};
+    return {boundMember("m_ccbScrollView", m_ccbScrollView), boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+            boundMember("m_ccbScrollBar", m_ccbScrollBar),   boundMember("_ccbCaption", _ccbCaption),
+            boundMember("_friendRoot", _friendRoot),         boundMember("_ccbReloadButton", _ccbReloadButton)};
 }
 
 CCBScenePartsListPvpFriendList* PvpRivalListScene::getList() const { return pvprivallist::listOf(m_ccbScrollView); }

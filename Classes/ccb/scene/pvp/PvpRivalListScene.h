@@ -59,7 +59,7 @@ protected:
     explicit PvpRivalListScene(const char* file) : m_file(file) {}
 
     // The members both lists bind from their scene files, by name and kind.
-    std::vector<PopMemberSlot> listSlots();
+    BoundMembers listSlots();
     // Entry: the animation manager, the footer's observer on the PvP tab, the caption and the
     // header above the list, the list's delegate; the next timeline is "SceneIn".
     void enterRivalList();

@@ -8,7 +8,7 @@
 #include "ccb/navi/CCBNaviCharactor.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
@@ -101,24 +101,29 @@ float designHeight() { return CCDirector::sharedDirector()->getWinSize().height;
 
 CCBSceneShop::~CCBSceneShop()
 {
-    CC_SAFE_RELEASE(_ccbButtonNode);
-    CC_SAFE_RELEASE(_naviChara);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_shopDialog);
 }
+
+BoundMembers CCBSceneShop::boundMembers()
+{
+    return {
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_naviChara", _naviChara),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
+}
+
+int CCBSceneShop::getFooterTab() const { return CCBScenePartsFooter::kShop; }
 
 bool CCBSceneShop::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_naviChara", CCBNaviCharactor, _naviChara);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -40,6 +40,7 @@ public:
 
     CCBSceneShop() : CCBScenePaymentLayer(AndroidPay::kTagShop) {}
     ~CCBSceneShop() override;
+    int getFooterTab() const override;
     CREATE_FUNC(CCBSceneShop);
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -89,6 +90,8 @@ private:
     void onGachaLayoutCompleted(engine::CCNode* sender, void* response);
     void pressedCaptionBack(engine::CCObject* sender);
     bool isPublisherBuild() const { return m_configValue == kPublisherBuild; }
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBNaviCharactor* _naviChara = nullptr;

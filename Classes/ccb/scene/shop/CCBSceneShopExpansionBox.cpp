@@ -4,9 +4,9 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/shop/CCBSceneShopExpansionMap.h"
 #include "ccb/scene/shop/ShopGemPayment.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"

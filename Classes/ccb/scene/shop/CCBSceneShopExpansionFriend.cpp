@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/shop/ShopGemPayment.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"

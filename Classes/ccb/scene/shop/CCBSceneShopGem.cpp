@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -50,11 +50,7 @@ int intOf(CCDictionary* dict, const char* key)
 
 CCBSceneShopGem::~CCBSceneShopGem()
 {
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbPurchaseGuideNode);
-    CC_SAFE_RELEASE(_ccbPopAgeConfirm);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_nextParameter);
 }
 
@@ -64,16 +60,23 @@ SEL_CCControlHandler CCBSceneShopGem::onResolveCCBCCControlSelector(CCObject* pT
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneShopGem::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbPurchaseGuideNode", _ccbPurchaseGuideNode),
+        boundMember("_ccbPopAgeConfirm", _ccbPopAgeConfirm),
+    };
+}
+
 bool CCBSceneShopGem::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPurchaseGuideNode", CCNode, _ccbPurchaseGuideNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopAgeConfirm", CCBScenePartsPopAgeConfirm, _ccbPopAgeConfirm);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

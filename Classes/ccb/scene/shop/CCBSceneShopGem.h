@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListShopGem.h"
 #include "ccb/sceneparts/CCBScenePartsPopAgeConfirm.h"
 #include "common/MyStoreHandler.h"
@@ -88,6 +88,8 @@ private:
     void setSceneOut(const char* file);
     void setControlsEnabled(bool enabled);
     void pressedCaptionBack(engine::CCObject* sender);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

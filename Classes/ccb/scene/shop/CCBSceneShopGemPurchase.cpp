@@ -5,8 +5,8 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -44,7 +44,7 @@ CCBSceneShopGemPurchase::~CCBSceneShopGemPurchase()
 {
     // The store registration goes with MyStoreHandler's destructor.
     CC_SAFE_RELEASE(m_purchaseDialog);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_payment);
     CC_SAFE_RELEASE(m_status);
 }
@@ -55,13 +55,20 @@ SEL_CCControlHandler CCBSceneShopGemPurchase::onResolveCCBCCControlSelector(CCOb
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneShopGemPurchase::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
+
 bool CCBSceneShopGemPurchase::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                         CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "common/MyStoreHandler.h"
 
 class CCBScenePartsCaption;
@@ -72,6 +72,8 @@ private:
     void closePurchaseDialog();
     void leaveWithError(const char* file);
     void pressedCaptionBack(engine::CCObject* sender);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;
     PaymentManager* m_payment = nullptr;  // retained

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 #include "ccb/sceneparts/CCBScenePartsListMedalReward.h"
 #include "engine/extensions/CCScrollView.h"
@@ -67,6 +67,8 @@ private:
     void resetPosition();
     void setSceneOut(const char* file);
     void pressedCaptionBack(engine::CCObject* sender);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

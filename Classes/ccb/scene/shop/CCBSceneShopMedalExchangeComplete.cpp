@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/shop/ShopSceneFlow.h"
 #include "ccb/scene/shop/CCBSceneShopMedalExchangeConfirm.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/JsonRead.h"
@@ -46,14 +46,7 @@ const MedalRewardData* chosenReward()
 
 } // namespace
 
-CCBSceneShopMedalExchangeComplete::~CCBSceneShopMedalExchangeComplete()
-{
-    CC_SAFE_RELEASE(_ccbButtonNode);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbLabelHaveCnt);
-    CC_SAFE_RELEASE(_text_PossessNum);
-    CC_SAFE_RELEASE(_ccbHaveCntNode);
-}
+CCBSceneShopMedalExchangeComplete::~CCBSceneShopMedalExchangeComplete() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneShopMedalExchangeComplete::onResolveCCBCCControlSelector(CCObject* pTarget,
                                                                                      const char* pSelectorName)
@@ -62,17 +55,24 @@ SEL_CCControlHandler CCBSceneShopMedalExchangeComplete::onResolveCCBCCControlSel
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneShopMedalExchangeComplete::boundMembers()
+{
+    return {
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_text_PossessNum", _text_PossessNum),
+        boundMember("_ccbHaveCntNode", _ccbHaveCntNode),
+    };
+}
+
 bool CCBSceneShopMedalExchangeComplete::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                   CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_text_PossessNum", CCLabelBMFont, _text_PossessNum);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbHaveCntNode", CCNode, _ccbHaveCntNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

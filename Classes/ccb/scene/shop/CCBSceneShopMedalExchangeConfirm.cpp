@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/shop/ShopSceneFlow.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "data/KvSaveDataManager.h"
@@ -24,14 +24,7 @@ constexpr int kCaptionIcon = 101;
 
 } // namespace
 
-CCBSceneShopMedalExchangeConfirm::~CCBSceneShopMedalExchangeConfirm()
-{
-    CC_SAFE_RELEASE(_ccbButtonNode);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbLabelHaveCnt);
-    CC_SAFE_RELEASE(_text_PossessNum);
-    CC_SAFE_RELEASE(_ccbHaveCntNode);
-}
+CCBSceneShopMedalExchangeConfirm::~CCBSceneShopMedalExchangeConfirm() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneShopMedalExchangeConfirm::onResolveCCBCCControlSelector(CCObject* pTarget,
                                                                                     const char* pSelectorName)
@@ -40,17 +33,24 @@ SEL_CCControlHandler CCBSceneShopMedalExchangeConfirm::onResolveCCBCCControlSele
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneShopMedalExchangeConfirm::boundMembers()
+{
+    return {
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_text_PossessNum", _text_PossessNum),
+        boundMember("_ccbHaveCntNode", _ccbHaveCntNode),
+    };
+}
+
 bool CCBSceneShopMedalExchangeConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                  CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_text_PossessNum", CCLabelBMFont, _text_PossessNum);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbHaveCntNode", CCNode, _ccbHaveCntNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsMedalConfirm.h"
 
 namespace engine {
@@ -44,6 +44,8 @@ private:
     void showPanel();
     void setSceneOut(const char* file);
     void pressedCaptionBack(engine::CCObject* sender);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

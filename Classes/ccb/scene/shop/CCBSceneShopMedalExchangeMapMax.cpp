@@ -47,8 +47,7 @@ CCBSceneShopMedalExchangeMapMax::~CCBSceneShopMedalExchangeMapMax()
         m_notice->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_notice);
-    CC_SAFE_RELEASE(_ccbButtonNode);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBSceneShopMedalExchangeMapMax::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -58,14 +57,21 @@ SEL_CCControlHandler CCBSceneShopMedalExchangeMapMax::onResolveCCBCCControlSelec
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneShopMedalExchangeMapMax::boundMembers()
+{
+    return {
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
+}
+
 bool CCBSceneShopMedalExchangeMapMax::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                 CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

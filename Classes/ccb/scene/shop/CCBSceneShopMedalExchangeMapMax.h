@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class DialogObj;
@@ -37,6 +37,8 @@ private:
     void openNotice();
     void setSceneOut(const char* file);
     void pressedCaptionBack(engine::CCObject* sender);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbButtonNode = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;

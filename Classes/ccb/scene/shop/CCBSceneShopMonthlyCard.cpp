@@ -1,8 +1,8 @@
 #include "ccb/scene/shop/CCBSceneShopMonthlyCard.h"
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -27,7 +27,14 @@ CCBSceneShopMonthlyCard::~CCBSceneShopMonthlyCard()
 {
     dropDialog(m_dialog);
     CC_SAFE_RELEASE(m_status);
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneShopMonthlyCard::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneShopMonthlyCard::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -36,7 +43,7 @@ bool CCBSceneShopMonthlyCard::onAssignCCBMemberVariable(CCObject* pTarget, const
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

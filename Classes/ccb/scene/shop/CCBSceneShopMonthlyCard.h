@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBScenePartsCaption;
 class ConnectStatus;
@@ -45,6 +45,8 @@ private:
     void createConfirmDialog();
     void createMonthlyCardDialog(const char* text, const char* buttonName);
     void setSceneOut(const char* file);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // member, retained
     DialogObj* m_dialog = nullptr;                // retained

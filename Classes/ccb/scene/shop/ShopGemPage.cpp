@@ -2,7 +2,7 @@
 
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "common/CCLocalizedString.h"
 

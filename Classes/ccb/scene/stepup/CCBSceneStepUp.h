@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/savemonsterdata.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/savemonsterdata.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 class CCBScenePartsCaption;
@@ -210,6 +210,8 @@ private:
     int m_freeSlots = 4;
     int m_nextNumber = 1;
     int m_shownButtons = 0;  // skill buttons on the skill page, inherited ones included
+    BoundMembers boundMembers();
+
     CCSpriteButtonSkillTrans* m_skillButtons[8] = {};  // retained
     bool m_showSkillColumns = false;
     bool m_confirmPending = false;

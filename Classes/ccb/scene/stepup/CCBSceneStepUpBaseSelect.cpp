@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPopStatus.h"
@@ -52,13 +52,7 @@ bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
 
 } // namespace
 
-CCBSceneStepUpBaseSelect::~CCBSceneStepUpBaseSelect()
-{
-    CCObject* members[] = {_ccbScenePartsPopStatus, _ccbLabelHaveCnt, _ccbMessageWindow};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+CCBSceneStepUpBaseSelect::~CCBSceneStepUpBaseSelect() { releaseBoundMembers(boundMembers()); }
 
 bool CCBSceneStepUpBaseSelect::isOwnGrid(CCNode* node) const
 {
@@ -77,11 +71,18 @@ SEL_CCControlHandler CCBSceneStepUpBaseSelect::onResolveCCBCCControlSelector(CCO
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneStepUpBaseSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbMessageWindow", _ccbMessageWindow),
+    };
+}
+
 bool CCBSceneStepUpBaseSelect::assignOwnMember(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);

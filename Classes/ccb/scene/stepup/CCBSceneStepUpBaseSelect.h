@@ -57,6 +57,8 @@ private:
     void openNextScene();
     void onCheckMonsterCompleted(engine::CCNode* sender, void* response);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsPopStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;
     engine::CCNode* _ccbMessageWindow = nullptr;

@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/stepup/StepUpWidgets.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -21,6 +20,7 @@
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
@@ -61,17 +61,37 @@ bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
 CCBSceneStepUpConfirm::~CCBSceneStepUpConfirm()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption, _ccbMonsterName, _ccbBaseIcon, _ccbImgBaseStepLv, _ccbLabelNeedGold,
-                           _ccbLabelNeedGoldText, _ccbTextNextExp, _ccbSpriteGaugeExp, _ccbSpriteGaugeExpUp,
-                           _ccbSpriteNextExp1, _ccbSpriteNextExp2, _ccbLabelLv, _ccbLabelLvMax, _ccbLabelExp,
-                           _ccbLabelNextExp, _ccbButtonYes, _ccbButtonNo, _ccbTutorialArrowNode1,
-                           _ccbTutorialArrowNode2, _ccbTextExp, _ccbBaseStatus, _ccbBaseSkill};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCLabelBMFont* label : m_values) {
-        CC_SAFE_RELEASE(label);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneStepUpConfirm::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbBaseIcon", _ccbBaseIcon),
+        boundMember("_ccbImgBaseStepLv", _ccbImgBaseStepLv),
+        boundMember("_ccbLabelNeedGold", _ccbLabelNeedGold),
+        boundMember("_ccbLabelNeedGoldText", _ccbLabelNeedGoldText),
+        boundMember("_ccbTextNextExp", _ccbTextNextExp),
+        boundMember("_ccbSpriteGaugeExp", _ccbSpriteGaugeExp),
+        boundMember("_ccbSpriteGaugeExpUp", _ccbSpriteGaugeExpUp),
+        boundMember("_ccbSpriteNextExp1", _ccbSpriteNextExp1),
+        boundMember("_ccbSpriteNextExp2", _ccbSpriteNextExp2),
+        boundMember("_ccbLabelLv", _ccbLabelLv),
+        boundMember("_ccbLabelLvMax", _ccbLabelLvMax),
+        boundMember("_ccbLabelExp", _ccbLabelExp),
+        boundMember("_ccbLabelNextExp", _ccbLabelNextExp),
+        boundMember("_ccbButtonYes", _ccbButtonYes),
+        boundMember("_ccbButtonNo", _ccbButtonNo),
+        boundMember("_ccbTutorialArrowNode1", _ccbTutorialArrowNode1),
+        boundMember("_ccbTutorialArrowNode2", _ccbTutorialArrowNode2),
+        boundMember("_ccbTextExp", _ccbTextExp),
+        boundMember("_ccbBaseStatus", _ccbBaseStatus),
+        boundMember("_ccbBaseSkill", _ccbBaseSkill),
+    };
+    addBoundMembers(table, kValueNames, m_values);
+    return table;
 }
 
 bool CCBSceneStepUpConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -80,31 +100,7 @@ bool CCBSceneStepUpConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const c
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    for (int i = 0; i < 6; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kValueNames[i], CCLabelBMFont, m_values[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", CCNode, _ccbBaseIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbImgBaseStepLv", CCSprite, _ccbImgBaseStepLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", CCLabelBMFont, _ccbLabelNeedGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGoldText", CCLabelBMFont, _ccbLabelNeedGoldText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextNextExp", CCLabelBMFont, _ccbTextNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, _ccbSpriteGaugeExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExpUp", CCNode, _ccbSpriteGaugeExpUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp1", CCNode, _ccbSpriteNextExp1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteNextExp2", CCNode, _ccbSpriteNextExp2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelBMFont, _ccbLabelLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelBMFont, _ccbLabelLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelBMFont, _ccbLabelExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonYes", CCControlButton, _ccbButtonYes);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNo", CCControlButton, _ccbButtonNo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", CCNode, _ccbTutorialArrowNode1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", CCNode, _ccbTutorialArrowNode2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextExp", CCNode, _ccbTextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseStatus", CCNode, _ccbBaseStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseSkill", CCNode, _ccbBaseSkill);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

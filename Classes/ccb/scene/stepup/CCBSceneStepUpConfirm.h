@@ -3,7 +3,7 @@
 // material selection, no and back return to the base selection. In the first step-up guide only
 // yes leads on, marked by a cursor.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
@@ -52,6 +52,8 @@ private:
     void fillExperience(int level, int exp, int maxLevel, float growType);
     void fillSkills(const int skills[4]);
     void placeCursor();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCLabelBMFont* _ccbMonsterName = nullptr;

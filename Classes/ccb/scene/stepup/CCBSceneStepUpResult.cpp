@@ -8,10 +8,10 @@
 #include "battle/CharacterManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/stepup/StepUpWidgets.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -25,6 +25,7 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterSkillData.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCLog.h"
@@ -92,24 +93,41 @@ bool isGuideStep(int step) { return step == 0 || step == 10 || step == 20 || ste
 
 } // namespace
 
-CCBSceneStepUpResult::~CCBSceneStepUpResult()
+CCBSceneStepUpResult::~CCBSceneStepUpResult() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneStepUpResult::boundMembers()
 {
-    CCObject* members[] = {_ccbNodeMonster,   _ccbNodeSrcStatus, _ccbNodeDstStatus,  _ccbLevelLabel,
-                           _ccbTextNextExp,   _ccbLabelNextExp,  _ccbTextGetExp,     _ccbLabelGetExp,
-                           _ccbButtonContinue, _ccbButtonOther,  _ccbButtonEnd,      _ccbMonsterName,
-                           _ccbCaption,       _ccbUIDenjuMore,   _ccbUIResultMessage, _ccbFullScreenButton,
-                           _ccbResultMessage, _skillNoticeMessage, _confirmMessage,  _ccbNewSkill,
-                           _ccbSkillIcon,     _ccbStepLvNode,    _ccbImgResultMsgStepLv, _ccbMaxLevelMiddle,
-                           _ccbMaxLevelBack,  _ccbMaxLevelLabel};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCNode* mark : m_marks) {
-        CC_SAFE_RELEASE(mark);
-    }
-    for (CCNode* gauge : m_gauges) {
-        CC_SAFE_RELEASE(gauge);
-    }
+    BoundMembers table = {
+        boundMember("_ccbNodeMonster", _ccbNodeMonster),
+        boundMember("_ccbNodeSrcStatus", _ccbNodeSrcStatus),
+        boundMember("_ccbNodeDstStatus", _ccbNodeDstStatus),
+        boundMember("_ccbLevelLabel", _ccbLevelLabel),
+        boundMember("_ccbTextNextExp", _ccbTextNextExp),
+        boundMember("_ccbLabelNextExp", _ccbLabelNextExp),
+        boundMember("_ccbTextGetExp", _ccbTextGetExp),
+        boundMember("_ccbLabelGetExp", _ccbLabelGetExp),
+        boundMember("_ccbButtonContinue", _ccbButtonContinue),
+        boundMember("_ccbButtonOther", _ccbButtonOther),
+        boundMember("_ccbButtonEnd", _ccbButtonEnd),
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbUIDenjuMore", _ccbUIDenjuMore),
+        boundMember("_ccbUIResultMessage", _ccbUIResultMessage),
+        boundMember("_ccbFullScreenButton", _ccbFullScreenButton),
+        boundMember("_ccbResultMessage", _ccbResultMessage),
+        boundMember("_skillNoticeMessage", _skillNoticeMessage),
+        boundMember("_confirmMessage", _confirmMessage),
+        boundMember("_ccbNewSkill", _ccbNewSkill),
+        boundMember("_ccbSkillIcon", _ccbSkillIcon),
+        boundMember("_ccbStepLvNode", _ccbStepLvNode),
+        boundMember("_ccbImgResultMsgStepLv", _ccbImgResultMsgStepLv),
+        boundMember("_ccbMaxLevelMiddle", _ccbMaxLevelMiddle),
+        boundMember("_ccbMaxLevelBack", _ccbMaxLevelBack),
+        boundMember("_ccbMaxLevelLabel", _ccbMaxLevelLabel),
+    };
+    addBoundMembers(table, kMarkNames, m_marks);
+    addBoundMembers(table, kGaugeNames, m_gauges);
+    return table;
 }
 
 bool CCBSceneStepUpResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -118,38 +136,7 @@ bool CCBSceneStepUpResult::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    for (int i = 0; i < 15; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kMarkNames[i], CCNode, m_marks[i]);
-    }
-    for (int i = 0; i < 4; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kGaugeNames[i], CCNode, m_gauges[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMonster", CCNode, _ccbNodeMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeSrcStatus", CCNode, _ccbNodeSrcStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeDstStatus", CCNode, _ccbNodeDstStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevelLabel", CCLabelBMFont, _ccbLevelLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextNextExp", CCLabelBMFont, _ccbTextNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, _ccbLabelNextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextGetExp", CCLabelBMFont, _ccbTextGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelGetExp", CCLabelBMFont, _ccbLabelGetExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonContinue", CCControlButton, _ccbButtonContinue);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOther", CCControlButton, _ccbButtonOther);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEnd", CCControlButton, _ccbButtonEnd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIDenjuMore", CCNode, _ccbUIDenjuMore);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUIResultMessage", CCNode, _ccbUIResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFullScreenButton", CCControlButton, _ccbFullScreenButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMessage", CCLabelTTF, _ccbResultMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_skillNoticeMessage", CCLabelBMFont, _skillNoticeMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_confirmMessage", CCLabelBMFont, _confirmMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNewSkill", CCBScenePartsMessageText, _ccbNewSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillIcon", CCSprite, _ccbSkillIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStepLvNode", CCNode, _ccbStepLvNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbImgResultMsgStepLv", CCSprite, _ccbImgResultMsgStepLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaxLevelMiddle", CCLabelBMFont, _ccbMaxLevelMiddle);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaxLevelBack", CCLabelBMFont, _ccbMaxLevelBack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaxLevelLabel", CCNode, _ccbMaxLevelLabel);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/MasterSkillData.h"
 
 class CCBScenePartsCaption;
@@ -80,6 +80,8 @@ private:
     int m_guideMessageId = 0;
     CCBScenePartsSupportMessage* m_supportMessage = nullptr;
     DialogObj* m_warningDialog = nullptr;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodeMonster = nullptr;
     engine::CCNode* _ccbNodeSrcStatus = nullptr;

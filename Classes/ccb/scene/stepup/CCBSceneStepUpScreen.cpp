@@ -11,12 +11,12 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/stepup/StepUpWidgets.h"
 #include "ccb/scene/stepup/CCBSceneStepUpStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -31,7 +31,6 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
 #include "data/MessageManager.h"
@@ -120,7 +119,7 @@ void removeValue(std::vector<int>& list, int id)
 
 const picojson::array* arrayAt(const picojson::object& entry, const char* key)
 {
-    const picojson::value* v = masterdata::find(entry, key);
+    const picojson::value* v = JsonRead::get(entry, key);
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
@@ -134,7 +133,7 @@ void applySkills(const picojson::object& member, savemonsterdata& record)
         }
         std::map<int, int> byFamily;
         for (const picojson::value& v : *skills) {
-            const int id = masterdata::toInt(&v);
+            const int id = JsonRead::toInt(&v);
             MasterSkillData skill;
             if (!master()->getSkillData(id, &skill)) {
                 continue;
@@ -172,30 +171,61 @@ CCPoint dialogCentre()
 CCBSceneStepUp::~CCBSceneStepUp()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    CC_SAFE_RELEASE(_ccbBaseNode);
-    CC_SAFE_RELEASE(_ccbMatNode);
     for (CCSpriteButtonSkillTrans*& button : m_skillButtons) {
         CC_SAFE_RELEASE_NULL(button);
     }
-    for (Side* side : {&m_base, &m_material}) {
-        CCObject* members[] = {side->name,  side->icon,     side->nextExpText, side->gauge,   side->level,
-                               side->levelMax, side->exp,   side->nextExp,     side->step,    side->status,
-                               side->skills};
-        for (CCObject* member : members) {
-            CC_SAFE_RELEASE(member);
-        }
-        for (CCLabelBMFont* label : side->values) {
-            CC_SAFE_RELEASE(label);
-        }
-    }
-    CCObject* members[] = {_ccbCaption,          _ccbLabelNeedGold,    _ccbSkillBaseLabel,     _ccbSkillMatLabel,
-                           _ccbResultMonsterIconSkill, _ccbUseGoldSkill, _ccbDecideButtonSkill, _ccbSkillSelectIcons,
-                           _ccbSkillListIcons,   _ccbNoBaseSkillLabel, _ccbNoMatSkillLabel,    _ccbSwitchMenu,
-                           _ccbTokugiButton,     _ccbLeaderTokuseiButton, _ccbButtonPowerUp,   _ccbTutorialArrowNode1,
-                           _ccbTutorialArrowNode2, _ccbStepUpButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneStepUp::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbMonsterName", m_base.name),
+        boundMember("_ccbMatMonsterName", m_material.name),
+        boundMember("_ccbBaseNode", _ccbBaseNode),
+        boundMember("_ccbMatNode", _ccbMatNode),
+        boundMember("_ccbBaseIcon", m_base.icon),
+        boundMember("_ccbMatBaseIcon", m_material.icon),
+        boundMember("_ccbTextBaseNextExp", m_base.nextExpText),
+        boundMember("_ccbTextMatNextExp", m_material.nextExpText),
+        boundMember("_ccbSpriteGaugeExp", m_base.gauge),
+        boundMember("_ccbSpriteMatGaugeExp", m_material.gauge),
+        boundMember("_ccbLabelLv", m_base.level),
+        boundMember("_ccbLabelMatLv", m_material.level),
+        boundMember("_ccbLabelLvMax", m_base.levelMax),
+        boundMember("_ccbLabelMatLvMax", m_material.levelMax),
+        boundMember("_ccbLabelExp", m_base.exp),
+        boundMember("_ccbLabelMatExp", m_material.exp),
+        boundMember("_ccbLabelNextExp", m_base.nextExp),
+        boundMember("_ccbLabelMatNextExp", m_material.nextExp),
+        boundMember("_ccbimgBaseStepLv", m_base.step),
+        boundMember("_ccbimgMatStepLv", m_material.step),
+        boundMember("_ccbBaseStatus", m_base.status),
+        boundMember("_ccbMatStatus", m_material.status),
+        boundMember("_ccbBaseSkill", m_base.skills),
+        boundMember("_ccbMatSkill", m_material.skills),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbLabelNeedGold", _ccbLabelNeedGold),
+        boundMember("_ccbSkillBaseLabel", _ccbSkillBaseLabel),
+        boundMember("_ccbSkillMatLabel", _ccbSkillMatLabel),
+        boundMember("_ccbResultMonsterIconSkill", _ccbResultMonsterIconSkill),
+        boundMember("_ccbUseGoldSkill", _ccbUseGoldSkill),
+        boundMember("_ccbDecideButtonSkill", _ccbDecideButtonSkill),
+        boundMember("_ccbSkillSelectIcons", _ccbSkillSelectIcons),
+        boundMember("_ccbSkillListIcons", _ccbSkillListIcons),
+        boundMember("_ccbNoBaseSkillLabel", _ccbNoBaseSkillLabel),
+        boundMember("_ccbNoMatSkillLabel", _ccbNoMatSkillLabel),
+        boundMember("_ccbSwitchMenu", _ccbSwitchMenu),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+        boundMember("_ccbButtonPowerUp", _ccbButtonPowerUp),
+        boundMember("_ccbTutorialArrowNode1", _ccbTutorialArrowNode1),
+        boundMember("_ccbTutorialArrowNode2", _ccbTutorialArrowNode2),
+        boundMember("_ccbStepUpButton", _ccbStepUpButton),
+    };
+    addBoundMembers(table, kValueNames[0], m_base.values);
+    addBoundMembers(table, kValueNames[1], m_material.values);
+    return table;
 }
 
 bool CCBSceneStepUp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -203,52 +233,7 @@ bool CCBSceneStepUp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pM
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    for (int i = 0; i < 6; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kValueNames[0][i], CCLabelBMFont, m_base.values[i]);
-        CCB_SCENE_MEMBER_GLUE(this, kValueNames[1][i], CCLabelBMFont, m_material.values[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, m_base.name);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatMonsterName", CCLabelBMFont, m_material.name);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", CCNode, _ccbBaseNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatNode", CCNode, _ccbMatNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseIcon", CCNode, m_base.icon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatBaseIcon", CCNode, m_material.icon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextBaseNextExp", CCLabelBMFont, m_base.nextExpText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTextMatNextExp", CCLabelBMFont, m_material.nextExpText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteGaugeExp", CCScale9Sprite, m_base.gauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteMatGaugeExp", CCScale9Sprite, m_material.gauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLv", CCLabelBMFont, m_base.level);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatLv", CCLabelBMFont, m_material.level);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLvMax", CCLabelBMFont, m_base.levelMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatLvMax", CCLabelBMFont, m_material.levelMax);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelExp", CCLabelBMFont, m_base.exp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatExp", CCLabelBMFont, m_material.exp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNextExp", CCLabelBMFont, m_base.nextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelMatNextExp", CCLabelBMFont, m_material.nextExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbimgBaseStepLv", CCSprite, m_base.step);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbimgMatStepLv", CCSprite, m_material.step);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseStatus", CCNode, m_base.status);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatStatus", CCNode, m_material.status);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseSkill", CCNode, m_base.skills);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMatSkill", CCNode, m_material.skills);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedGold", CCLabelBMFont, _ccbLabelNeedGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillBaseLabel", CCLabelBMFont, _ccbSkillBaseLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillMatLabel", CCLabelBMFont, _ccbSkillMatLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIconSkill", CCNode, _ccbResultMonsterIconSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGoldSkill", CCBScenePartsMessageText, _ccbUseGoldSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButtonSkill", CCControlButton, _ccbDecideButtonSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillSelectIcons", CCNode, _ccbSkillSelectIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillListIcons", CCNode, _ccbSkillListIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoBaseSkillLabel", CCNode, _ccbNoBaseSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoMatSkillLabel", CCNode, _ccbNoMatSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSwitchMenu", CCMenu, _ccbSwitchMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTokugiButton", CCControlButton, _ccbTokugiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderTokuseiButton", CCControlButton, _ccbLeaderTokuseiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonPowerUp", CCControlButton, _ccbButtonPowerUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode1", CCNode, _ccbTutorialArrowNode1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTutorialArrowNode2", CCNode, _ccbTutorialArrowNode2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStepUpButton", CCNode, _ccbStepUpButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 
@@ -843,10 +828,8 @@ void CCBSceneStepUp::makeConfirmDialog()
     m_skillView = m_leaderView = nullptr;
     m_confirmDialog = DialogObj::dialogWithFrameNode(this, 1);
     m_confirmDialog->setDelegate(this);
-    const float height = frameHeight();
-    if (height == 480.f || height == 512.f || height == 568.f) {
-        m_confirmDialog->setPosition(dialogCentre());
-    }
+    // At the centre on every frame (a frame of another height would leave it at the corner).
+    m_confirmDialog->setPosition(dialogCentre());
     m_confirmDialog->addItemTitleString(localized("CCBSCENESTEPUP_1072_0"), kYellow, "title");
     if (auto* panel = dynamic_cast<CCBScenePartsStepUp*>(
             CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsStepUp::kFile))) {
@@ -1264,10 +1247,8 @@ void CCBSceneStepUp::createPostData(picojson::object& body) const
 void CCBSceneStepUp::saveLocalData(KvHttpResponseData* response)
 {
     calcCompositeBaseResultData();
-    const picojson::object* root = response ? masterdata::asObject(&response->getRoot()) : nullptr;
     static const picojson::object kEmpty;
-    const picojson::object& reply = root ? *root : kEmpty;
-    auto intAt = [&reply](const char* key) { return masterdata::toInt(masterdata::find(reply, key)); };
+    const picojson::object& reply = response ? JsonRead::asObject(response->getRoot()) : kEmpty;
 
     const int baseId = m_compositeData.baseInventoryId;
     savemonsterdata record = owned(baseId);
@@ -1277,17 +1258,15 @@ void CCBSceneStepUp::saveLocalData(KvHttpResponseData* response)
     record.lv = kept("lv", record.lv);
     record.exp = kept("exp", record.exp);
     savemonster::readPlusValuesKept(reply, record);
-    const int material = intAt("material");
-    if (const picojson::object* members = masterdata::asObject(masterdata::find(reply, "stepup"))) {
-        for (const auto& entry : *members) {
-            if (const picojson::object* member = masterdata::asObject(&entry.second)) {
-                applySkills(*member, record);
-            }
+    const int material = JsonRead::num(reply, "material");
+    for (const auto& entry : JsonRead::object(reply, "stepup")) {
+        if (entry.second.is<picojson::object>()) {
+            applySkills(entry.second.get<picojson::object>(), record);
         }
     }
     save()->setMonsterDataFromInventoryId(baseId, &record);
     if (m_isGuide) {
-        const int key = intAt("key_id");
+        const int key = JsonRead::num(reply, "key_id");
         savemonsterdata copy = record;
         copy.inventoryId = key;
         save()->setMonsterDataFromInventoryId(key, &copy);
@@ -1321,12 +1300,12 @@ void CCBSceneStepUp::onHttpRequestCompleted(CCNode*, void* response)
     }
     const int baseKind = owned(m_compositeData.baseInventoryId).serialid;
     const int materialKind = owned(m_compositeData.materialInventoryId).serialid;
-    const picojson::object* root = masterdata::asObject(&data.getRoot());
-    const picojson::value* success = root ? masterdata::find(*root, "success") : nullptr;
+    const picojson::object& root = JsonRead::asObject(data.getRoot());
+    const int success = JsonRead::has(root, "success") ? JsonRead::num(root, "success") : 1;
     saveLocalData(&data);
     CCBSceneStepUpStage::s_CompositeData.baseKindId = baseKind;
     CCBSceneStepUpStage::s_CompositeData.materialKindId = materialKind;
-    CCBSceneStepUpStage::s_CompositeData.success = success ? masterdata::toInt(success) : 1;
+    CCBSceneStepUpStage::s_CompositeData.success = success;
     const savemonsterdata& after = m_compositeResultData.monsters[StepUpResultData::kAfter];
     Log::writef(LogLevel::Info, "stepup", "saved %04d at step %d, material %04d removed",
                 m_compositeData.baseInventoryId, after.step, m_compositeData.materialInventoryId);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "engine/base/CCLog.h"
 
@@ -22,8 +22,15 @@ CCBSceneStepUpStage::~CCBSceneStepUpStage()
     if (CCBAnimationManager* manager = animationOf(_ccbBaseNode)) {
         manager->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbBaseNode);
-    CC_SAFE_RELEASE(_ccbMaterialNode);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneStepUpStage::boundMembers()
+{
+    return {
+        boundMember("_ccbBaseNode", _ccbBaseNode),
+        boundMember("_ccbMaterialNode", _ccbMaterialNode),
+    };
 }
 
 bool CCBSceneStepUpStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -32,8 +39,7 @@ bool CCBSceneStepUpStage::onAssignCCBMemberVariable(CCObject* pTarget, const cha
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseNode", CCNode, _ccbBaseNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaterialNode", CCNode, _ccbMaterialNode);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

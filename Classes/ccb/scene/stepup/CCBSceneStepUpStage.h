@@ -3,7 +3,7 @@
 // other, the base runs its skill motions and a fanfare plays; a tap skips the show, and once the
 // fanfare has been stopped a tap opens the result.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 // The pair the staging shows: the two kinds and the reply's success.
 struct StepUpStageData {
@@ -64,6 +64,8 @@ private:
     int m_soundState = 2;
     float m_soundWait = 0.f;
     bool m_followMotion = false;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbBaseNode = nullptr;
     engine::CCNode* _ccbMaterialNode = nullptr;

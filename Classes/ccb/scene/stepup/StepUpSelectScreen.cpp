@@ -30,7 +30,7 @@ bool StepUpSelectScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     if (pTarget == this && std::strcmp(pMemberVariableName, "_ccbScrollView") == 0) {
         if (!bindRetainedMember<CCBScenePartsIconListView>(_ccbScrollView, isOwnGrid(pNode) ? pNode : nullptr)) {
             CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);

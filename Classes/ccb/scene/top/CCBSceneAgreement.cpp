@@ -7,8 +7,8 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpResponseData.h"
@@ -50,24 +50,28 @@ CCBSceneAgreement::~CCBSceneAgreement()
         m_dialog->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_dialog);
-    CCObject* members[] = {_ccbButtonAgreement, _ccbButtonOK, _ccbButtonNG, _ccbLayerNGBack, _ccbLayerChangeBack};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- Scene file ----
+
+BoundMembers CCBSceneAgreement::boundMembers()
+{
+    return {
+        boundMember("_ccbButtonAgreement", _ccbButtonAgreement),
+        boundMember("_ccbButtonOK", _ccbButtonOK),
+        boundMember("_ccbButtonNG", _ccbButtonNG),
+        boundMember("_ccbLayerNGBack", _ccbLayerNGBack),
+        boundMember("_ccbLayerChangeBack", _ccbLayerChangeBack),
+    };
+}
 
 bool CCBSceneAgreement::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonAgreement", CCControlButton, _ccbButtonAgreement);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNG", CCControlButton, _ccbButtonNG);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerNGBack", CCLayerColor, _ccbLayerNGBack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerChangeBack", CCLayerColor, _ccbLayerChangeBack);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     static const char* const kLabels[][2] = {
         {"_text_Attention", "MESSAGE_SCENE_AGREEMENT_NOTE"},
         {"_text_Detail", "MESSAGE_SCENE_AGREEMENT_HEADER"},

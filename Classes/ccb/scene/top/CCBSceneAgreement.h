@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -60,6 +60,8 @@ private:
     DialogObj* newDialog(int tag);
     void closeDialog();
     bool isDialogShown() const;
+
+    BoundMembers boundMembers();
 
     engine::CCControlButton* _ccbButtonAgreement = nullptr;
     engine::CCControlButton* _ccbButtonOK = nullptr;

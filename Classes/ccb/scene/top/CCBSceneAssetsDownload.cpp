@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "ccb/scene/CCBSceneBoot.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsAssetsDownload.h"
 #include "ccb/sceneparts/CCBScenePartsPopSupport.h"
 #include "common/CCLocalizedString.h"
@@ -148,13 +148,7 @@ CCBSceneAssetsDownload::~CCBSceneAssetsDownload()
         }
         m_pages->release();
     }
-    CCObject* members[] = {_ccbNodeCharacterPos, _ccbNodeUnitL,     _ccbNodeUnitR,   _ccbNodeIndicatorPos,
-                           _ccbLabelName,        _ccbLabelFlavorText, _text_Download, _text_Attention,
-                           _ccbGaugeBar,         _ccbLabelDownloadPercent, _ccbLayerNGBack, m_ccbDeckNode,
-                           _ccbRightArrow,       _ccbLeftArrow};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     for (CCNode* indicator : _ccbSpritePageOn) {
         CC_SAFE_RELEASE(indicator);
     }
@@ -163,26 +157,33 @@ CCBSceneAssetsDownload::~CCBSceneAssetsDownload()
     }
 }
 
+BoundMembers CCBSceneAssetsDownload::boundMembers()
+{
+    return {
+        boundMember("_ccbNodeCharacterPos", _ccbNodeCharacterPos),
+        boundMember("_ccbNodeUnitL", _ccbNodeUnitL),
+        boundMember("_ccbNodeUnitR", _ccbNodeUnitR),
+        boundMember("_ccbNodeIndicatorPos", _ccbNodeIndicatorPos),
+        boundMember("_ccbLabelName", _ccbLabelName),
+        boundMember("_ccbLabelFlavorText", _ccbLabelFlavorText),
+        boundMember("_text_Download", _text_Download),
+        boundMember("_text_Attention", _text_Attention),
+        boundMember("_ccbGaugeBar", _ccbGaugeBar),
+        boundMember("_ccbLabelDownloadPercent", _ccbLabelDownloadPercent),
+        boundMember("_ccbLayerNGBack", _ccbLayerNGBack),
+        boundMember("m_ccbDeckNode", m_ccbDeckNode),
+        boundMember("_ccbRightArrow", _ccbRightArrow),
+        boundMember("_ccbLeftArrow", _ccbLeftArrow),
+    };
+}
+
 bool CCBSceneAssetsDownload::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeCharacterPos", CCNode, _ccbNodeCharacterPos);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeUnitL", CCNode, _ccbNodeUnitL);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeUnitR", CCNode, _ccbNodeUnitR);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeIndicatorPos", CCNode, _ccbNodeIndicatorPos);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelName", CCNode, _ccbLabelName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelFlavorText", CCNode, _ccbLabelFlavorText);
-    CCB_SCENE_MEMBER_GLUE(this, "_text_Download", CCNode, _text_Download);
-    CCB_SCENE_MEMBER_GLUE(this, "_text_Attention", CCNode, _text_Attention);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGaugeBar", CCBGaugeBarObj, _ccbGaugeBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelDownloadPercent", CCNode, _ccbLabelDownloadPercent);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerNGBack", CCNode, _ccbLayerNGBack);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbDeckNode", CCNode, m_ccbDeckNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRightArrow", CCNode, _ccbRightArrow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeftArrow", CCNode, _ccbLeftArrow);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     for (int i = 0; i < kCharacters; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "_ccbSpritePageOn%02d", i + 1);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ccb/obj/CCBGaugeBarObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/KvAssetsManagerDelegate.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
 
@@ -105,6 +105,8 @@ private:
     void startArchiveUnpack();
     void showProgress();
     void showPercentText(const char* text);
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodeCharacterPos = nullptr;
     engine::CCNode* _ccbNodeUnitL = nullptr;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"

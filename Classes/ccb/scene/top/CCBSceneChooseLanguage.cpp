@@ -2,8 +2,8 @@
 
 #include "ccb/obj/BoundMembers.h"
 #include "ccb/scene/CCBSceneBoot.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -28,12 +28,16 @@ int g_chosenLanguage = 0;
 int CCBSceneChooseLanguage::getChosenLanguage() { return g_chosenLanguage; }
 void CCBSceneChooseLanguage::setChosenLanguage(int language) { g_chosenLanguage = language; }
 
-CCBSceneChooseLanguage::~CCBSceneChooseLanguage()
+CCBSceneChooseLanguage::~CCBSceneChooseLanguage() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneChooseLanguage::boundMembers()
 {
-    CCObject* members[] = {_taiwenbutton, _thLanguage, _thBlack, _thPNGBlack};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_taiwenbutton", _taiwenbutton),
+        boundMember("_thLanguage", _thLanguage),
+        boundMember("_thBlack", _thBlack),
+        boundMember("_thPNGBlack", _thPNGBlack),
+    };
 }
 
 bool CCBSceneChooseLanguage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -42,10 +46,7 @@ bool CCBSceneChooseLanguage::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_taiwenbutton", CCControlButton, _taiwenbutton);
-    CCB_SCENE_MEMBER_GLUE(this, "_thLanguage", CCSprite, _thLanguage);
-    CCB_SCENE_MEMBER_GLUE(this, "_thBlack", CCSprite, _thBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_thPNGBlack", CCSprite, _thPNGBlack);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

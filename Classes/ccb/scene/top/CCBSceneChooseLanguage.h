@@ -2,7 +2,7 @@
 // Language choice: English, Thai, Vietnamese or Chinese; the choice goes to the server, then the
 // search paths follow it and the asset download of the first pack opens.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -36,6 +36,8 @@ public:
     static void setChosenLanguage(int language);
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCControlButton* _taiwenbutton = nullptr;
     engine::CCSprite* _thLanguage = nullptr;
     engine::CCSprite* _thBlack = nullptr;

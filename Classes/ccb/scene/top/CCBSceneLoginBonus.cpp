@@ -8,7 +8,7 @@
 #include "ccb/obj/CCBLoginBonusCont.h"
 #include "ccb/obj/CCBLoginBonusTitle.h"
 #include "ccb/obj/CCBLoginBonusTotal.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsLoginReaward.h"
 #include "ccb/sceneparts/CCBScenePartsLoginReawardNext.h"
 #include "ccb/sceneparts/CCBScenePartsStampPanel.h"
@@ -17,6 +17,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
@@ -24,6 +25,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "data/TutorialManager.h"
 #include "engine/core/CCDirector.h"
@@ -53,25 +55,6 @@ namespace {
 
 const unsigned kMapKeyType = 8;
 
-const picojson::value* member(const picojson::object& o, const char* key)
-{
-    auto it = o.find(key);
-    return it == o.end() ? nullptr : &it->second;
-}
-
-// A JSON number truncated to an integer; 0 when absent or not a number.
-int number(const picojson::object& o, const char* key)
-{
-    const picojson::value* v = member(o, key);
-    return v && v->is<double>() ? static_cast<int>(v->get<double>()) : 0;
-}
-
-std::string text(const picojson::object& o, const char* key)
-{
-    const picojson::value* v = member(o, key);
-    return v && v->is<std::string>() ? v->get<std::string>() : "";
-}
-
 // The reward fields every form shares; amounts above 0 are pending rewards.
 struct Rewards {
     int friendPoint = 0;
@@ -81,20 +64,19 @@ struct Rewards {
     std::vector<LoginBonusKeyValue> mapKeys;
 
     Rewards(const picojson::object& o, const char* friendKey)
-        : friendPoint(number(o, friendKey)), coin(number(o, "coin")), gold(number(o, "gold"))
+        : friendPoint(JsonRead::num(o, friendKey)), coin(JsonRead::num(o, "coin")), gold(JsonRead::num(o, "gold"))
     {
         for (const char* key : {"monster1_id", "monster2_id", "monster3_id"}) {
-            if (int id = number(o, key); id > 0) {
+            if (int id = JsonRead::num(o, key); id > 0) {
                 monsterIds.push_back(id);
             }
         }
-        const picojson::value* keys = member(o, "map_key");
+        const picojson::value* keys = JsonRead::get(o, "map_key");
         if (keys && keys->is<picojson::array>()) {
             for (const picojson::value& k : keys->get<picojson::array>()) {
-                const picojson::object empty;
-                const picojson::object& key = k.is<picojson::object>() ? k.get<picojson::object>() : empty;
-                mapKeys.push_back({kMapKeyType, number(key, "map_key_id"), number(key, "map_key_count"),
-                                   text(key, "map_key_name"), "", true});
+                const picojson::object& key = JsonRead::asObject(k);
+                mapKeys.push_back({kMapKeyType, JsonRead::num(key, "map_key_id"), JsonRead::num(key, "map_key_count"),
+                                   JsonRead::str(key, "map_key_name"), "", true});
             }
         }
     }
@@ -129,8 +111,8 @@ std::shared_ptr<E> reward(const picojson::object& o)
     }
     auto e = std::make_shared<E>();
     r.into(*e);
-    e->day = number(o, "day");
-    e->text = text(o, "text");
+    e->day = JsonRead::num(o, "day");
+    e->text = JsonRead::str(o, "text");
     return e;
 }
 
@@ -141,7 +123,7 @@ std::shared_ptr<LoginNextBonusElement> preview(const picojson::object& o, bool w
         return nullptr;
     }
     auto e = std::make_shared<LoginNextBonusElement>();
-    e->day = withDay ? number(o, "day") : 0;
+    e->day = withDay ? JsonRead::num(o, "day") : 0;
     e->friendPoint = r.friendPoint;
     e->coin = r.coin;
     e->gold = r.gold;
@@ -153,13 +135,13 @@ std::shared_ptr<LoginNextBonusElement> preview(const picojson::object& o, bool w
 
 const picojson::object* object(const picojson::object& o, const char* key)
 {
-    const picojson::value* v = member(o, key);
+    const picojson::value* v = JsonRead::get(o, key);
     return v && v->is<picojson::object>() ? &v->get<picojson::object>() : nullptr;
 }
 
 const picojson::array* array(const picojson::object& o, const char* key)
 {
-    const picojson::value* v = member(o, key);
+    const picojson::value* v = JsonRead::get(o, key);
     return v && v->is<picojson::array>() ? &v->get<picojson::array>() : nullptr;
 }
 
@@ -183,21 +165,21 @@ void CCBSceneLoginBonus::parseLoginBonusData(const picojson::object& bonus)
 {
     LoginBonusData& data = m_loginBonusData;
     data.clear();
-    if (member(bonus, "rush_count")) {
-        data.rushCount = number(bonus, "rush_count");
+    if (JsonRead::get(bonus, "rush_count")) {
+        data.rushCount = JsonRead::num(bonus, "rush_count");
     }
-    if (member(bonus, "total_count")) {
-        data.totalCount = number(bonus, "total_count");
+    if (JsonRead::get(bonus, "total_count")) {
+        data.totalCount = JsonRead::num(bonus, "total_count");
     }
     if (const picojson::array* items = array(bonus, "day_of_week")) {
-        m_LogicalDayOfWeek = number(bonus, "logical_day_of_week");
+        m_LogicalDayOfWeek = JsonRead::num(bonus, "logical_day_of_week");
         if (!items->empty()) {
             data.dayOfWeek = std::make_shared<LoginBonusElement>();
             for (const picojson::value& item : *items) {
-                const picojson::object empty;
-                const picojson::object& o = item.is<picojson::object>() ? item.get<picojson::object>() : empty;
-                data.dayOfWeek->mapKeys.push_back({static_cast<unsigned>(number(o, "type")), number(o, "id"),
-                                                   number(o, "count"), text(o, "name"), text(o, "message"), true});
+                const picojson::object& o = JsonRead::asObject(item);
+                data.dayOfWeek->mapKeys.push_back({static_cast<unsigned>(JsonRead::num(o, "type")),
+                                                   JsonRead::num(o, "id"), JsonRead::num(o, "count"),
+                                                   JsonRead::str(o, "name"), JsonRead::str(o, "message"), true});
             }
         }
     }
@@ -212,13 +194,13 @@ void CCBSceneLoginBonus::parseLoginBonusData(const picojson::object& bonus)
             }
             const picojson::object& o = entry.get<picojson::object>();
             if (auto e = reward<LoginTotalBonusElement>(o)) {
-                e->goldMsg = text(o, "gold_msg");
-                e->friendPointMsg = text(o, "friend_point_msg");
-                e->coinMsg = text(o, "coin_msg");
-                e->monster1Msg = text(o, "monster1_msg");
-                e->monster2Msg = text(o, "monster2_msg");
-                e->monster3Msg = text(o, "monster3_msg");
-                e->mapKeyMsg = text(o, "map_key_msg");
+                e->goldMsg = JsonRead::str(o, "gold_msg");
+                e->friendPointMsg = JsonRead::str(o, "friend_point_msg");
+                e->coinMsg = JsonRead::str(o, "coin_msg");
+                e->monster1Msg = JsonRead::str(o, "monster1_msg");
+                e->monster2Msg = JsonRead::str(o, "monster2_msg");
+                e->monster3Msg = JsonRead::str(o, "monster3_msg");
+                e->mapKeyMsg = JsonRead::str(o, "map_key_msg");
                 data.total->push_back(e);
             }
         }
@@ -397,21 +379,7 @@ CCBSceneLoginBonus::~CCBSceneLoginBonus()
 {
     CC_SAFE_RELEASE(_ccbHeaderTutorial);
     CC_SAFE_RELEASE(_ccbFooterTutorial);
-    CC_SAFE_RELEASE(_ccbLabel);
-    CC_SAFE_RELEASE(_windowBase);
-    CC_SAFE_RELEASE(_ccbMessageWindow);
-    CC_SAFE_RELEASE(_ccbNaviWindow);
-    CC_SAFE_RELEASE(_ccbRewardLayer);
-    for (CCNode*& layer : _ccbRewardLayers) {
-        CC_SAFE_RELEASE(layer);
-    }
-    CC_SAFE_RELEASE(_ccbIconTap);
-    CC_SAFE_RELEASE(_ccbStampPanel);
-    CC_SAFE_RELEASE(_ccbTitleLoginBonusTitle);
-    CC_SAFE_RELEASE(_ccbTitleLoginBonusCont);
-    CC_SAFE_RELEASE(_ccbTitleLoginBonusTotal);
-    CC_SAFE_RELEASE(_ccbTodayReward);
-    CC_SAFE_RELEASE(_ccbNextReward);
+    releaseBoundMembers(boundMembers());
     m_loginBonusData.clear();
 }
 
@@ -419,6 +387,26 @@ SEL_MenuHandler CCBSceneLoginBonus::onResolveCCBCCMenuItemSelector(CCObject* pTa
 {
     CCB_SELECTORRESOLVER_CCMENUITEM_GLUE(this, "tappedButtonSkip", CCBSceneLoginBonus::tappedButtonSkip);
     return CCBSceneLayer::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
+}
+
+BoundMembers CCBSceneLoginBonus::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_windowBase", _windowBase),
+        boundMember("_ccbMessageWindow", _ccbMessageWindow),
+        boundMember("_ccbNaviWindow", _ccbNaviWindow),
+        boundMember("_ccbRewardLayer", _ccbRewardLayer),
+        boundMember("_ccbIconTap", _ccbIconTap),
+        boundMember("_ccbStampPanel", _ccbStampPanel),
+        boundMember("_ccbTitleLoginBonusTitle", _ccbTitleLoginBonusTitle),
+        boundMember("_ccbTitleLoginBonusCont", _ccbTitleLoginBonusCont),
+        boundMember("_ccbTitleLoginBonusTotal", _ccbTitleLoginBonusTotal),
+        boundMember("_ccbTodayReward", _ccbTodayReward),
+        boundMember("_ccbNextReward", _ccbNextReward),
+    };
+    addBoundMembers(table, kRewardLayerNames, _ccbRewardLayers);
+    return table;
 }
 
 bool CCBSceneLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -430,21 +418,7 @@ bool CCBSceneLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char
     if (dynamic_cast<CCBScenePartsTutorialFooter*>(pNode)) {
         CCB_SCENE_MEMBER_GLUE(this, "_ccbFooter", CCBScenePartsTutorialFooter, _ccbFooterTutorial);
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_windowBase", CCSprite, _windowBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviWindow", CCNode, _ccbNaviWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRewardLayer", CCNode, _ccbRewardLayer);
-    for (int i = 0; i < 6; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kRewardLayerNames[i], CCNode, _ccbRewardLayers[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStampPanel", CCBScenePartsStampPanel, _ccbStampPanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTitleLoginBonusTitle", CCBLoginBonusTitle, _ccbTitleLoginBonusTitle);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTitleLoginBonusCont", CCBLoginBonusCont, _ccbTitleLoginBonusCont);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTitleLoginBonusTotal", CCBLoginBonusTotal, _ccbTitleLoginBonusTotal);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTodayReward", CCBScenePartsLoginReaward, _ccbTodayReward);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNextReward", CCBScenePartsLoginReawardNext, _ccbNextReward);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/top/LoginBonusData.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "data/LoginBonusData.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -103,6 +103,8 @@ private:
 
     CCBScenePartsTutorialHeader* _ccbHeaderTutorial = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* _ccbFooterTutorial = nullptr;  // bound as "_ccbFooter"
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabel = nullptr;
     engine::CCSprite* _windowBase = nullptr;
     engine::CCNode* _ccbMessageWindow = nullptr;

@@ -7,9 +7,9 @@
 
 #include "ccb/obj/CCBIconTap.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
 #include "ccb/scene/CCBSceneStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -23,6 +23,7 @@
 #include "data/CCSaveMonsterData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterMonsterData.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -55,11 +56,8 @@ savemonsterdata leaderRecord(const picojson::object& leader)
     m.lv = JsonRead::num(leader, "lv");
     m.exp = JsonRead::num(leader, "exp");
     m.step = JsonRead::num(leader, "step");
-    const picojson::value* nick = JsonRead::get(leader, "nick_name");
-    m.nick_name = nick && nick->is<std::string>() ? nick->get<std::string>() : "";
-    const picojson::value* skills = JsonRead::get(leader, "skill_ids");
-    const picojson::array empty;
-    const picojson::array& ids = skills && skills->is<picojson::array>() ? skills->get<picojson::array>() : empty;
+    m.nick_name = JsonRead::str(leader, "nick_name");
+    const picojson::array& ids = JsonRead::array(leader, "skill_ids");
     for (int i = 0; i < 4; ++i) {
         m.skill[i] = i < static_cast<int>(ids.size()) ? JsonRead::toInt(&ids[i]) : -1;
     }
@@ -132,15 +130,7 @@ void CCBSceneSupportHistory::purgeSupportUserList() { CC_SAFE_RELEASE_NULL(s_sup
 
 CCBSceneSupportHistory::~CCBSceneSupportHistory()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbWindowBase);
-    CC_SAFE_RELEASE(_ccbLabel);
-    CC_SAFE_RELEASE(_ccbNaviName);
-    CC_SAFE_RELEASE(_ccbIconTap);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbScrollBar);
-    CC_SAFE_RELEASE(_ccbButtonSkip);
-    CC_SAFE_RELEASE(_ccbMessageWindowNodes);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_statusParameter);
 }
 
@@ -150,18 +140,25 @@ SEL_MenuHandler CCBSceneSupportHistory::onResolveCCBCCMenuItemSelector(CCObject*
     return CCBSceneLayer::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneSupportHistory::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbWindowBase", _ccbWindowBase),
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_ccbNaviName", _ccbNaviName),
+        boundMember("_ccbIconTap", _ccbIconTap),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbButtonSkip", _ccbButtonSkip),
+        boundMember("_ccbMessageWindowNodes", _ccbMessageWindowNodes),
+    };
+}
+
 bool CCBSceneSupportHistory::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWindowBase", CCSprite, _ccbWindowBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviName", CCLabelBMFont, _ccbNaviName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonSkip", CCNode, _ccbButtonSkip);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindowNodes", CCNode, _ccbMessageWindowNodes);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -6,7 +6,7 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListSupportHistoryList.h"
 #include "engine/extensions/CCScrollView.h"
 
@@ -72,6 +72,8 @@ private:
     void openStatus(int index);
 
     static engine::CCArray* s_supportUserList;
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;  // bound, retained
     engine::CCSprite* _ccbWindowBase = nullptr;

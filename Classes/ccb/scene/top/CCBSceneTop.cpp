@@ -1,7 +1,7 @@
 #include "ccb/scene/top/CCBSceneTop.h"
 
 #include "ccb/scene/CCBSceneBoot.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpClient.h"
 

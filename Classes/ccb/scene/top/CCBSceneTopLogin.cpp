@@ -1,7 +1,7 @@
 #include "ccb/scene/top/CCBSceneTopLogin.h"
 
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
@@ -42,16 +42,7 @@ CCBSceneTopLogin::~CCBSceneTopLogin()
     if (s_onScreen == this) {
         s_onScreen = nullptr;
     }
-    CCObject* members[] = {_ccbBlackLayer,        _ccbTouchStart,          _ccbEIcon,          _ccbAFPIcon,
-                           _ccbTwicon,            _ccbFutureDevIcon,       _ccbFromSupportIcon, _ccbFutureDevIconDate,
-                           _ccbFromSupportIconDate, _ccbSnsMsg,            _ccbMenuIconDate,   _ccbUserId,
-                           _ccbAppliVersion,      _ccbTransitionIcon,      _ccbQuestEscapeIcon, _ccbMenuIcons,
-                           _ccbMenuIconsClose,    _ccbMenuIcon,            _ccbMenuIcon2,      _ccMornetLogin,
-                           _ccfacebookLogin,      _ccguestLogin,           _ccloginNode0,      _ccloginNode1,
-                           _ccloginNode2};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
 }
 
 // ---- Shell callbacks ----
@@ -114,36 +105,43 @@ std::string CCBSceneTopLogin::getAppliVersionFormat(const std::string& version) 
 
 // ---- Scene file ----
 
+BoundMembers CCBSceneTopLogin::boundMembers()
+{
+    return {
+        boundMember("_ccbBlackLayer", _ccbBlackLayer),
+        boundMember("_ccbTouchStart", _ccbTouchStart),
+        boundMember("_ccbEIcon", _ccbEIcon),
+        boundMember("_ccbAFPIcon", _ccbAFPIcon),
+        boundMember("_ccbTwicon", _ccbTwicon),
+        boundMember("_ccbFutureDevIcon", _ccbFutureDevIcon),
+        boundMember("_ccbFromSupportIcon", _ccbFromSupportIcon),
+        boundMember("_ccbFutureDevIconDate", _ccbFutureDevIconDate),
+        boundMember("_ccbFromSupportIconDate", _ccbFromSupportIconDate),
+        boundMember("_ccbSnsMsg", _ccbSnsMsg),
+        boundMember("_ccbMenuIconDate", _ccbMenuIconDate),
+        boundMember("_ccbUserId", _ccbUserId),
+        boundMember("_ccbAppliVersion", _ccbAppliVersion),
+        boundMember("_ccbTransitionIcon", _ccbTransitionIcon),
+        boundMember("_ccbQuestEscapeIcon", _ccbQuestEscapeIcon),
+        boundMember("_ccbMenuIcons", _ccbMenuIcons),
+        boundMember("_ccbMenuIconsClose", _ccbMenuIconsClose),
+        boundMember("_ccbMenuIcon", _ccbMenuIcon),
+        boundMember("_ccbMenuIcon2", _ccbMenuIcon2),
+        boundMember("_ccMornetLogin", _ccMornetLogin),
+        boundMember("_ccfacebookLogin", _ccfacebookLogin),
+        boundMember("_ccguestLogin", _ccguestLogin),
+        boundMember("_ccloginNode0", _ccloginNode0),
+        boundMember("_ccloginNode1", _ccloginNode1),
+        boundMember("_ccloginNode2", _ccloginNode2),
+    };
+}
+
 bool CCBSceneTopLogin::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBlackLayer", CCLayer, _ccbBlackLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTouchStart", CCSprite, _ccbTouchStart);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEIcon", CCSprite, _ccbEIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAFPIcon", CCSprite, _ccbAFPIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTwicon", CCSprite, _ccbTwicon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFutureDevIcon", CCControlButton, _ccbFutureDevIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFromSupportIcon", CCControlButton, _ccbFromSupportIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFutureDevIconDate", CCLabelBMFont, _ccbFutureDevIconDate);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFromSupportIconDate", CCLabelBMFont, _ccbFromSupportIconDate);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSnsMsg", CCLabelBMFont, _ccbSnsMsg);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIconDate", CCLabelBMFont, _ccbMenuIconDate);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUserId", CCLabelBMFont, _ccbUserId);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAppliVersion", CCLabelBMFont, _ccbAppliVersion);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransitionIcon", CCControlButton, _ccbTransitionIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestEscapeIcon", CCControlButton, _ccbQuestEscapeIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIcons", CCNode, _ccbMenuIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIconsClose", CCControlButton, _ccbMenuIconsClose);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIcon", CCControlButton, _ccbMenuIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenuIcon2", CCControlButton, _ccbMenuIcon2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccMornetLogin", CCControlButton, _ccMornetLogin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccfacebookLogin", CCControlButton, _ccfacebookLogin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccguestLogin", CCControlButton, _ccguestLogin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccloginNode0", CCNode, _ccloginNode0);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccloginNode1", CCNode, _ccloginNode1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccloginNode2", CCNode, _ccloginNode2);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 namespace engine {
@@ -93,6 +93,8 @@ private:
     void backkeyEnabled(float dt);
     // Whether the touch lies in the box of the icon's content size centred on its position.
     bool isTouchOnIcon(engine::CCNode* icon, engine::CCTouch* touch) const;
+
+    BoundMembers boundMembers();
 
     engine::CCLayer* _ccbBlackLayer = nullptr;
     engine::CCSprite* _ccbTouchStart = nullptr;

@@ -7,17 +7,16 @@
 #include <cstring>
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationStage.h"
 #include "ccb/scene/transmigration/MaterialPopUp.h"
 #include "ccb/scene/transmigration/TransmigrationMaterials.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -31,13 +30,14 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
-#include "data/MasterFields.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
+#include "data/MasterTransmigrationData.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
@@ -155,12 +155,6 @@ MasterMonsterData kindOf(int monsterId)
     return kind;
 }
 
-const picojson::array* arrayAt(const picojson::object& object, const char* key)
-{
-    const picojson::value* value = masterdata::find(object, key);
-    return value && value->is<picojson::array>() ? &value->get<picojson::array>() : nullptr;
-}
-
 // The tutorial fills slots 0, 1 and 2 with these from steps 11, 12 and 15 on.
 const int kTutorialSlotMonsters[3] = {200006010, 200006364, 200006350};
 const int kTutorialSlotSteps[3] = {11, 12, 15};
@@ -213,16 +207,41 @@ engine::CCArray* CCBSceneTransmigration::helperGetMaterialList(int monsterId, st
 CCBSceneTransmigration::~CCBSceneTransmigration()
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,          _ccbBaseMonsterIcon,  _ccbResultMonsterIcon, _ccbResultMonsterIconSkill,
-                           _ccbBaseStatus,       _ccbTransStatus,      _ccbBaseSkill,         _ccbTransSkill,
-                           _ccbSkillListIcons,   _ccbMaterials,        _ccbDecideButton,      _ccbDecideButtonSkill,
-                           _ccbUseGold,          _ccbUseGoldSkill,     _ccbNeedGold,          _ccbNeedGoldOver,
-                           _ccbScenePartsPopItemStatus, _ccbDetails,   _ccbDetailsSkill,      _ccbTransStatusSkill,
-                           _ccbSkillMatLabel,    _ccbSkillBaseLabel,   _ccbSkillSelectIcons,  _ccbNoBaseSkillLabel,
-                           _ccbNoMatSkillLabel,  _ccbSwitchMenu,       _ccbTokugiButton,      _ccbLeaderTokuseiButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneTransmigration::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbBaseMonsterIcon", _ccbBaseMonsterIcon),
+        boundMember("_ccbResultMonsterIcon", _ccbResultMonsterIcon),
+        boundMember("_ccbResultMonsterIconSkill", _ccbResultMonsterIconSkill),
+        boundMember("_ccbBaseStatus", _ccbBaseStatus),
+        boundMember("_ccbTransStatus", _ccbTransStatus),
+        boundMember("_ccbBaseSkill", _ccbBaseSkill),
+        boundMember("_ccbTransSkill", _ccbTransSkill),
+        boundMember("_ccbSkillListIcons", _ccbSkillListIcons),
+        boundMember("_ccbMaterials", _ccbMaterials),
+        boundMember("_ccbDecideButton", _ccbDecideButton),
+        boundMember("_ccbDecideButtonSkill", _ccbDecideButtonSkill),
+        boundMember("_ccbUseGold", _ccbUseGold),
+        boundMember("_ccbUseGoldSkill", _ccbUseGoldSkill),
+        boundMember("_ccbNeedGold", _ccbNeedGold),
+        boundMember("_ccbNeedGoldOver", _ccbNeedGoldOver),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbDetails", _ccbDetails),
+        boundMember("_ccbDetailsSkill", _ccbDetailsSkill),
+        boundMember("_ccbTransStatusSkill", _ccbTransStatusSkill),
+        boundMember("_ccbSkillMatLabel", _ccbSkillMatLabel),
+        boundMember("_ccbSkillBaseLabel", _ccbSkillBaseLabel),
+        boundMember("_ccbSkillSelectIcons", _ccbSkillSelectIcons),
+        boundMember("_ccbNoBaseSkillLabel", _ccbNoBaseSkillLabel),
+        boundMember("_ccbNoMatSkillLabel", _ccbNoMatSkillLabel),
+        boundMember("_ccbSwitchMenu", _ccbSwitchMenu),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+    };
 }
 
 bool CCBSceneTransmigration::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -231,34 +250,7 @@ bool CCBSceneTransmigration::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseMonsterIcon", CCNode, _ccbBaseMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIcon", CCNode, _ccbResultMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIconSkill", CCNode, _ccbResultMonsterIconSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseStatus", CCNode, _ccbBaseStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransStatus", CCNode, _ccbTransStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseSkill", CCNode, _ccbBaseSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransSkill", CCNode, _ccbTransSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillListIcons", CCNode, _ccbSkillListIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaterials", CCNode, _ccbMaterials);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButton", CCControlButton, _ccbDecideButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButtonSkill", CCControlButton, _ccbDecideButtonSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGold", CCBScenePartsMessageText, _ccbUseGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGoldSkill", CCBScenePartsMessageText, _ccbUseGoldSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNeedGold", CCNode, _ccbNeedGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNeedGoldOver", CCNode, _ccbNeedGoldOver);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus, _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDetails", CCNode, _ccbDetails);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDetailsSkill", CCNode, _ccbDetailsSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransStatusSkill", CCNode, _ccbTransStatusSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillMatLabel", CCNode, _ccbSkillMatLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillBaseLabel", CCLabelBMFont, _ccbSkillBaseLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillSelectIcons", CCNode, _ccbSkillSelectIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoBaseSkillLabel", CCNode, _ccbNoBaseSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoMatSkillLabel", CCNode, _ccbNoMatSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSwitchMenu", CCMenu, _ccbSwitchMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTokugiButton", CCMenuItem, _ccbTokugiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderTokuseiButton", CCMenuItem, _ccbLeaderTokuseiButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     static const char* const kCaptions[6][2] = {{"HP", "MESSAGE_HP"},          {"MP", "MESSAGE_MP"},
                                                 {"ATK", "MESSAGE_ATK_COLON"},  {"DEF", "MESSAGE_DEF_COLON"},
@@ -1429,65 +1421,55 @@ void CCBSceneTransmigration::onHttpRequestCompleted(CCNode*, void* response)
 
 void CCBSceneTransmigration::applyReply(KvHttpResponseData* reply)
 {
-    const picojson::object* root = masterdata::asObject(&reply->getRoot());
-    static const picojson::object kEmpty;
-    const picojson::object& body = root ? *root : kEmpty;
-    if (const picojson::object* library = masterdata::asObject(masterdata::find(body, "monsterLibrary"))) {
-        for (const auto& entry : *library) {
-            const picojson::object* fields = masterdata::asObject(&entry.second);
-            SaveMonsterLibraryData state;
-            state.state = fields ? masterdata::toInt(masterdata::find(*fields, "state")) : 0;
-            save()->setMonsterLibraryData(entry.first, &state);
-        }
+    const picojson::object& body = JsonRead::asObject(reply->getRoot());
+    for (const auto& entry : JsonRead::object(body, "monsterLibrary")) {
+        SaveMonsterLibraryData state;
+        state.state = JsonRead::num(JsonRead::asObject(entry.second), "state");
+        save()->setMonsterLibraryData(entry.first, &state);
     }
     int newInventoryId = -1;
     int newSerialId = 0;
-    if (const picojson::object* created = masterdata::asObject(masterdata::find(body, "transmigration"))) {
-        for (const auto& entry : *created) {
-            const picojson::object* fields = masterdata::asObject(&entry.second);
-            if (!fields) {
-                continue;
-            }
-            auto intAt = [fields](const char* key) { return masterdata::toInt(masterdata::find(*fields, key)); };
-            savemonsterdata record;
-            save()->initMonsterData(&record);
-            record.inventoryId = std::atoi(entry.first.c_str());
-            record.serialid = intAt("serialid");
-            record.lv = intAt("lv");
-            record.exp = intAt("exp");
-            record.hpPlus = intAt("plus_hp");
-            record.mpPlus = intAt("plus_mp");
-            record.atkPlus = intAt("plus_atk");
-            record.defPlus = intAt("plus_def");
-            record.spdPlus = intAt("plus_spd");
-            record.intPlus = intAt("plus_int");
-            record.getnew = intAt("getnew") != 0;
-            record.gettime = intAt("gettime");
-            record.name = kindOf(record.serialid).name;
-            record.step = 0;
-            const picojson::value* nick = masterdata::find(*fields, "nick_name");
-            record.nick_name = !m_isTutorial && nick && nick->is<std::string>() ? nick->get<std::string>() : "";
-            for (int& skill : record.skill) {
-                skill = -1;
-            }
-            if (const picojson::array* skills = arrayAt(*fields, "skills")) {
-                for (size_t i = 0; i < skills->size() && i < 4; ++i) {
-                    record.skill[i] = masterdata::toInt(&(*skills)[i]);
-                    if (!m_isTutorial) {
-                        Achievement::sendAchievementTransmigration(record.skill[i]);
-                    }
-                }
-            }
-            Achievement::unlockAchievementMonster(record.serialid, 3);
-            save()->setMonsterDataFromInventoryId(record.inventoryId, &record);
-            newInventoryId = record.inventoryId;
-            newSerialId = record.serialid;
+    for (const auto& entry : JsonRead::object(body, "transmigration")) {
+        if (!entry.second.is<picojson::object>()) {
+            continue;
         }
+        const picojson::object& fields = entry.second.get<picojson::object>();
+        savemonsterdata record;
+        save()->initMonsterData(&record);
+        record.inventoryId = std::atoi(entry.first.c_str());
+        record.serialid = JsonRead::num(fields, "serialid");
+        record.lv = JsonRead::num(fields, "lv");
+        record.exp = JsonRead::num(fields, "exp");
+        record.hpPlus = JsonRead::num(fields, "plus_hp");
+        record.mpPlus = JsonRead::num(fields, "plus_mp");
+        record.atkPlus = JsonRead::num(fields, "plus_atk");
+        record.defPlus = JsonRead::num(fields, "plus_def");
+        record.spdPlus = JsonRead::num(fields, "plus_spd");
+        record.intPlus = JsonRead::num(fields, "plus_int");
+        record.getnew = JsonRead::num(fields, "getnew") != 0;
+        record.gettime = JsonRead::num(fields, "gettime");
+        record.name = kindOf(record.serialid).name;
+        record.step = 0;
+        record.nick_name = m_isTutorial ? "" : JsonRead::str(fields, "nick_name");
+        for (int& skill : record.skill) {
+            skill = -1;
+        }
+        const picojson::array& skills = JsonRead::array(fields, "skills");
+        for (size_t i = 0; i < skills.size() && i < 4; ++i) {
+            record.skill[i] = JsonRead::toInt(&skills[i]);
+            if (!m_isTutorial) {
+                Achievement::sendAchievementTransmigration(record.skill[i]);
+            }
+        }
+        Achievement::unlockAchievementMonster(record.serialid, 3);
+        save()->setMonsterDataFromInventoryId(record.inventoryId, &record);
+        newInventoryId = record.inventoryId;
+        newSerialId = record.serialid;
     }
-    if (const picojson::object* player = masterdata::asObject(masterdata::find(body, "player"))) {
+    if (const picojson::value* player = JsonRead::get(body, "player"); player && player->is<picojson::object>()) {
         SavePlayerData data;
         save()->getPlayerData(&data);
-        data.coin = JsonRead::numOr(*player, "gold", data.coin);
+        data.coin = JsonRead::numOr(player->get<picojson::object>(), "gold", data.coin);
         save()->setPlayerData(&data);
     }
     if (m_isTutorial) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsPopItemStatus.h"
 #include "data/MasterTransmigrationData.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -175,6 +175,8 @@ private:
     inline static int m_selectIndex = -1;
     inline static int m_selectMatId = -1;
     inline static bool skillMessageRaised = false;
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCaption* _ccbCaption = nullptr;
     engine::CCNode* _ccbBaseMonsterIcon = nullptr;

@@ -8,11 +8,11 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scene/transmigration/MaterialPopUp.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -85,13 +85,21 @@ bool viewMoving(CCScrollView* view) { return view && (view->isTouchMoved() || vi
 
 CCBSceneTransmigrationBaseSelect::CCBSceneTransmigrationBaseSelect() { CCBSceneTransmigration::initCompositeData(); }
 
-CCBSceneTransmigrationBaseSelect::~CCBSceneTransmigrationBaseSelect()
+CCBSceneTransmigrationBaseSelect::~CCBSceneTransmigrationBaseSelect() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTransmigrationBaseSelect::boundMembers()
 {
-    CCObject* members[] = {_ccbScrollView, _ccbScrollBar, _ccbLabelHaveCnt, _ccbScrollViewList, _ccbChangeButton,
-                           _ccbChangeButtonGroup, _ccbScenePartsPopItemStatus, _ccbDialogNode, _ccbCountNode};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbScrollViewList", _ccbScrollViewList),
+        boundMember("_ccbChangeButton", _ccbChangeButton),
+        boundMember("_ccbChangeButtonGroup", _ccbChangeButtonGroup),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbDialogNode", _ccbDialogNode),
+        boundMember("_ccbCountNode", _ccbCountNode),
+    };
 }
 
 bool CCBSceneTransmigrationBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -100,16 +108,8 @@ bool CCBSceneTransmigrationBaseSelect::onAssignCCBMemberVariable(CCObject* pTarg
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsIconListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollViewList", CCScrollView, _ccbScrollViewList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChangeButton", CCMenuItem, _ccbChangeButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChangeButtonGroup", CCNode, _ccbChangeButtonGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus, _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialogNode", CCNode, _ccbDialogNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCountNode", CCNode, _ccbCountNode);
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);

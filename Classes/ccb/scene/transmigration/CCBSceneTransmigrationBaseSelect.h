@@ -87,6 +87,8 @@ private:
     void endTutorial();
     bool bubbleShown() const;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsIconListView* _ccbScrollView = nullptr;
     CCBScrollbarObj* _ccbScrollBar = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;

@@ -4,15 +4,14 @@
 #include <climits>
 #include <cstring>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -24,6 +23,7 @@
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCValue.h"
@@ -69,14 +69,7 @@ void enable(CCControlButton* button, bool enabled)
 
 } // namespace
 
-CCBSceneTransmigrationMatSelect::~CCBSceneTransmigrationMatSelect()
-{
-    CCObject* members[] = {_ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp, _ccbButtonOK,
-                           _ccbButtonClear, _ccbLabelClear1,   _ccbLabelOK,     _ccbFrame};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+CCBSceneTransmigrationMatSelect::~CCBSceneTransmigrationMatSelect() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneTransmigrationMatSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
                                                                                    const char* pSelectorName)
@@ -86,21 +79,28 @@ SEL_CCControlHandler CCBSceneTransmigrationMatSelect::onResolveCCBCCControlSelec
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTransmigrationMatSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbLabelNeedCoin", _ccbLabelNeedCoin),
+        boundMember("_ccbLabelAddExp", _ccbLabelAddExp),
+        boundMember("_ccbButtonOK", _ccbButtonOK),
+        boundMember("_ccbButtonClear", _ccbButtonClear),
+        boundMember("_ccbLabelClear1", _ccbLabelClear1),
+        boundMember("_ccbLabelOK", _ccbLabelOK),
+        boundMember("_ccbFrame", _ccbFrame),
+    };
+}
+
 bool CCBSceneTransmigrationMatSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                 CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationMatSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCLabelBMFont, _ccbLabelNeedCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCLabelBMFont, _ccbLabelAddExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear1", CCLabelBMFont, _ccbLabelClear1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCLabelBMFont, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     static const char* const kCaptions[3][2] = {{"_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP"},
                                                 {"_text_messageGold01", "MESSAGE_SCENE_TUTOPOWERUP_GOLD"},

@@ -80,6 +80,8 @@ private:
     void closeTutorialMessage(float delta);
     bool bubbleShown() const;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsTransmigrationMatSelectList* _ccbScrollView = nullptr;
     engine::CCLabelBMFont* _ccbLabelNeedCoin = nullptr;
     engine::CCLabelBMFont* _ccbLabelAddExp = nullptr;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "battle/CharacterManager.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"

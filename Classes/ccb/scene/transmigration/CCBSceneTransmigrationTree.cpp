@@ -35,13 +35,17 @@ float viewHeightFor(float frameHeight)
 
 } // namespace
 
-CCBSceneTransmigrationTree::~CCBSceneTransmigrationTree()
+CCBSceneTransmigrationTree::~CCBSceneTransmigrationTree() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTransmigrationTree::boundMembers()
 {
-    CCObject* members[] = {_ccbCaption, _ccbScrollView, _ccbScrollBar, _ccbStatusWindow,
-                           _ccbScenePartsPopMonsterStatus};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbStatusWindow", _ccbStatusWindow),
+        boundMember("_ccbScenePartsPopMonsterStatus", _ccbScenePartsPopMonsterStatus),
+    };
 }
 
 bool CCBSceneTransmigrationTree::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -50,12 +54,7 @@ bool CCBSceneTransmigrationTree::onAssignCCBMemberVariable(CCObject* pTarget, co
     if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbStatusWindow", CCBScenePartsMonsterStatus, _ccbStatusWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopMonsterStatus", CCBScenePartsPopMonsterStatus,
-                          _ccbScenePartsPopMonsterStatus);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

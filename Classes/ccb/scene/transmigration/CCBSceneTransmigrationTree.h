@@ -68,6 +68,8 @@ private:
     bool scrollBarOn = false;
     bool touchOn = false;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // members, retained
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;
     CCBScrollbarObj* _ccbScrollBar = nullptr;

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/KvMasterDataManager.h"
+#include "data/MasterTransmigrationData.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
@@ -26,14 +27,20 @@ const char* const kFanfare = "me_0004";
 
 TransmigrationStageBase::~TransmigrationStageBase()
 {
-    CCObject* members[] = {_ccbGroupNode, _ccbBaseEffect, _ccbFilter};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
     for (int i = 0; i < 5; ++i) {
         CC_SAFE_RELEASE(_ccbMaterial[i]);
         CC_SAFE_RELEASE(_ccbMaterialEffect[i]);
     }
+}
+
+BoundMembers TransmigrationStageBase::boundMembers()
+{
+    return {
+        boundMember("_ccbGroupNode", _ccbGroupNode),
+        boundMember("_ccbBaseEffect", _ccbBaseEffect),
+        boundMember("_ccbFilter", _ccbFilter),
+    };
 }
 
 bool TransmigrationStageBase::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -42,9 +49,7 @@ bool TransmigrationStageBase::onAssignCCBMemberVariable(CCObject* pTarget, const
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGroupNode", CCNode, _ccbGroupNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseEffect", CCSprite, _ccbBaseEffect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFilter", CCLayerColor, _ccbFilter);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (assignMaterials(this, pTarget, pMemberVariableName, pNode, _ccbMaterial, _ccbMaterialEffect)) {
         return true;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/MasterTransmigrationData.h"
 
 namespace engine {
@@ -75,6 +75,8 @@ protected:
     // touches through to the scene.
     void showResultDialog(const std::string (&lines)[3], int alignment, int indent);
     void logStep(const char* format, int value) const;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbGroupNode = nullptr;  // members, retained
     engine::CCSprite* _ccbMaterial[5] = {};

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/CCBSceneTeam.h"
 #include "ccb/scene/transmigration/TransmigrationMaterials.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillStage.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkill.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
@@ -25,9 +25,11 @@
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
+#include "data/MasterTransmigrationSkillData.h"
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TransmigrationSkillList.h"
+#include "data/savemonsterdata.h"
 #include "engine/actions/CCActions.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -167,22 +169,7 @@ CCBSceneTransmigrationSkill::~CCBSceneTransmigrationSkill()
         CC_SAFE_RELEASE_NULL(button);
     }
     CC_SAFE_RELEASE(m_statusParameter);
-    CCObject* members[] = {_ccbCaption,          _ccbBaseMonsterIcon,
-                           _ccbResultMonsterIcon, _ccbResultMonsterIconSkill,
-                           _ccbBaseStatus,        _ccbTransStatus,
-                           _ccbBaseSkill,         _ccbTransSkill,
-                           _ccbSkillListIcons,    _ccbMaterials,
-                           _ccbDecideButton,      _ccbDecideButtonSkill,
-                           _ccbUseGold,           _ccbUseGoldSkill,
-                           _ccbScenePartsPopItemStatus, _ccbSkillBaseLabel,
-                           _ccbSkillSelectIcons,  _ccbNoBaseSkillLabel,
-                           _ccbNoMatSkillLabel,   m_ccbScrollView,
-                           _ccbSpriteLeft,        _ccbSpriteRight,
-                           _ccbSwitchMenu,        _ccbTokugiButton,
-                           _ccbLeaderTokuseiButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
 }
 
 SEL_CCControlHandler CCBSceneTransmigrationSkill::onResolveCCBCCControlSelector(CCObject* pTarget,
@@ -197,38 +184,44 @@ SEL_CCControlHandler CCBSceneTransmigrationSkill::onResolveCCBCCControlSelector(
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTransmigrationSkill::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbBaseMonsterIcon", _ccbBaseMonsterIcon),
+        boundMember("_ccbResultMonsterIcon", _ccbResultMonsterIcon),
+        boundMember("_ccbResultMonsterIconSkill", _ccbResultMonsterIconSkill),
+        boundMember("_ccbBaseStatus", _ccbBaseStatus),
+        boundMember("_ccbTransStatus", _ccbTransStatus),
+        boundMember("_ccbBaseSkill", _ccbBaseSkill),
+        boundMember("_ccbTransSkill", _ccbTransSkill),
+        boundMember("_ccbSkillListIcons", _ccbSkillListIcons),
+        boundMember("_ccbMaterials", _ccbMaterials),
+        boundMember("_ccbDecideButton", _ccbDecideButton),
+        boundMember("_ccbDecideButtonSkill", _ccbDecideButtonSkill),
+        boundMember("_ccbUseGold", _ccbUseGold),
+        boundMember("_ccbUseGoldSkill", _ccbUseGoldSkill),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbSkillBaseLabel", _ccbSkillBaseLabel),
+        boundMember("_ccbSkillSelectIcons", _ccbSkillSelectIcons),
+        boundMember("_ccbNoBaseSkillLabel", _ccbNoBaseSkillLabel),
+        boundMember("_ccbNoMatSkillLabel", _ccbNoMatSkillLabel),
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbSwitchMenu", _ccbSwitchMenu),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+    };
+}
+
 bool CCBSceneTransmigrationSkill::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseMonsterIcon", CCNode, _ccbBaseMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIcon", CCNode, _ccbResultMonsterIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIconSkill", CCNode, _ccbResultMonsterIconSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseStatus", CCNode, _ccbBaseStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransStatus", CCNode, _ccbTransStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseSkill", CCNode, _ccbBaseSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTransSkill", CCNode, _ccbTransSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillListIcons", CCNode, _ccbSkillListIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMaterials", CCNode, _ccbMaterials);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButton", CCControlButton, _ccbDecideButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDecideButtonSkill", CCControlButton, _ccbDecideButtonSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGold", CCBScenePartsMessageText, _ccbUseGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGoldSkill", CCBScenePartsMessageText, _ccbUseGoldSkill);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
-                          _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillBaseLabel", CCLabelBMFont, _ccbSkillBaseLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillSelectIcons", CCNode, _ccbSkillSelectIcons);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoBaseSkillLabel", CCNode, _ccbNoBaseSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNoMatSkillLabel", CCNode, _ccbNoMatSkillLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsCommonListView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeft", CCSpriteButtonBase, _ccbSpriteLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRight", CCSpriteButtonBase, _ccbSpriteRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSwitchMenu", CCMenu, _ccbSwitchMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTokugiButton", CCControlButton, _ccbTokugiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderTokuseiButton", CCControlButton, _ccbLeaderTokuseiButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     static const char* const kCaptions[6][2] = {{"HP", "MESSAGE_HP"},         {"MP", "MESSAGE_MP"},
                                                 {"ATK", "MESSAGE_ATK_COLON"}, {"DEF", "MESSAGE_DEF_COLON"},
@@ -1175,10 +1168,7 @@ void CCBSceneTransmigrationSkill::onHttpRequestCompleted(CCNode*, void* response
         return;
     }
     Achievement::unlockAchievement("no_83");
-    const picojson::value& body = reply.getRoot();
-    if (body.is<picojson::object>()) {
-        applyReply(body.get<picojson::object>());
-    }
+    applyReply(JsonRead::asObject(reply.getRoot()));
     const savemonsterdata reborn = owned(m_inventoryId);
     CCBSceneTransmigrationSkillStage::s_SerialId_tran_skill = reborn.serialid;
     std::string removed;
@@ -1199,62 +1189,50 @@ void CCBSceneTransmigrationSkill::onHttpRequestCompleted(CCNode*, void* response
 
 void CCBSceneTransmigrationSkill::applyReply(const picojson::object& body)
 {
-    auto number = [](const picojson::object& o, const char* key, int fallback) {
-        auto it = o.find(key);
-        return it != o.end() && it->second.is<double>() ? static_cast<int>(it->second.get<double>()) : fallback;
-    };
-    auto records = body.find("transmigration");
-    if (records != body.end() && records->second.is<picojson::object>()) {
-        for (const auto& entry : records->second.get<picojson::object>()) {
-            if (!entry.second.is<picojson::object>()) {
-                continue;
-            }
-            const picojson::object& o = entry.second.get<picojson::object>();
-            savemonsterdata monster;
-            save()->initMonsterData(&monster);
-            monster.inventoryId = inventoryIdOfKey(entry.first);
-            monster.serialid = number(o, "serialid", monster.serialid);
-            monster.lv = number(o, "lv", monster.lv);
-            monster.exp = number(o, "exp", monster.exp);
-            monster.hpPlus = number(o, "plus_hp", monster.hpPlus);
-            monster.mpPlus = number(o, "plus_mp", monster.mpPlus);
-            monster.atkPlus = number(o, "plus_atk", monster.atkPlus);
-            monster.defPlus = number(o, "plus_def", monster.defPlus);
-            monster.spdPlus = number(o, "plus_spd", monster.spdPlus);
-            monster.intPlus = number(o, "plus_int", monster.intPlus);
-            monster.getnew = number(o, "getnew", 0) != 0;
-            monster.gettime = number(o, "gettime", monster.gettime);
-            monster.step = number(o, "step", monster.step);
-            MasterMonsterData kind;
-            if (master()->getMonsterData(monster.serialid, &kind)) {
-                monster.name = kind.name;
-            }
-            auto nick = o.find("nick_name");
-            monster.nick_name = nick != o.end() && nick->second.is<std::string>() ? nick->second.get<std::string>() : "";
-            auto skills = o.find("skills");
-            if (skills != o.end() && skills->second.is<picojson::array>()) {
-                const picojson::array& ids = skills->second.get<picojson::array>();
-                // The record has four skill slots: the first four ids fill them.
-                for (int k = 0; k < 4; ++k) {
-                    monster.skill[k] = k < static_cast<int>(ids.size()) && ids[k].is<double>()
-                                           ? static_cast<int>(ids[k].get<double>())
-                                           : -1;
-                    if (monster.skill[k] > 0) {
-                        Achievement::sendAchievementTransmigration(monster.skill[k]);
-                    }
+    for (const auto& entry : JsonRead::object(body, "transmigration")) {
+        if (!entry.second.is<picojson::object>()) {
+            continue;
+        }
+        const picojson::object& o = entry.second.get<picojson::object>();
+        savemonsterdata monster;
+        save()->initMonsterData(&monster);
+        monster.inventoryId = inventoryIdOfKey(entry.first);
+        monster.serialid = JsonRead::numOr(o, "serialid", monster.serialid);
+        monster.lv = JsonRead::numOr(o, "lv", monster.lv);
+        monster.exp = JsonRead::numOr(o, "exp", monster.exp);
+        monster.hpPlus = JsonRead::numOr(o, "plus_hp", monster.hpPlus);
+        monster.mpPlus = JsonRead::numOr(o, "plus_mp", monster.mpPlus);
+        monster.atkPlus = JsonRead::numOr(o, "plus_atk", monster.atkPlus);
+        monster.defPlus = JsonRead::numOr(o, "plus_def", monster.defPlus);
+        monster.spdPlus = JsonRead::numOr(o, "plus_spd", monster.spdPlus);
+        monster.intPlus = JsonRead::numOr(o, "plus_int", monster.intPlus);
+        monster.getnew = JsonRead::numOr(o, "getnew", 0) != 0;
+        monster.gettime = JsonRead::numOr(o, "gettime", monster.gettime);
+        monster.step = JsonRead::numOr(o, "step", monster.step);
+        MasterMonsterData kind;
+        if (master()->getMonsterData(monster.serialid, &kind)) {
+            monster.name = kind.name;
+        }
+        monster.nick_name = JsonRead::str(o, "nick_name");
+        const picojson::value* skills = JsonRead::get(o, "skills");
+        if (skills != nullptr && skills->is<picojson::array>()) {
+            const picojson::array& ids = skills->get<picojson::array>();
+            // The record has four skill slots: the first four ids fill them.
+            for (int k = 0; k < 4; ++k) {
+                monster.skill[k] = k < static_cast<int>(ids.size()) && ids[k].is<double>() ? JsonRead::toInt(&ids[k])
+                                                                                           : -1;
+                if (monster.skill[k] > 0) {
+                    Achievement::sendAchievementTransmigration(monster.skill[k]);
                 }
             }
-            save()->setMonsterDataFromInventoryId(monster.inventoryId, &monster);
         }
+        save()->setMonsterDataFromInventoryId(monster.inventoryId, &monster);
     }
-    auto player = body.find("player");
-    if (player != body.end() && player->second.is<picojson::object>()) {
-        const picojson::object& o = player->second.get<picojson::object>();
-        if (o.count("gold")) {
-            SavePlayerData data;
-            save()->getPlayerData(&data);
-            data.coin = number(o, "gold", data.coin);
-            save()->setPlayerData(&data);
-        }
+    const picojson::object& player = JsonRead::object(body, "player");
+    if (player.count("gold")) {
+        SavePlayerData data;
+        save()->getPlayerData(&data);
+        data.coin = JsonRead::numOr(player, "gold", data.coin);
+        save()->setPlayerData(&data);
     }
 }

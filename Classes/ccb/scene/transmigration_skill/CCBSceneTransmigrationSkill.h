@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsPopItemStatus.h"
 #include "data/MasterTransmigrationSkillData.h"
@@ -186,6 +186,8 @@ private:
     inline static MaterialSlot selectedMaterialSlot = {-1, -1};
     inline static bool levelDownFlag = false;
     inline static bool skillMessageRaised = false;
+
+    BoundMembers boundMembers();
 
     // Bound members, retained.
     CCBScenePartsCaption* _ccbCaption = nullptr;

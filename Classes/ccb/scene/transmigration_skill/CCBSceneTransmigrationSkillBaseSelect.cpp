@@ -6,10 +6,10 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/JsonRead.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -69,8 +70,8 @@ bool readPair(const picojson::value& pair, int* first, int* second)
     if (values.size() < 2 || !values.front().is<double>() || !values.back().is<double>()) {
         return false;
     }
-    *first = static_cast<int>(values.front().get<double>());
-    *second = static_cast<int>(values.back().get<double>());
+    *first = JsonRead::toInt(&values.front());
+    *second = JsonRead::toInt(&values.back());
     return true;
 }
 
@@ -132,14 +133,7 @@ CCBSceneTransmigrationSkillBaseSelect::CCBSceneTransmigrationSkillBaseSelect()
     CCBSceneTransmigrationSkill::initCompositeData();
 }
 
-CCBSceneTransmigrationSkillBaseSelect::~CCBSceneTransmigrationSkillBaseSelect()
-{
-    CCObject* members[] = {_ccbScrollView, _ccbScrollViewList, _ccbScrollBar, _ccbLabelHaveCnt, _ccbChangeButton,
-                           _ccbChangeButtonGroup, _ccbScenePartsPopItemStatus, _ccbCountNode};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+CCBSceneTransmigrationSkillBaseSelect::~CCBSceneTransmigrationSkillBaseSelect() { releaseBoundMembers(boundMembers()); }
 
 SEL_MenuHandler CCBSceneTransmigrationSkillBaseSelect::onResolveCCBCCMenuItemSelector(CCObject* pTarget,
                                                                                       const char* pSelectorName)
@@ -148,22 +142,28 @@ SEL_MenuHandler CCBSceneTransmigrationSkillBaseSelect::onResolveCCBCCMenuItemSel
     return CCBSceneIconList::onResolveCCBCCMenuItemSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTransmigrationSkillBaseSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScrollViewList", _ccbScrollViewList),
+        boundMember("_ccbScrollBar", _ccbScrollBar),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbChangeButton", _ccbChangeButton),
+        boundMember("_ccbChangeButtonGroup", _ccbChangeButtonGroup),
+        boundMember("_ccbScenePartsPopItemStatus", _ccbScenePartsPopItemStatus),
+        boundMember("_ccbCountNode", _ccbCountNode),
+    };
+}
+
 bool CCBSceneTransmigrationSkillBaseSelect::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                       const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationSkillMatSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollViewList", CCBScenePartsListScrollView, _ccbScrollViewList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollBar", CCBScrollbarObj, _ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChangeButton", CCMenuItem, _ccbChangeButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbChangeButtonGroup", CCMenu, _ccbChangeButtonGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopItemStatus", CCBScenePartsPopItemStatus,
-                          _ccbScenePartsPopItemStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCountNode", CCNode, _ccbCountNode);
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
     MessageManager messages;
     setLabel2NodeFromMessageLabel_("_text_PossessNum", "MESSAGE_POSSESS_NUM", &messages, pTarget, pMemberVariableName,
                                    pNode);

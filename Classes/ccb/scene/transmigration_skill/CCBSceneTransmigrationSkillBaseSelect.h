@@ -111,6 +111,8 @@ private:
     inline static picojson::array m_transSkillSpecialEggs;
     inline static bool m_status = false;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsTransmigrationSkillMatSelectList* _ccbScrollView = nullptr;
     CCBScenePartsListScrollView* _ccbScrollViewList = nullptr;
     CCBScrollbarObj* _ccbScrollBar = nullptr;

@@ -6,9 +6,9 @@
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatConfirm.h"
@@ -48,14 +48,7 @@ TransmigrationSkillCompositeData composite()
 
 } // namespace
 
-CCBSceneTransmigrationSkillMatSelect::~CCBSceneTransmigrationSkillMatSelect()
-{
-    CCObject* members[] = {_ccbScrollView,  _ccbLabelNeedCoin, _ccbLabelAddExp, _ccbButtonOK,
-                           _ccbButtonClear, _ccbLabelClear1,   _ccbLabelOK,     _ccbFrame};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+CCBSceneTransmigrationSkillMatSelect::~CCBSceneTransmigrationSkillMatSelect() { releaseBoundMembers(boundMembers()); }
 
 SEL_CCControlHandler CCBSceneTransmigrationSkillMatSelect::onResolveCCBCCControlSelector(CCObject* pTarget,
                                                                                        const char* pSelectorName)
@@ -65,21 +58,28 @@ SEL_CCControlHandler CCBSceneTransmigrationSkillMatSelect::onResolveCCBCCControl
     return CCBSceneIconList::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTransmigrationSkillMatSelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbLabelNeedCoin", _ccbLabelNeedCoin),
+        boundMember("_ccbLabelAddExp", _ccbLabelAddExp),
+        boundMember("_ccbButtonOK", _ccbButtonOK),
+        boundMember("_ccbButtonClear", _ccbButtonClear),
+        boundMember("_ccbLabelClear1", _ccbLabelClear1),
+        boundMember("_ccbLabelOK", _ccbLabelOK),
+        boundMember("_ccbFrame", _ccbFrame),
+    };
+}
+
 bool CCBSceneTransmigrationSkillMatSelect::onAssignCCBMemberVariable(CCObject* pTarget,
                                                                      const char* pMemberVariableName, CCNode* pNode)
 {
     if (CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SLOTS_MEMBER_GLUE(this, listPartSlots());
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTransmigrationSkillMatSelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelNeedCoin", CCNode, _ccbLabelNeedCoin);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelAddExp", CCNode, _ccbLabelAddExp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonOK", CCControlButton, _ccbButtonOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonClear", CCControlButton, _ccbButtonClear);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelClear1", CCNode, _ccbLabelClear1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelOK", CCNode, _ccbLabelOK);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, _ccbFrame);
+    CCB_MEMBER_TABLE_GLUE(this, listPartSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     MessageManager messages;
     if (setLabel2NodeFromMessageLabel_("_text_GetExp", "MESSAGE_SCENE_POWERUP_GETEXP", &messages, pTarget,
                                        pMemberVariableName, pNode) ||

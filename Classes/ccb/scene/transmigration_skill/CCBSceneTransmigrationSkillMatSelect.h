@@ -68,6 +68,8 @@ private:
     void showConfirmDialog();
     bool listReady() const;
 
+    BoundMembers boundMembers();
+
     CCBScenePartsTransmigrationSkillMatSelectList* _ccbScrollView = nullptr;
     engine::CCNode* _ccbLabelNeedCoin = nullptr;
     engine::CCNode* _ccbLabelAddExp = nullptr;

@@ -4,9 +4,9 @@
 
 #include "battle/CharacterManager.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/transmigration/TransmigrationStageBase.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
@@ -42,10 +42,7 @@ std::string formatted(const char* key, const std::string& name)
 
 CCBSceneTransmigrationSkillStage::~CCBSceneTransmigrationSkillStage()
 {
-    CC_SAFE_RELEASE(_ccbGroupNode);
-    CC_SAFE_RELEASE(_ccbBase);
-    CC_SAFE_RELEASE(_ccbBaseEffect);
-    CC_SAFE_RELEASE(_ccbFilter);
+    releaseBoundMembers(boundMembers());
     for (int i = 0; i < 5; ++i) {
         CC_SAFE_RELEASE(_ccbMaterials[i]);
         CC_SAFE_RELEASE(_ccbMaterialEffects[i]);
@@ -57,16 +54,23 @@ std::vector<int> CCBSceneTransmigrationSkillStage::holdersFor(int n)
     return TransmigrationStageBase::materialHolders(n);
 }
 
+BoundMembers CCBSceneTransmigrationSkillStage::boundMembers()
+{
+    return {
+        boundMember("_ccbGroupNode", _ccbGroupNode),
+        boundMember("_ccbBase", _ccbBase),
+        boundMember("_ccbBaseEffect", _ccbBaseEffect),
+        boundMember("_ccbFilter", _ccbFilter),
+    };
+}
+
 bool CCBSceneTransmigrationSkillStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                 CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGroupNode", CCNode, _ccbGroupNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBase", CCNode, _ccbBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBaseEffect", CCNode, _ccbBaseEffect);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFilter", CCLayerColor, _ccbFilter);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return TransmigrationStageBase::assignMaterials(this, pTarget, pMemberVariableName, pNode, _ccbMaterials,
                                                     _ccbMaterialEffects);
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCLayerColor;
@@ -59,6 +59,8 @@ private:
     void onJingleEnd(float dt);
     void fadeEnd();
     engine::CCNode* readAnimation();
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbGroupNode = nullptr;
     engine::CCNode* _ccbBase = nullptr;

@@ -5,7 +5,6 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneBattleNodes.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
 #include "ccb/sceneparts/CCBScenePartsCommonWindow.h"
@@ -14,6 +13,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScheduler.h"
@@ -35,21 +35,22 @@ constexpr int kLayerTouchPriority = 10;
 
 } // namespace
 
-CCBSceneTutorialBattle::~CCBSceneTutorialBattle()
+CCBSceneTutorialBattle::~CCBSceneTutorialBattle() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTutorialBattle::boundMembers()
 {
-    CC_SAFE_RELEASE(_supportMessage);
-    CC_SAFE_RELEASE(_pickUp);
-    CC_SAFE_RELEASE(_menuButtonText);
-    CC_SAFE_RELEASE(_escapeButtonText);
+    return {
+        boundMember("_supportMessage", _supportMessage),
+        boundMember("_pickUp", _pickUp),
+        boundMember("_menuButtonText", _menuButtonText),
+        boundMember("_escapeButtonText", _escapeButtonText),
+    };
 }
 
 bool CCBSceneTutorialBattle::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_supportMessage", CCBScenePartsSupportMessage, _supportMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_pickUp", CCNode, _pickUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_menuButtonText", CCNode, _menuButtonText);
-    CCB_SCENE_MEMBER_GLUE(this, "_escapeButtonText", CCNode, _escapeButtonText);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneBattle::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

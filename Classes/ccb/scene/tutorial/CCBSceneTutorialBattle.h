@@ -67,6 +67,8 @@ private:
     bool iconTouchesIgnored() const;
     void showNavigator(int kind);
     void startLater();
+    BoundMembers boundMembers();
+
     CCBScenePartsSupportMessage* _supportMessage = nullptr;  // retained
     engine::CCNode* _pickUp = nullptr;                        // retained
     engine::CCNode* _menuButtonText = nullptr;                // retained, not changed

@@ -26,11 +26,20 @@ const char* const kTargets[] = {"CCBSceneTutorialGacha.ccbi", "CCBSceneTutorialE
 
 CCBSceneTutorialExtraMap::~CCBSceneTutorialExtraMap()
 {
-    CCObject* members[] = {_ccbButtonNode,    _ccbCaption,        _ccbGachaButton, _ccbQuestButton,
-                           _ccbFukubikiCount, _ccbHeaderTutorial, _ccbFooterTutorial};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+}
+
+BoundMembers CCBSceneTutorialExtraMap::boundMembers()
+{
+    return {
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbGachaButton", _ccbGachaButton),
+        boundMember("_ccbQuestButton", _ccbQuestButton),
+        boundMember("_ccbFukubikiCount", _ccbFukubikiCount),
+    };
 }
 
 bool CCBSceneTutorialExtraMap::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -39,11 +48,7 @@ bool CCBSceneTutorialExtraMap::onAssignCCBMemberVariable(CCObject* pTarget, cons
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaButton", CCBScenePartsButtonBig, _ccbGachaButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestButton", CCBScenePartsButtonBig, _ccbQuestButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFukubikiCount", CCBObjIconBadge, _ccbFukubikiCount);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

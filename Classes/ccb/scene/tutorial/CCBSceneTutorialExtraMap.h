@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 
 class CCBObjIconBadge;
@@ -36,6 +36,8 @@ public:
     CCBScenePartsTutorialFooter* getTutorialFooter() const { return _ccbFooterTutorial; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCNode* _ccbButtonNode = nullptr;  // members, retained
     CCBScenePartsCaption* _ccbCaption = nullptr;
     CCBScenePartsButtonBig* _ccbGachaButton = nullptr;

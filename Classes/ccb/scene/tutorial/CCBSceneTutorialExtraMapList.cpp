@@ -14,6 +14,7 @@
 #include "common/DataTextFormat.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterQuestData.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestInfoData.h"
 #include "engine/base/CCArray.h"
@@ -47,10 +48,18 @@ int intOf(CCObject* object, const char* key)
 
 CCBSceneTutorialExtraMapList::~CCBSceneTutorialExtraMapList()
 {
-    CCObject* members[] = {_ccbCaption, _scrollView, _ccbLabelHaveCnt, _ccbHeaderTutorial, _ccbFooterTutorial};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+}
+
+BoundMembers CCBSceneTutorialExtraMapList::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_scrollView", _scrollView),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+    };
 }
 
 bool CCBSceneTutorialExtraMapList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -59,9 +68,7 @@ bool CCBSceneTutorialExtraMapList::onAssignCCBMemberVariable(CCObject* pTarget, 
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_scrollView", CCNode, _scrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelTTF, _ccbLabelHaveCnt);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

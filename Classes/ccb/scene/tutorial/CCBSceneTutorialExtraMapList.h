@@ -46,6 +46,8 @@ public:
     CCBScenePartsTutorialFooter* getTutorialFooter() const { return _ccbFooterTutorial; }
 
 private:
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;  // members, retained
     engine::CCNode* _scrollView = nullptr;
     engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;

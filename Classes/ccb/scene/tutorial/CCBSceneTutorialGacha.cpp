@@ -3,8 +3,8 @@
 #include "battle/BattleManager.h"
 #include "ccb/obj/CCBIconTap.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
@@ -53,13 +53,20 @@ SavePlayerData player()
 
 } // namespace
 
-CCBSceneTutorialGacha::~CCBSceneTutorialGacha()
+CCBSceneTutorialGacha::~CCBSceneTutorialGacha() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTutorialGacha::boundMembers()
 {
-    CCObject* members[] = {m_ccbScrollView,    m_ccbScrollBar,   _ccbCaption,  _ccbGachaMessage,
-                           _ccbMessageWindow, _ccbNaviWindow, _ccbIconTap, _ccbLabel};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbGachaMessage", _ccbGachaMessage),
+        boundMember("_ccbMessageWindow", _ccbMessageWindow),
+        boundMember("_ccbNaviWindow", _ccbNaviWindow),
+        boundMember("_ccbIconTap", _ccbIconTap),
+        boundMember("_ccbLabel", _ccbLabel),
+    };
 }
 
 bool CCBSceneTutorialGacha::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -67,14 +74,7 @@ bool CCBSceneTutorialGacha::onAssignCCBMemberVariable(CCObject* pTarget, const c
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGachaMessage", CCLabelBMFont, _ccbGachaMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviWindow", CCNode, _ccbNaviWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialListGacha.h"
 
 namespace engine {
@@ -65,6 +65,8 @@ private:
     void postUpdate();
     void onUpdateCompleted(engine::CCNode* sender, void* response);
     void openNext();
+
+    BoundMembers boundMembers();
 
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // members, retained
     CCBScrollbarObj* m_ccbScrollBar = nullptr;

@@ -5,10 +5,10 @@
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialGacha.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
@@ -42,11 +42,19 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 CCBSceneTutorialGachaConfirm::~CCBSceneTutorialGachaConfirm()
 {
-    CCObject* members[] = {m_ccbBackButton, m_ccbDialogNode, _ccbCaption, _ccbHeaderTutorial, _ccbFooterTutorial,
-                           m_dialog};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+    CC_SAFE_RELEASE(m_dialog);
+}
+
+BoundMembers CCBSceneTutorialGachaConfirm::boundMembers()
+{
+    return {
+        boundMember("m_ccbBackButton", m_ccbBackButton),
+        boundMember("m_ccbDialogNode", m_ccbDialogNode),
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 bool CCBSceneTutorialGachaConfirm::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -55,9 +63,7 @@ bool CCBSceneTutorialGachaConfirm::onAssignCCBMemberVariable(CCObject* pTarget, 
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbBackButton", CCControlButton, m_ccbBackButton);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbDialogNode", CCNode, m_ccbDialogNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -49,6 +49,8 @@ public:
 private:
     // True when the base showed what went wrong or the new-assets dialog; the draw stops.
     bool stopsDraw(KvHttpResponseData* reply);
+
+    BoundMembers boundMembers();
 
     engine::CCControlButton* m_ccbBackButton = nullptr;  // members, retained
     engine::CCNode* m_ccbDialogNode = nullptr;

@@ -3,7 +3,7 @@
 // the stage's end leads to the tutorial new-card presentation.
 
 #include "ccb/obj/CCBGachaObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBSceneTutorialGachaDirection : public CCBSceneLayer, public CCBGachaObjDelegate {
 public:

@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "ccb/obj/CCBIconTap.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
@@ -76,12 +76,31 @@ std::string pageText(int page)
 
 CCBSceneTutorialGachaRareResult::~CCBSceneTutorialGachaRareResult()
 {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             _ccbResultText, _mapName, _ccbCaption, _ccbHeaderTutorial, _ccbFooterTutorial, _ccbFrame, _ccbMonster,
-             _ccbRarityIcon, _ccbLabel, _windowBase, _ccbNaviWindow, _ccbIconTap, _buttonGoMyself, _buttonSendMonster,
-             _popupWindow, _mapIcon, _ccbBackLayer}) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+}
+
+BoundMembers CCBSceneTutorialGachaRareResult::boundMembers()
+{
+    return {
+        boundMember("_ccbResultText", _ccbResultText),
+        boundMember("_ccbCount", _ccbResultText),
+        boundMember("_mapName", _mapName),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbFrame", _ccbFrame),
+        boundMember("_ccbMonster", _ccbMonster),
+        boundMember("_ccbRarityIcon", _ccbRarityIcon),
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_windowBase", _windowBase),
+        boundMember("_ccbNaviWindow", _ccbNaviWindow),
+        boundMember("_ccbIconTap", _ccbIconTap),
+        boundMember("_buttonGoMyself", _buttonGoMyself),
+        boundMember("_buttonSendMonster", _buttonSendMonster),
+        boundMember("_popupWindow", _popupWindow),
+        boundMember("_mapIcon", _mapIcon),
+        boundMember("_ccbBackLayer", _ccbBackLayer),
+    };
 }
 
 bool CCBSceneTutorialGachaRareResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -91,22 +110,7 @@ bool CCBSceneTutorialGachaRareResult::onAssignCCBMemberVariable(CCObject* pTarge
         return true;
     }
     // Both names bind the one count label; the later binding wins.
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultText", CCLabelBMFont, _ccbResultText);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCount", CCLabelBMFont, _ccbResultText);
-    CCB_SCENE_MEMBER_GLUE(this, "_mapName", CCLabelBMFont, _mapName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCSprite, _ccbFrame);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonster", CCSprite, _ccbMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbRarityIcon", CCSprite, _ccbRarityIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_windowBase", CCSprite, _windowBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviWindow", CCNode, _ccbNaviWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonGoMyself", CCControlButton, _buttonGoMyself);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonSendMonster", CCControlButton, _buttonSendMonster);
-    CCB_SCENE_MEMBER_GLUE(this, "_popupWindow", CCNode, _popupWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_mapIcon", CCSprite, _mapIcon);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBackLayer", CCLayerColor, _ccbBackLayer);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

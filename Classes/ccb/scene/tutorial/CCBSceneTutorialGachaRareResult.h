@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ccb/obj/CCBGetCardIconObj.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -72,6 +72,8 @@ private:
     void showMap(const GachaMapData& map);
     // Taps wait until the jingle of that length and 300 ms are over.
     void waitForSound(int jingleMilliseconds);
+
+    BoundMembers boundMembers();
 
     engine::CCLabelBMFont* _ccbResultText = nullptr;  // members, retained
     engine::CCLabelBMFont* _mapName = nullptr;

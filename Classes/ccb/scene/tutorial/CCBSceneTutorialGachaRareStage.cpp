@@ -1,7 +1,7 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialGachaRareStage.h"
 
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvMasterDataManager.h"
@@ -34,10 +34,14 @@ bool isRankTimeline(const std::string& name)
 
 } // namespace
 
-CCBSceneTutorialGachaRareStage::~CCBSceneTutorialGachaRareStage()
+CCBSceneTutorialGachaRareStage::~CCBSceneTutorialGachaRareStage() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTutorialGachaRareStage::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbMap);
-    CC_SAFE_RELEASE(_ccbMonster);
+    return {
+        boundMember("_ccbMap", _ccbMap),
+        boundMember("_ccbMonster", _ccbMonster),
+    };
 }
 
 bool CCBSceneTutorialGachaRareStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -46,8 +50,7 @@ bool CCBSceneTutorialGachaRareStage::onAssignCCBMemberVariable(CCObject* pTarget
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMap", CCSprite, _ccbMap);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonster", CCSprite, _ccbMonster);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCSprite;
@@ -46,6 +46,8 @@ public:
     engine::CCSprite* getMonster() const { return _ccbMonster; }
 
 private:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbMap = nullptr;  // members, retained
     engine::CCSprite* _ccbMonster = nullptr;
     int m_rarity = 0;

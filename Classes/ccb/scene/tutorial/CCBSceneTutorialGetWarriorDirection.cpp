@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CriManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvMasterDataManager.h"
@@ -22,14 +22,25 @@ const char* const kResultScene = "CCBSceneTutorialGachaRareResult.ccbi";
 
 } // namespace
 
-CCBSceneTutorialGetWarriorDirection::~CCBSceneTutorialGetWarriorDirection()
+CCBSceneTutorialGetWarriorDirection::~CCBSceneTutorialGetWarriorDirection() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTutorialGetWarriorDirection::boundMembers()
 {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_ccbCharacterSprite, m_ccbCharacterSpriteEffect, m_ccbCharacterSpriteBlur, _ccbSpriteShadow,
-             m_ccbSRParticle, m_ccbRareLight, m_ccbSRWhite, m_ccbSoulNode, m_ccbParticleNode, m_ccbRarityNode,
-             m_ccbNextButton, m_ccbSoulNodeBase, _ccbCharacterName}) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("m_ccbCharacterSprite", m_ccbCharacterSprite),
+        boundMember("m_ccbCharacterSpriteEffect", m_ccbCharacterSpriteEffect),
+        boundMember("m_ccbCharacterSpriteBlur", m_ccbCharacterSpriteBlur),
+        boundMember("_ccbSpriteShadow", _ccbSpriteShadow),
+        boundMember("m_ccbSRParticle", m_ccbSRParticle),
+        boundMember("m_ccbRareLight", m_ccbRareLight),
+        boundMember("m_ccbSRWhite", m_ccbSRWhite),
+        boundMember("m_ccbSoulNode", m_ccbSoulNode),
+        boundMember("m_ccbParticleNode", m_ccbParticleNode),
+        boundMember("m_ccbRarityNode", m_ccbRarityNode),
+        boundMember("m_ccbNextButton", m_ccbNextButton),
+        boundMember("m_ccbSoulNodeBase", m_ccbSoulNodeBase),
+        boundMember("_ccbCharacterName", _ccbCharacterName),
+    };
 }
 
 bool CCBSceneTutorialGetWarriorDirection::onAssignCCBMemberVariable(CCObject* pTarget,
@@ -38,19 +49,7 @@ bool CCBSceneTutorialGetWarriorDirection::onAssignCCBMemberVariable(CCObject* pT
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSprite", CCSprite, m_ccbCharacterSprite);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSpriteEffect", CCSprite, m_ccbCharacterSpriteEffect);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbCharacterSpriteBlur", CCSprite, m_ccbCharacterSpriteBlur);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteShadow", CCSprite, _ccbSpriteShadow);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSRParticle", CCNode, m_ccbSRParticle);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRareLight", CCNode, m_ccbRareLight);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSRWhite", CCNode, m_ccbSRWhite);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSoulNode", CCNode, m_ccbSoulNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbParticleNode", CCNode, m_ccbParticleNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbRarityNode", CCNode, m_ccbRarityNode);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbNextButton", CCControlButton, m_ccbNextButton);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbSoulNodeBase", CCNode, m_ccbSoulNodeBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCharacterName", CCLabelBMFont, _ccbCharacterName);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

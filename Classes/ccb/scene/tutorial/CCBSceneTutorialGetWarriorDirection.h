@@ -2,7 +2,7 @@
 // Tutorial new-card presentation: the drawn card with its name and rarity object; "next"
 // first skips the stage animation, then leads to the tutorial rare-draw result.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 namespace engine {
 class CCControlButton;
@@ -38,6 +38,8 @@ public:
 
 private:
     void setRarityObj();
+
+    BoundMembers boundMembers();
 
     engine::CCSprite* m_ccbCharacterSprite = nullptr;  // members, retained
     engine::CCSprite* m_ccbCharacterSpriteEffect = nullptr;

@@ -33,14 +33,24 @@ SaveOptionData& options()
 
 } // namespace
 
-CCBSceneTutorialIconList::~CCBSceneTutorialIconList()
+CCBSceneTutorialIconList::~CCBSceneTutorialIconList() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTutorialIconList::boundMembers()
 {
-    CCObject* members[] = {_ccbSpriteSortFavorite, _ccbSpriteSortNo,  _ccbSpriteSortGet, _ccbSpriteSortRarity,
-                           _ccbSpriteSortMonsterType, _ccbSpriteSortHp, _ccbSpriteSortMp, _ccbSpriteSortAtk,
-                           _ccbSpriteSortDef,      _ccbSpriteSortSpd, _ccbDialogNode,    _ccbSortButton};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    return {
+        boundMember("_ccbSpriteSortFavorite", _ccbSpriteSortFavorite),
+        boundMember("_ccbSpriteSortNo", _ccbSpriteSortNo),
+        boundMember("_ccbSpriteSortGet", _ccbSpriteSortGet),
+        boundMember("_ccbSpriteSortRarity", _ccbSpriteSortRarity),
+        boundMember("_ccbSpriteSortMonsterType", _ccbSpriteSortMonsterType),
+        boundMember("_ccbSpriteSortHp", _ccbSpriteSortHp),
+        boundMember("_ccbSpriteSortMp", _ccbSpriteSortMp),
+        boundMember("_ccbSpriteSortAtk", _ccbSpriteSortAtk),
+        boundMember("_ccbSpriteSortDef", _ccbSpriteSortDef),
+        boundMember("_ccbSpriteSortSpd", _ccbSpriteSortSpd),
+        boundMember("_ccbDialogNode", _ccbDialogNode),
+        boundMember("_ccbSortButton", _ccbSortButton),
+    };
 }
 
 bool CCBSceneTutorialIconList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -49,18 +59,7 @@ bool CCBSceneTutorialIconList::onAssignCCBMemberVariable(CCObject* pTarget, cons
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortFavorite", CCSprite, _ccbSpriteSortFavorite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortNo", CCSprite, _ccbSpriteSortNo);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortGet", CCSprite, _ccbSpriteSortGet);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortRarity", CCSprite, _ccbSpriteSortRarity);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortMonsterType", CCSprite, _ccbSpriteSortMonsterType);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortHp", CCSprite, _ccbSpriteSortHp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortMp", CCSprite, _ccbSpriteSortMp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortAtk", CCSprite, _ccbSpriteSortAtk);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortDef", CCSprite, _ccbSpriteSortDef);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteSortSpd", CCSprite, _ccbSpriteSortSpd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialogNode", CCNode, _ccbDialogNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSortButton", CCNode, _ccbSortButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
 #include "ccb/scene/IconListDialog.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 #include "sprite/SpriteButtonDelegate.h"
 
@@ -73,6 +73,8 @@ public:
     static int sortTargetOfButton(const std::string& name);
 
 protected:
+    BoundMembers boundMembers();
+
     engine::CCSprite* _ccbSpriteSortFavorite = nullptr;  // bound, retained
     engine::CCSprite* _ccbSpriteSortNo = nullptr;
     engine::CCSprite* _ccbSpriteSortGet = nullptr;

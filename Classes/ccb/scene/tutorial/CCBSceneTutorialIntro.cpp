@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "ccb/obj/CCBIconTap.h"
-#include "ccb/scene/CCBSceneManager.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"
@@ -36,11 +36,15 @@ std::string pageText(int number)
 
 } // namespace
 
-CCBSceneTutorialIntro::~CCBSceneTutorialIntro()
+CCBSceneTutorialIntro::~CCBSceneTutorialIntro() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTutorialIntro::boundMembers()
 {
-    CC_SAFE_RELEASE(_ccbLabel);
-    CC_SAFE_RELEASE(_ccbNaviName);
-    CC_SAFE_RELEASE(_ccbIconTap);
+    return {
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_ccbNaviName", _ccbNaviName),
+        boundMember("_ccbIconTap", _ccbIconTap),
+    };
 }
 
 bool CCBSceneTutorialIntro::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -49,9 +53,7 @@ bool CCBSceneTutorialIntro::onAssignCCBMemberVariable(CCObject* pTarget, const c
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviName", CCLabelBMFont, _ccbNaviName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

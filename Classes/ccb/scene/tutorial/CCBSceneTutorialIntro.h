@@ -1,7 +1,7 @@
 #pragma once
 // Story intro: navigator pages, one per tap, then step 11 to the server and the tutorial home page.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBIconTap;
 
@@ -38,6 +38,8 @@ private:
     int m_page = 0;
     bool m_tapEnabled = false;
     bool m_touchRegistered = false;
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabel = nullptr;     // bound, retained
     engine::CCLabelBMFont* _ccbNaviName = nullptr;  // bound, retained
     CCBIconTap* _ccbIconTap = nullptr;              // bound, retained

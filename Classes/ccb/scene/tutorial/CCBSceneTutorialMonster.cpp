@@ -3,9 +3,9 @@
 #include "ccb/obj/CCBObjButtonMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneMonster.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -67,13 +67,20 @@ CCBSceneTutorialMonster::~CCBSceneTutorialMonster()
     if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
         _ccbScrollView->setDelegate(nullptr);
     }
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_caption);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
-    CC_SAFE_RELEASE(_supportMessage);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(_ccbHeaderTutorial);
     CC_SAFE_RELEASE(_ccbFooterTutorial);
+}
+
+BoundMembers CCBSceneTutorialMonster::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_caption", _caption),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_supportMessage", _supportMessage),
+    };
 }
 
 bool CCBSceneTutorialMonster::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -82,11 +89,7 @@ bool CCBSceneTutorialMonster::onAssignCCBMemberVariable(CCObject* pTarget, const
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_caption", CCNode, _caption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_supportMessage", CCBScenePartsSupportMessage, _supportMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

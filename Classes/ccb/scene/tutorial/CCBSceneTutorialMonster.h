@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 class CCBObjButtonMonster;
@@ -61,6 +61,8 @@ private:
 
     bool m_scrollBarReady = false;
     bool m_touchRegistered = false;
+
+    BoundMembers boundMembers();
 
     CCBScenePartsCommonListView* _ccbScrollView = nullptr;  // members, retained
     engine::CCNode* _caption = nullptr;

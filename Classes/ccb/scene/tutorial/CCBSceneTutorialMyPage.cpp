@@ -5,11 +5,11 @@
 
 #include "battle/BattleCharacterAnim.h"
 #include "ccb/obj/CCBIconTap.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneMyPage.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
 #include "common/CCLocalizedString.h"
@@ -104,13 +104,20 @@ CCBSceneTutorialMyPage::~CCBSceneTutorialMyPage()
 {
     CC_SAFE_RELEASE(_ccbHeaderTutorial);
     CC_SAFE_RELEASE(_ccbFooterTutorial);
-    CC_SAFE_RELEASE(_ccbLabel);
-    CC_SAFE_RELEASE(_ccbNaviName);
-    CC_SAFE_RELEASE(_windowBase);
-    CC_SAFE_RELEASE(_ccbMessageWindow);
-    CC_SAFE_RELEASE(_ccbNaviWindow);
-    CC_SAFE_RELEASE(_ccbTeamLayer);
-    CC_SAFE_RELEASE(_ccbIconTap);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneTutorialMyPage::boundMembers()
+{
+    return {
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_ccbNaviName", _ccbNaviName),
+        boundMember("_windowBase", _windowBase),
+        boundMember("_ccbMessageWindow", _ccbMessageWindow),
+        boundMember("_ccbNaviWindow", _ccbNaviWindow),
+        boundMember("_ccbTeamLayer", _ccbTeamLayer),
+        boundMember("_ccbIconTap", _ccbIconTap),
+    };
 }
 
 bool CCBSceneTutorialMyPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -123,13 +130,7 @@ bool CCBSceneTutorialMyPage::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (dynamic_cast<CCBScenePartsTutorialFooter*>(pNode)) {
         CCB_SCENE_MEMBER_GLUE(this, "_ccbFooter", CCBScenePartsTutorialFooter, _ccbFooterTutorial);
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviName", CCLabelBMFont, _ccbNaviName);
-    CCB_SCENE_MEMBER_GLUE(this, "_windowBase", CCSprite, _windowBase);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessageWindow", CCNode, _ccbMessageWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviWindow", CCNode, _ccbNaviWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTeamLayer", CCNode, _ccbTeamLayer);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

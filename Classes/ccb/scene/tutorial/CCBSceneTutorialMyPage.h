@@ -3,7 +3,7 @@
 // pages navigator texts over the player's party, one per tap, then points the guide cursor at
 // a footer button or reports the next step to the server.
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class CCBIconTap;
 class CCBScenePartsTutorialFooter;
@@ -76,6 +76,8 @@ private:
     bool m_partyDoneSent = false;
     CCBScenePartsTutorialHeader* _ccbHeaderTutorial = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* _ccbFooterTutorial = nullptr;  // bound as "_ccbFooter", retained
+    BoundMembers boundMembers();
+
     engine::CCLabelBMFont* _ccbLabel = nullptr;                 // bound, retained
     engine::CCLabelBMFont* _ccbNaviName = nullptr;
     engine::CCSprite* _windowBase = nullptr;

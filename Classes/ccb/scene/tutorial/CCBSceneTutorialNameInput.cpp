@@ -3,8 +3,8 @@
 #include "ccb/dialog/CCBDialogBtnObj.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
@@ -61,7 +61,7 @@ CCBSceneTutorialNameInput::~CCBSceneTutorialNameInput()
         }
         CC_SAFE_RELEASE(*slot);
     }
-    CC_SAFE_RELEASE(_ccbShortCutButton);
+    releaseBoundMembers(boundMembers());
 }
 
 int CCBSceneTutorialNameInput::getNextTutorial(int step)
@@ -82,13 +82,20 @@ std::string CCBSceneTutorialNameInput::defaultName()
     return text(key.c_str());
 }
 
+BoundMembers CCBSceneTutorialNameInput::boundMembers()
+{
+    return {
+        boundMember("_ccbShortCutButton", _ccbShortCutButton),
+    };
+}
+
 bool CCBSceneTutorialNameInput::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbShortCutButton", CCControlButton, _ccbShortCutButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

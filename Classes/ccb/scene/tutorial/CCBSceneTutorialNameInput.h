@@ -22,7 +22,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 
 class DialogObj;
 
@@ -87,6 +87,8 @@ private:
     bool m_boxesActive = true;
     bool m_skip = false;
     std::string m_checkedName;  // the server's proposal after a refused name
+    BoundMembers boundMembers();
+
     engine::CCControlButton* _ccbShortCutButton = nullptr;  // bound, retained
 };
 

@@ -6,10 +6,10 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsPartyPanel.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
@@ -181,14 +181,9 @@ void CCBSceneTutorialParty::storeWorkingCopy()
 
 CCBSceneTutorialParty::~CCBSceneTutorialParty()
 {
-    CCObject* members[] = {_ccbNodePanel,      _ccbLayerBlack,        _ccbCaption,          _ccbFooterTutorial,
-                           _ccbHeaderTutorial, m_supportMessage,      _buttonConfirmChange, _ccbConfirmChangeMessage};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
     for (DialogObj* dialog : {m_resetDialog, m_confirmDialog}) {
         if (dialog) {
             dialog->setDelegate(nullptr);
@@ -203,23 +198,30 @@ SEL_CCControlHandler CCBSceneTutorialParty::onResolveCCBCCControlSelector(CCObje
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneTutorialParty::boundMembers()
+{
+    return {
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbLayerBlack", _ccbLayerBlack),
+        boundMember("_ccbSpritePageOn1", _ccbSpritePageOn[0]),
+        boundMember("_ccbSpritePageOn2", _ccbSpritePageOn[1]),
+        boundMember("_ccbSpritePageOn3", _ccbSpritePageOn[2]),
+        boundMember("_ccbSpritePageOn4", _ccbSpritePageOn[3]),
+        boundMember("_ccbSpritePageOn5", _ccbSpritePageOn[4]),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("m_supportMessage", m_supportMessage),
+        boundMember("_buttonConfirmChange", _buttonConfirmChange),
+        boundMember("_ccbConfirmChangeMessage", _ccbConfirmChangeMessage),
+    };
+}
+
 bool CCBSceneTutorialParty::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                       CCNode* pNode)
 {
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLayerBlack", CCLayerColor, _ccbLayerBlack);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn1", CCSprite, _ccbSpritePageOn[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn2", CCSprite, _ccbSpritePageOn[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn3", CCSprite, _ccbSpritePageOn[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn4", CCSprite, _ccbSpritePageOn[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn5", CCSprite, _ccbSpritePageOn[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "m_supportMessage", CCBScenePartsSupportMessage, m_supportMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_buttonConfirmChange", CCControlButton, _buttonConfirmChange);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbConfirmChangeMessage", CCLabelBMFont, _ccbConfirmChangeMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -9,7 +9,7 @@
 #include <picojson.h>
 
 #include "ccb/navi/CCBNaviCharaControler.h"
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "data/SavePartyData.h"
 #include "lib/CCScrollLayer/CCScrollLayer.h"
 #include "sprite/SpriteButtonDelegate.h"
@@ -125,6 +125,8 @@ private:
     engine::CCObject* m_nextParameter = nullptr;  // always none
     DialogObj* m_resetDialog = nullptr;           // retained
     DialogObj* m_confirmDialog = nullptr;         // retained
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
     engine::CCLayerColor* _ccbLayerBlack = nullptr;

@@ -4,12 +4,12 @@
 
 #include "ccb/obj/CCBIconTap.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneStatus.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialParty.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
@@ -60,11 +60,23 @@ float designHeight() { return CCDirector::sharedDirector()->getWinSize().height;
 CCBSceneTutorialPartySelect::~CCBSceneTutorialPartySelect()
 {
     CC_SAFE_RELEASE(m_nextParameter);
-    CCObject* members[] = {_ccbScrollView,      _ccbScenePartsPopStatus, _ccbLabelHaveCnt, m_ccbScrollBar, _ccbCaption,
-                           _ccbFooterTutorial, _ccbHeaderTutorial,      _ccbLabel,        _ccbNaviWindow, _ccbIconTap};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
+}
+
+BoundMembers CCBSceneTutorialPartySelect::boundMembers()
+{
+    return {
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_ccbNaviWindow", _ccbNaviWindow),
+        boundMember("_ccbIconTap", _ccbIconTap),
+    };
 }
 
 bool CCBSceneTutorialPartySelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -76,14 +88,7 @@ bool CCBSceneTutorialPartySelect::onAssignCCBMemberVariable(CCObject* pTarget, c
     if (CCBSceneTutorialIconList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsTutorialPartySelectList, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopCompStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNaviWindow", CCNode, _ccbNaviWindow);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -75,6 +75,8 @@ private:
     bool m_leaving = false;
     engine::CCObject* m_nextParameter = nullptr;  // retained
 
+    BoundMembers boundMembers();
+
     CCBScenePartsTutorialPartySelectList* _ccbScrollView = nullptr;  // bound, retained
     CCBScenePartsPopCompStatus* _ccbScenePartsPopStatus = nullptr;
     engine::CCLabelBMFont* _ccbLabelHaveCnt = nullptr;

@@ -12,9 +12,9 @@
 #include "ccb/obj/CCBQuestMenuArrow.h"
 #include "ccb/obj/CCBQuestPointDataObj.h"
 #include "ccb/obj/CCBQuestWorld.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuest.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
@@ -32,6 +32,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
+#include "data/MasterAreaData.h"
 #include "data/MasterCoinCostData.h"
 #include "data/MasterQuestData.h"
 #include "data/SaveAreaData.h"
@@ -116,19 +117,26 @@ CCBSceneTutorialQuest::~CCBSceneTutorialQuest()
     delete m_phaseOuter;
     CC_SAFE_RELEASE(_ccbHeaderTutorial);
     CC_SAFE_RELEASE(_ccbFooterTutorial);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(_ccbDialMenu);
-    CC_SAFE_RELEASE(_ccbDialCursor);
-    CC_SAFE_RELEASE(_ccbMapCursor);
-    CC_SAFE_RELEASE(_ccbCursorNode);
-    CC_SAFE_RELEASE(_ccbWorldViewNode);
-    CC_SAFE_RELEASE(_ccbDialBtnSprite);
-    CC_SAFE_RELEASE(_ccbForcusButton);
-    CC_SAFE_RELEASE(_ccbDialButtonOn);
-    CC_SAFE_RELEASE(_ccbDialButtonOff);
-    CC_SAFE_RELEASE(_ccbDialArrowUp);
-    CC_SAFE_RELEASE(_ccbDialArrowDown);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneTutorialQuest::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("_ccbDialMenu", _ccbDialMenu),
+        boundMember("_ccbDialCursor", _ccbDialCursor),
+        boundMember("_ccbMapCursor", _ccbMapCursor),
+        boundMember("_ccbCursorNode", _ccbCursorNode),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbDialBtnSprite", _ccbDialBtnSprite),
+        boundMember("_ccbForcusButton", _ccbForcusButton),
+        boundMember("_ccbDialButtonOn", _ccbDialButtonOn),
+        boundMember("_ccbDialButtonOff", _ccbDialButtonOff),
+        boundMember("_ccbDialArrowUp", _ccbDialArrowUp),
+        boundMember("_ccbDialArrowDown", _ccbDialArrowDown),
+    };
 }
 
 bool CCBSceneTutorialQuest::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -137,19 +145,7 @@ bool CCBSceneTutorialQuest::onAssignCCBMemberVariable(CCObject* pTarget, const c
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsListScrollView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialMenu", CCNode, _ccbDialMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialCursor", CCNode, _ccbDialCursor);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMapCursor", CCNode, _ccbMapCursor);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCursorNode", CCNode, _ccbCursorNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialBtnSprite", CCSprite, _ccbDialBtnSprite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbForcusButton", CCControlButton, _ccbForcusButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialButtonOn", CCControlButton, _ccbDialButtonOn);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialButtonOff", CCControlButton, _ccbDialButtonOff);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialArrowUp", CCBQuestMenuArrow, _ccbDialArrowUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbDialArrowDown", CCBQuestMenuArrow, _ccbDialArrowDown);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

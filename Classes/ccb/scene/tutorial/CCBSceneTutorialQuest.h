@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "engine/extensions/CCScrollView.h"
 
 namespace engine {
@@ -135,6 +135,8 @@ private:
 
     CCBScenePartsTutorialHeader* _ccbHeaderTutorial = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* _ccbFooterTutorial = nullptr;  // bound as "_ccbFooter", retained
+    BoundMembers boundMembers();
+
     CCBScenePartsCaption* _ccbCaption = nullptr;                // members, retained
     CCBScenePartsListScrollView* _ccbScrollView = nullptr;
     engine::CCNode* _ccbDialMenu = nullptr;

@@ -7,9 +7,9 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBIconTap.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/TutorialAreaMap.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsPopFriendHint.h"
@@ -79,12 +79,25 @@ void runPopTimeline(CCNode* pop, const char* name)
 CCBSceneTutorialQuestFriendsHelp::~CCBSceneTutorialQuestFriendsHelp()
 {
     dropDialog(m_noFriendsDialog);
-    CCObject* members[] = {m_ccbScrollView, _ccbScenePartsPopStatus, _ccbScenePartsPopHelp, _ccbLabelHaveCnt,
-                           m_ccbScrollBar,  _ccbCaption,             _ccbPopHint,           _ccbWorldViewNode,
-                           _ccbFooterTutorial, _ccbHeaderTutorial,   _ccbLabel,             _ccbIconTap};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
+}
+
+BoundMembers CCBSceneTutorialQuestFriendsHelp::boundMembers()
+{
+    return {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("_ccbScenePartsPopStatus", _ccbScenePartsPopStatus),
+        boundMember("_ccbScenePartsPopHelp", _ccbScenePartsPopHelp),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbPopHint", _ccbPopHint),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_ccbLabel", _ccbLabel),
+        boundMember("_ccbIconTap", _ccbIconTap),
+    };
 }
 
 bool CCBSceneTutorialQuestFriendsHelp::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -93,16 +106,7 @@ bool CCBSceneTutorialQuestFriendsHelp::onAssignCCBMemberVariable(CCObject* pTarg
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopStatus", CCBScenePartsPopFriendStatus, _ccbScenePartsPopStatus);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScenePartsPopHelp", CCBScenePartsPopFriendHelp, _ccbScenePartsPopHelp);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelHaveCnt", CCLabelBMFont, _ccbLabelHaveCnt);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPopHint", CCBScenePartsPopFriendHint, _ccbPopHint);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabel", CCLabelBMFont, _ccbLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbIconTap", CCBIconTap, _ccbIconTap);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

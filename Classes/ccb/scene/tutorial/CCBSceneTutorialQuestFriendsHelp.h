@@ -112,6 +112,8 @@ private:
     void pressedCaptionBack(engine::CCObject* sender);
     void pressedCaptionSort(engine::CCObject* sender);
 
+    BoundMembers boundMembers();
+
     CCBScenePartsListScrollView* m_ccbScrollView = nullptr;  // bound, retained
     CCBScenePartsPopFriendStatus* _ccbScenePartsPopStatus = nullptr;
     CCBScenePartsPopFriendHelp* _ccbScenePartsPopHelp = nullptr;

@@ -47,23 +47,24 @@ void setButton(CCControlButton* button, bool enabled, bool touchable)
 
 } // namespace
 
-CCBSceneTutorialQuestMap::~CCBSceneTutorialQuestMap()
-{
-    CC_SAFE_RELEASE(_supportMessage);
-    CC_SAFE_RELEASE(_touchLeading);
-    CC_SAFE_RELEASE(_pickUp);
-    CC_SAFE_RELEASE(_escape);
-}
+CCBSceneTutorialQuestMap::~CCBSceneTutorialQuestMap() { releaseBoundMembers(boundMembers()); }
 
 MapLayer* CCBSceneTutorialQuestMap::newMapLayer() { return TutorialMapLayer::create(); }
+
+BoundMembers CCBSceneTutorialQuestMap::boundMembers()
+{
+    return {
+        boundMember("_supportMessage", _supportMessage),
+        boundMember("_touchLeading", _touchLeading),
+        boundMember("_pickUp", _pickUp),
+        boundMember("_escape", _escape),
+    };
+}
 
 bool CCBSceneTutorialQuestMap::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_supportMessage", CCBScenePartsSupportMessage, _supportMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_touchLeading", CCBScenePartsTouchLeading, _touchLeading);
-    CCB_SCENE_MEMBER_GLUE(this, "_pickUp", CCNode, _pickUp);
-    CCB_SCENE_MEMBER_GLUE(this, "_escape", CCControlButton, _escape);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneQuestMap::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneQuestMap.h"
+#include "data/savemonsterdata.h"
 #include "map/TutorialQuestSequenceDelegate.h"
 
 namespace engine {
@@ -85,6 +85,8 @@ private:
     void reviveFallenMembers();
     void showRevival();
     void setCanMove(bool canMove);
+
+    BoundMembers boundMembers();
 
     CCBScenePartsSupportMessage* _supportMessage = nullptr;  // retained
     CCBScenePartsTouchLeading* _touchLeading = nullptr;

@@ -8,8 +8,8 @@
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBQuestPointDataObj.h"
 #include "ccb/scene/CCBSceneConnection.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
@@ -69,7 +69,14 @@ CCBSceneTutorialQuestResult::~CCBSceneTutorialQuestResult()
 {
     CC_SAFE_RELEASE(m_tutorialHeader);
     CC_SAFE_RELEASE(m_tutorialFooter);
-    CC_SAFE_RELEASE(_ccbSupportMessage);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneTutorialQuestResult::boundMembers()
+{
+    return {
+        boundMember("_ccbSupportMessage", _ccbSupportMessage),
+    };
 }
 
 bool CCBSceneTutorialQuestResult::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -78,7 +85,7 @@ bool CCBSceneTutorialQuestResult::onAssignCCBMemberVariable(CCObject* pTarget, c
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, m_tutorialHeader, m_tutorialFooter)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSupportMessage", CCBScenePartsSupportMessage, _ccbSupportMessage);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneQuestResult::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

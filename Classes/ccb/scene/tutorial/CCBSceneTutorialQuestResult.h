@@ -52,6 +52,8 @@ private:
 
     CCBScenePartsTutorialHeader* m_tutorialHeader = nullptr;  // bound as "_ccbHeader", retained
     CCBScenePartsTutorialFooter* m_tutorialFooter = nullptr;  // retained
+    BoundMembers boundMembers();
+
     CCBScenePartsSupportMessage* _ccbSupportMessage = nullptr;
     engine::CCNode* m_map = nullptr;
 };

@@ -5,14 +5,13 @@
 #include "battle/BattleManager.h"
 #include "battle/CharacterManager.h"
 #include "battle/ToolManager.h"
-#include "battle/savemonsterdata.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/CCBSceneQuestStart.h"
-#include "ccb/scene/ConnectStatus.h"
 #include "ccb/scene/tutorial/TutorialAreaMap.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
+#include "ccb/scenebase/ConnectStatus.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialHeader.h"
@@ -29,6 +28,7 @@
 #include "data/SaveFriendData.h"
 #include "data/SavePlayerData.h"
 #include "data/SaveQuestInfoData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -107,16 +107,33 @@ int stepSentBeforeDungeon(int step)
 
 CCBSceneTutorialQuestStart::~CCBSceneTutorialQuestStart()
 {
-    CCObject* members[] = {_ccbHeaderTutorial, _ccbFooterTutorial, _ccbCaption,       _ccbAreaName,
-                           _ccbQuestName,      _ccbMessage,        _ccbNodePanel,     _ccbButtonNode,
-                           _ccbButtonQuestStart, _ccbQuestStartNode, _ccbPager,       _ccbBg,
-                           _ccbBgWhite,        _ccbWorldViewNode,  _fellowLayer};
-    for (CCObject* member : members) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCSprite* mark : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(mark);
-    }
+    releaseBoundMembers(boundMembers());
+    CC_SAFE_RELEASE(_ccbHeaderTutorial);
+    CC_SAFE_RELEASE(_ccbFooterTutorial);
+}
+
+BoundMembers CCBSceneTutorialQuestStart::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbAreaName", _ccbAreaName),
+        boundMember("_ccbQuestName", _ccbQuestName),
+        boundMember("_ccbMessage", _ccbMessage),
+        boundMember("_ccbNodePanel", _ccbNodePanel),
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_ccbButtonQuestStart", _ccbButtonQuestStart),
+        boundMember("_ccbQuestStartNode", _ccbQuestStartNode),
+        boundMember("_ccbPager", _ccbPager),
+        boundMember("_ccbSpritePageOn1", _ccbSpritePageOn[0]),
+        boundMember("_ccbSpritePageOn2", _ccbSpritePageOn[1]),
+        boundMember("_ccbSpritePageOn3", _ccbSpritePageOn[2]),
+        boundMember("_ccbSpritePageOn4", _ccbSpritePageOn[3]),
+        boundMember("_ccbSpritePageOn5", _ccbSpritePageOn[4]),
+        boundMember("_ccbBg", _ccbBg),
+        boundMember("_ccbBgWhite", _ccbBgWhite),
+        boundMember("_ccbWorldViewNode", _ccbWorldViewNode),
+        boundMember("_fellowLayer", _fellowLayer),
+    };
 }
 
 bool CCBSceneTutorialQuestStart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -125,24 +142,7 @@ bool CCBSceneTutorialQuestStart::onAssignCCBMemberVariable(CCObject* pTarget, co
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAreaName", CCLabelBMFont, _ccbAreaName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestName", CCLabelBMFont, _ccbQuestName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMessage", CCLabelBMFont, _ccbMessage);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodePanel", CCNode, _ccbNodePanel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuestStart", CCControlButton, _ccbButtonQuestStart);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestStartNode", CCNode, _ccbQuestStartNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbPager", CCNode, _ccbPager);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn1", CCSprite, _ccbSpritePageOn[0]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn2", CCSprite, _ccbSpritePageOn[1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn3", CCSprite, _ccbSpritePageOn[2]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn4", CCSprite, _ccbSpritePageOn[3]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePageOn5", CCSprite, _ccbSpritePageOn[4]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBg", CCSprite, _ccbBg);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBgWhite", CCNode, _ccbBgWhite);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbWorldViewNode", CCNode, _ccbWorldViewNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_fellowLayer", CCNode, _fellowLayer);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

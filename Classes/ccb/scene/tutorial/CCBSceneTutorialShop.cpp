@@ -5,8 +5,8 @@
 #include "ccb/navi/CCBNaviCharactor.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
-#include "ccb/scene/CCBSceneManager.h"
 #include "ccb/scene/tutorial/TutorialBars.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonBig.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
@@ -77,15 +77,22 @@ float designHeight() { return CCDirector::sharedDirector()->getWinSize().height;
 
 CCBSceneTutorialShop::~CCBSceneTutorialShop()
 {
-    CC_SAFE_RELEASE(_ccbButtonNode);
-    CC_SAFE_RELEASE(_naviChara);
-    CC_SAFE_RELEASE(_ccbCaption);
-    CC_SAFE_RELEASE(_ccbFukubikiCount);
-    CC_SAFE_RELEASE(_ccbMonsterCount);
-    CC_SAFE_RELEASE(_ccbScrollView);
-    CC_SAFE_RELEASE(m_ccbScrollBar);
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(_ccbHeaderTutorial);
     CC_SAFE_RELEASE(_ccbFooterTutorial);
+}
+
+BoundMembers CCBSceneTutorialShop::boundMembers()
+{
+    return {
+        boundMember("_ccbButtonNode", _ccbButtonNode),
+        boundMember("_naviChara", _naviChara),
+        boundMember("_ccbCaption", _ccbCaption),
+        boundMember("_ccbFukubikiCount", _ccbFukubikiCount),
+        boundMember("_ccbMonsterCount", _ccbMonsterCount),
+        boundMember("_ccbScrollView", _ccbScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+    };
 }
 
 bool CCBSceneTutorialShop::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -94,13 +101,7 @@ bool CCBSceneTutorialShop::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (tutorialbars::bind(this, pTarget, pMemberVariableName, pNode, _ccbHeaderTutorial, _ccbFooterTutorial)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonNode", CCNode, _ccbButtonNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_naviChara", CCBNaviCharactor, _naviChara);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFukubikiCount", CCBObjIconBadge, _ccbFukubikiCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterCount", CCLabelBMFont, _ccbMonsterCount);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbScrollView", CCBScenePartsCommonListView, _ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollBar", CCBScrollbarObj, m_ccbScrollBar);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

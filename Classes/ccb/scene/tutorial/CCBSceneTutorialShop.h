@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scene/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsListButton.h"
 
 namespace engine {
@@ -64,6 +64,8 @@ private:
     engine::CCLabelBMFont* m_mapPlate = nullptr;
     bool m_listReady = false;
     bool m_leaving = false;
+
+    BoundMembers boundMembers();
 
     engine::CCNode* _ccbButtonNode = nullptr;  // members, retained
     CCBNaviCharactor* _naviChara = nullptr;

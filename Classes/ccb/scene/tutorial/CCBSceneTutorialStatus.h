@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "battle/savemonsterdata.h"
 #include "ccb/scene/CCBSceneIconList.h"
 #include "ccb/scene/SlowedPace.h"
 #include "ccb/scene/StatusPages.h"
 #include "data/MasterMonsterData.h"
+#include "data/savemonsterdata.h"
 
 namespace engine {
 class CCDictionary;

@@ -4,7 +4,7 @@
 
 #include "ccb/obj/CCBQuestArea.h"
 #include "ccb/obj/CCBQuestPointDataObj.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterQuestData.h"

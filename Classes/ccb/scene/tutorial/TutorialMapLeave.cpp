@@ -1,7 +1,7 @@
 #include "ccb/scene/tutorial/TutorialMapLeave.h"
 
-#include "ccb/scene/CCBSceneLayer.h"
-#include "ccb/scene/CCBSceneManager.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsTutorialFooter.h"
 #include "engine/ccb/CCBAnimationManager.h"
 

@@ -1,6 +1,0 @@
-#include "battle/savemonsterdata.h"
-
-void savemonsterdata::init()
-{
-    *this = savemonsterdata();  // the defaults are the reset values
-}

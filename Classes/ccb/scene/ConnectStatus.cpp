@@ -1,8 +1,0 @@
-#include "ccb/scene/ConnectStatus.h"
-
-ConnectStatus* ConnectStatus::create()
-{
-    auto* status = new ConnectStatus();
-    status->autorelease();
-    return status;
-}

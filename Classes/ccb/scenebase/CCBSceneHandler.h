@@ -1,0 +1,135 @@
+#pragma once
+// The scene-file handler mixed into every scene and every part that is read from a scene
+// file: the binding hooks (which bind nothing unless the owner overrides them) and the one
+// timeline manager the owner runs its named timelines through. Timeline ends reach the
+// owner's completedAnimationSequenceNamed.
+
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ccb/CCBAnimationManager.h"
+#include "engine/ccb/CCBMemberVariableAssigner.h"
+#include "engine/ccb/CCBSelectorResolver.h"
+
+namespace engine {
+class CCNode;
+}
+
+class CCBSceneHandler : public engine::CCBSelectorResolver,
+                        public engine::CCBMemberVariableAssigner,
+                        public engine::CCBAnimationManagerDelegate {
+public:
+    CCBSceneHandler() = default;
+    ~CCBSceneHandler() override;
+    CCBSceneHandler(const CCBSceneHandler&) = delete;
+    CCBSceneHandler& operator=(const CCBSceneHandler&) = delete;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* pTarget,
+                                                           const char* pSelectorName) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
+                                                               const char* pSelectorName) override;
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* pTarget,
+                                                         const char* pSelectorName) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+    bool onAssignCCBCustomProperty(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCBValue* pCCBValue) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+    // Takes the timeline manager the reader left in the node's user object: the old one is
+    // let go, the new one kept and told to report to this handler, and when the node sits in
+    // a scene that carries a timeline name (the one the scene manager was asked to open it
+    // with), that timeline runs; otherwise the file's own start timeline goes on. A null
+    // manager changes nothing.
+    void setAnimationManager(engine::CCObject* manager, engine::CCNode* node);
+    engine::CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
+    // Stops the reports and lets the manager go.
+    void releaseAnimationManager();
+    // Runs the timeline stored on the node's scene again, if there is one.
+    void startAnimation(engine::CCNode* node);
+
+    // A failed member binding: "<file> function:<function> line:<line>" at error level.
+    static void logBindingError(const char* file, const char* function, int line);
+
+private:
+    engine::CCBAnimationManager* m_pAnimationManager = nullptr;
+};
+
+// Binds the node as a T into the member: retained, an earlier one released; a node of another
+// class leaves the member empty. Answers the node kept, or null.
+template <class T, class M>
+T* bindRetainedMember(M*& member, engine::CCNode* node)
+{
+    T* bound = dynamic_cast<T*>(node);
+    if (bound) {
+        bound->retain();
+    }
+    CC_SAFE_RELEASE(member);
+    member = bound;
+    return bound;
+}
+
+// Inside onAssignCCBMemberVariable: when the target and name match, binds the node as a
+// TYPE (retained, an earlier one released). A missing node or one of another class is
+// logged at error level with the source file, function and line, and the member stays empty.
+#define CCB_SCENE_MEMBER_GLUE(TARGET, NAME, TYPE, MEMBER)                                  \
+    if (pTarget == (TARGET) && std::strcmp(pMemberVariableName, (NAME)) == 0) {            \
+        if (!bindRetainedMember<TYPE>(MEMBER, pNode)) {                                    \
+            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);                \
+            return false;                                                                  \
+        }                                                                                  \
+        return true;                                                                       \
+    }
+
+// One member a scene file binds by name: the field, how a node is checked for its kind, and
+// where the class's table names it (the place a binding error reports).
+struct BoundMember {
+    const char* name;
+    void* field;
+    engine::CCNode* (*bind)(void* field, engine::CCNode* node);  // the node kept, or null
+    void (*release)(void* field);
+    const char* file;
+    int line;
+};
+// A class's members in the order its table names them; bound and released from the same table.
+using BoundMembers = std::vector<BoundMember>;
+
+// The field bound as a K (by default the field's own class): retained, an earlier one released.
+template <class K = void, class M>
+BoundMember boundMember(const char* name, M*& field, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE())
+{
+    using T = std::conditional_t<std::is_void<K>::value, M, K>;
+    auto bind = [](void* f, engine::CCNode* node) -> engine::CCNode* {
+        return bindRetainedMember<T>(*static_cast<M**>(f), node);
+    };
+    auto release = [](void* f) { CC_SAFE_RELEASE_NULL(*static_cast<M**>(f)); };
+    return BoundMember{name, &field, bind, release, file, line};
+}
+
+// Adds the fields of an array, each bound under the name at its index.
+template <class M, std::size_t N>
+void addBoundMembers(BoundMembers& table, const char* const (&names)[N], M* (&fields)[N],
+                     const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        table.push_back(boundMember(names[i], fields[i], file, line));
+    }
+}
+
+// Binds the node to the member of that name: 1 bound, 0 a missing node or one of the wrong
+// kind (logged at error level with the table's file and line and the binding function; the
+// member is left empty), -1 no member of that name.
+int bindTableMember(const BoundMembers& table, const char* name, engine::CCNode* node, const char* function);
+void releaseBoundMembers(const BoundMembers& table);
+
+// Inside onAssignCCBMemberVariable: when the target matches and the table has the name, binds
+// the node by the table and returns whether it was kept.
+#define CCB_MEMBER_TABLE_GLUE(TARGET, TABLE)                                                    \
+    if (pTarget == (TARGET)) {                                                                  \
+        const int bound_ = bindTableMember((TABLE), pMemberVariableName, pNode, __func__);      \
+        if (bound_ >= 0) {                                                                      \
+            return bound_ == 1;                                                                 \
+        }                                                                                       \
+    }
