@@ -64,14 +64,21 @@ const ccColor3B kGreyLabel{166, 166, 166};
 
 CCBSceneWarrior::~CCBSceneWarrior()
 {
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBSceneWarrior::boundMembers()
+{
+    BoundMembers table;
     for (int i = 0; i < kButtonCount; ++i) {
-        CC_SAFE_RELEASE(m_buttons[i]);
-        CC_SAFE_RELEASE(m_labels[i]);
+        table.push_back(boundMember(kEntries[i].button, m_buttons[i]));
+        table.push_back(boundMember(kEntries[i].label, m_labels[i]));
     }
-    CC_SAFE_RELEASE(_ccbNodeTutorialArrow1);
-    CC_SAFE_RELEASE(_ccbNodeTutorialArrow2);
-    CC_SAFE_RELEASE(_ccbNodeTutorialArrow3);
-    CC_SAFE_RELEASE(_warriorItemBox);
+    table.push_back(boundMember("_ccbNodeTutorialArrow1", _ccbNodeTutorialArrow1));
+    table.push_back(boundMember("_ccbNodeTutorialArrow2", _ccbNodeTutorialArrow2));
+    table.push_back(boundMember("_ccbNodeTutorialArrow3", _ccbNodeTutorialArrow3));
+    table.push_back(boundMember("_warriorItemBox", _warriorItemBox));
+    return table;
 }
 
 SEL_CCControlHandler CCBSceneWarrior::onResolveCCBCCControlSelector(CCObject* pTarget, const char* pSelectorName)
@@ -86,14 +93,7 @@ SEL_CCControlHandler CCBSceneWarrior::onResolveCCBCCControlSelector(CCObject* pT
 
 bool CCBSceneWarrior::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    for (int i = 0; i < kButtonCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kEntries[i].button, CCControlButton, m_buttons[i]);
-        CCB_SCENE_MEMBER_GLUE(this, kEntries[i].label, CCLabelTTF, m_labels[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeTutorialArrow1", CCNode, _ccbNodeTutorialArrow1);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeTutorialArrow2", CCNode, _ccbNodeTutorialArrow2);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeTutorialArrow3", CCNode, _ccbNodeTutorialArrow3);
-    CCB_SCENE_MEMBER_GLUE(this, "_warriorItemBox", CCNode, _warriorItemBox);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

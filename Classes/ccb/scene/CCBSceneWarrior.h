@@ -50,6 +50,7 @@ private:
     void setFooterMenuEnabled(bool enabled);
     // The press of a button: the tutorial step it advances, then the scene it leads to.
     void press(int index);
+    BoundMembers boundMembers();
 
     engine::CCControlButton* m_buttons[kButtonCount] = {};  // bound members, retained
     engine::CCLabelTTF* m_labels[kButtonCount] = {};
