@@ -71,18 +71,6 @@ T* bindRetainedMember(M*& member, engine::CCNode* node)
     return bound;
 }
 
-// Inside onAssignCCBMemberVariable: when the target and name match, binds the node as a
-// TYPE (retained, an earlier one released). A missing node or one of another class is
-// logged at error level with the source file, function and line, and the member stays empty.
-#define CCB_SCENE_MEMBER_GLUE(TARGET, NAME, TYPE, MEMBER)                                  \
-    if (pTarget == (TARGET) && std::strcmp(pMemberVariableName, (NAME)) == 0) {            \
-        if (!bindRetainedMember<TYPE>(MEMBER, pNode)) {                                    \
-            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);                \
-            return false;                                                                  \
-        }                                                                                  \
-        return true;                                                                       \
-    }
-
 // One member a scene file binds by name: the field, how a node is checked for its kind, and
 // where the class's table names it (the place a binding error reports).
 struct BoundMember {
