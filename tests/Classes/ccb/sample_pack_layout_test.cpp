@@ -24,10 +24,15 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
+#include "data/SaveQuestInfoData.h"
+#include "data/TutorialManager.h"
 #include "data/MonsterParameter.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
@@ -42,6 +47,7 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/labels/LabelMetrics.h"
+#include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
@@ -543,8 +549,6 @@ const Stacked kStacked[] = {
     // Each material slot's remove button sits on its corner.
     {"CCBScenePowerUp.ccbi", "", "_ccbRemoveButtons"},
     {"CCBScenePowerUpMap.ccbi", "", "_ccbRemoveButtons"},
-    // The two Decide buttons, one for each kind of rebirth, share a place; one is enabled at a time.
-    {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
 };
 
 // The control's lookup name, or its nearest named holder's ("" when none is named).
@@ -649,8 +653,6 @@ const Stacked kTextOnText[] = {
     {"CCBSceneDebug.ccbi", nullptr, nullptr},
     {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
     {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
-    // The two Decide buttons, one for each kind of rebirth, share a place and a title.
-    {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
     // Left for a later pass: the draw list's message window puts its close button on the news
     // line; the tutorial battle and quest start place their members' level lines by code, six
     // characters of the small font on slots 52 points apart.
@@ -1165,6 +1167,181 @@ TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
     EXPECT_FALSE(shown.empty());
     EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         << shown;
+}
+
+// The dialog the node is shown on, or none for the scene itself.
+DialogObj* dialogOf(CCNode* node)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (auto* dialog = dynamic_cast<DialogObj*>(n)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// What a player cannot read among the running scene's texts: one over another on the same layer
+// (the scene, or one dialog; the pieces of one message line aside), one cut at the screen's edge,
+// or one outside its dialog's frame. Texts waiting off the screen and those meant to pass their
+// box are left out.
+std::vector<std::string> unreadableTexts(const std::string& file)
+{
+    std::vector<std::string> faults;
+    std::vector<CCNode*> labels = shownTexts();
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [&](CCNode* l) {
+                                    return !overlap(onScreen(l), kScreen) ||
+                                           allowed(std::begin(kOverflowing), std::end(kOverflowing), file, l);
+                                }),
+                 labels.end());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        CCNode* a = labels[i];
+        const std::string what = "\"" + labelText(a) + "\" on " + pathOf(a) + " at " + text(onScreen(a));
+        if (!within(onScreen(a), kScreen)) {
+            faults.push_back(what + " past the screen");
+        }
+        DialogObj* dialog = dialogOf(a);
+        if (dialog && dialog->getFrameObj() && !within(onScreen(a), onScreen(dialog->getFrameObj()))) {
+            faults.push_back(what + " outside its dialog's frame at " + text(onScreen(dialog->getFrameObj())));
+        }
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            CCNode* b = labels[j];
+            const bool oneLine =
+                a->getParent() == b->getParent() && dynamic_cast<CCBScenePartsMessageText*>(a->getParent());
+            if (dialogOf(b) == dialog && !oneLine &&
+                overlap(onTheScreen(inkOnScreen(a)), onTheScreen(inkOnScreen(b)))) {
+                faults.push_back(what + " under \"" + labelText(b) + "\" on " + pathOf(b) + " at " + text(onScreen(b)));
+            }
+        }
+    }
+    return faults;
+}
+
+// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, and the
+// rebirth and step-up screens with a pair chosen on each of their pages and their confirmation.
+// Names, numbers, skills and rule lines each read on their own, on the screen.
+TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
+{
+    const auto read = [](const std::string& file) {
+        picojson::value v;
+        picojson::parse(v, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/" + file));
+        return v;
+    };
+    // The rebirth fixtures: a Tide Sprite at its maximum level (20) and its two Flame Pups; and a
+    // second Flame Pup (30) as the step-up material of the box's 0002.
+    const picojson::object extra = read("replies.json").get("rebirth_box").get<picojson::object>();
+    picojson::value master = read("master.json");
+    picojson::object& records =
+        master.get<picojson::object>()["character"].get<picojson::object>()["transmigration_data"].get<picojson::object>();
+    for (const auto& [id, record] : extra.at("transmigration_data").get<picojson::object>()) {
+        records[id] = record;
+    }
+    loadMaster(master.serialize());
+    picojson::value box = read("savedata.json");
+    picojson::object& monsters = box.get<picojson::object>()["monster"].get<picojson::object>();
+    for (const auto& [id, monster] : extra.at("monster").get<picojson::object>()) {
+        monsters[id] = monster;
+    }
+    picojson::value pup = monsters["0002"];
+    pup.get<picojson::object>()["lv"] = picojson::value(3.0);
+    monsters["0030"] = pup;
+    picojson::object& player = box.get<picojson::object>()["player"].get<picojson::object>();
+    player["first_transmigration"] = picojson::value(100.0);
+    player["first_stepup"] = picojson::value(1.0);
+    loadSave(box.serialize());
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
+    TutorialManager::sharedTutorialManager()->setFirstStepupStep(-1);
+    const auto open = [this](const char* file, float settle) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(settle);
+        return static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    };
+    // The scene's own page switch over its confirmation (the panel in the dialog has tabs of its own).
+    const auto leaderTab = [](CCNode* scene) -> CCNode* {
+        for (CCObject* child : scene->getChildren()->data()) {
+            if (dynamic_cast<CCMenu*>(child)) {
+                return namedNode(static_cast<CCNode*>(child), "_ccbLeaderTokuseiButton");
+            }
+        }
+        return nullptr;
+    };
+    const auto expectReadable = [](const std::string& page) {
+        const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
+        for (const std::string& fault : unreadableTexts(file)) {
+            ADD_FAILURE() << page << ": " << fault;
+        }
+    };
+    // Decides the skills (past the warning when choices are left), then the confirmation reads
+    // and the scene's page switch stands over it.
+    const auto checkConfirmation = [&](auto* scene, auto warning, const std::string& name) {
+        scene->pressedDecideSkill(nullptr, 0);
+        host.advance(0.6f);
+        if ((scene->*warning)()) {
+            scene->pressedDialogButtonName("pressedSkillWarningYes");
+            host.advance(0.8f);
+        }
+        ASSERT_NE(scene->getConfirmDialog(), nullptr) << name;
+        expectReadable(name + "'s confirmation");
+        host.advance(0.3f);  // the page switch comes 0.2 s after the dialog
+        CCNode* tab = leaderTab(scene);
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_TRUE(tab->isVisible() && tab->getParent()->isVisible()) << name << "'s page switch hidden";
+        EXPECT_GT(tab->getParent()->getZOrder(), scene->getConfirmDialog()->getZOrder())
+            << name << "'s page switch under its dialog";
+    };
+
+    // A magic-map quest's departure, with its rule line, and a step-up's result, with its message.
+    SaveQuestInfoData quest;
+    save()->initQuestInfoData(&quest);
+    quest.area = 909;
+    quest.quest = 90090101;
+    save()->setQuestInfoData(&quest);
+    open("CCBSceneQuestStart.ccbi", 0.6f);
+    expectReadable("a magic-map quest's departure");
+    save()->initQuestInfoData(&quest);
+    save()->setQuestInfoData(&quest);
+    StepUpResultData result;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &result.monsters[StepUpResultData::kBefore]));
+    result.monsters[StepUpResultData::kAfter] = result.monsters[StepUpResultData::kBefore];
+    result.monsters[StepUpResultData::kAfter].step = 1;
+    result.monsters[StepUpResultData::kMaterial] = result.monsters[StepUpResultData::kBefore];
+    CCBSceneStepUp::setCompositeResultData(result);
+    open("CCBSceneStepUpResult.ccbi", 0.6f);
+    expectReadable("a step-up's result");
+    CCBSceneStepUp::setCompositeResultData(StepUpResultData());
+
+    CCBSceneTransmigration::m_inventoryId = 20;
+    TransmigrationCompositeData chosen;
+    chosen.baseInventoryId = 20;
+    chosen.materialInventoryIds[0] = 21;
+    chosen.materialInventoryIds[1] = 22;
+    CCBSceneTransmigration::setCompositeData(chosen);
+    auto* rebirth = dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f));
+    ASSERT_NE(rebirth, nullptr);
+    ASSERT_EQ(rebirth->isTransmigrationEnable(), 0);
+    expectReadable("the rebirth's status view");
+    rebirth->pressedDecide(nullptr, 0);
+    host.advance(0.8f);
+    ASSERT_EQ(rebirth->getDisplayMode(), 1);
+    expectReadable("the rebirth's skill view");
+    checkConfirmation(rebirth, &CCBSceneTransmigration::getWarningDialog, "the rebirth");
+
+    StepUpCompositeData pair;
+    pair.baseInventoryId = 2;
+    pair.materialInventoryId = 30;
+    CCBSceneStepUp::setCompositeData(pair);
+    auto* stepUp = dynamic_cast<CCBSceneStepUp*>(open("CCBSceneStepUp.ccbi", 1.5f));  // touches on after "SceneIdle"
+    ASSERT_NE(stepUp, nullptr);
+    expectReadable("the step-up's status page");
+    stepUp->pressedPowerUp(nullptr, 0);
+    host.advance(0.8f);
+    ASSERT_EQ(stepUp->getPage(), 1);
+    expectReadable("the step-up's skill page");
+    checkConfirmation(stepUp, &CCBSceneStepUp::getSkillWarningDialog, "the step-up");
+
+    CCBSceneTransmigration::m_inventoryId = -1;
+    CCBSceneTransmigration::initCompositeData();
+    CCBSceneStepUp::setCompositeData(StepUpCompositeData());
 }
 
 } // namespace
