@@ -244,10 +244,14 @@ TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
     EXPECT_EQ(quest.state, 2);
 
     ASSERT_TRUE(body["campaigndata"].is<picojson::array>());
+    ASSERT_TRUE(body["servertime"].is<double>());
+    const int64_t servertime = static_cast<int64_t>(body["servertime"].get<double>());
     CampaignDataList::parseCampaignData(body["campaigndata"].get<picojson::array>());
     std::vector<std::string> popups;
     for (const CampaignData& c : CampaignDataList::getCampaignDataListForMypage()) {
         popups.push_back(c.popupFile);
+        // Two weeks left on whatever day the server answers, as a running campaign reads.
+        EXPECT_EQ(c.complete_date - servertime, 14 * 86400) << c.popupFile;
     }
     CampaignDataList::clear();
     EXPECT_EQ(popups, (std::vector<std::string>{"interface/sceneparts/CCBScenePartsCpPopUp09.ccbi",
