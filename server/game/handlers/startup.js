@@ -299,7 +299,7 @@ module.exports = function startup(s) {
     const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
     for (const section of cmd) out[section] = loadSection(section);
     if (Array.isArray(out.campaigndata)) out.campaigndata = out.campaigndata.map((c) => endingFrom(c, servertime));
-    if (cmd.includes("friendlist")) out.friendlist = s.friendsOf(userId, out.friendlist);
+    if (cmd.includes("friendlist")) out.friendlist = s.friendsOf(userId, out.friendlist, servertime);
     if (cmd.includes("getnewcount")) out.getnewcount = s.newCounts(userId);
     if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
     if (cmd.includes("gachalayout") && s.firstDrawLayout(userId)) out.gachalayout = s.firstDrawLayout(userId);

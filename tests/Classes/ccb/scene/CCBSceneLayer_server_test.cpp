@@ -224,8 +224,8 @@ TEST_F(SceneEndToEndTest, ANewGameDayCarriesTheLoginBonusOnceAndTheGuideFlagIsKe
 }
 
 // What the home page reads of "load": a team of five owned monsters, the quest that opens the
-// banners cleared, the running campaigns, two banners (one opening the stamp card) and the three
-// friends the save counts.
+// banners cleared, the running campaigns two weeks from their end, two banners (one opening the
+// stamp card) and the three friends the save counts, each seen hours before.
 TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
 {
     picojson::object body;
@@ -271,6 +271,11 @@ TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
     std::vector<GuestUserData> friends;
     KvCommon::parseGuestUserData(friends, body["friendlist"].get<picojson::object>());
     EXPECT_EQ(friends.size(), 3u);
+    for (const GuestUserData& g : friends) {
+        // Seen within the day before the answer, whatever day the server answers on.
+        EXPECT_GE(g.friend_active, servertime - 86400) << g.name;
+        EXPECT_LE(g.friend_active, servertime) << g.name;
+    }
     SavePlayerData player;
     save->getPlayerData(&player);
     EXPECT_EQ(player.friend_count, 3);
