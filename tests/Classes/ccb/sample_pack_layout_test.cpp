@@ -24,18 +24,25 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
+#include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
+#include "data/MonsterParameter.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
-#include "data/MonsterParameter.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
 #include "engine/draw/CCClippingNode.h"
 #include "engine/draw/CCDrawNode.h"
@@ -54,6 +61,7 @@
 #include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
+#include "sprite/CCSpriteMonsterIcon.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -653,10 +661,8 @@ const Stacked kTextOnText[] = {
     {"CCBSceneDebug.ccbi", nullptr, nullptr},
     {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
     {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
-    // Left for a later pass: the draw list's message window puts its close button on the news
-    // line; the tutorial battle and quest start place their members' level lines by code, six
-    // characters of the small font on slots 52 points apart.
-    {"CCBSceneGacha.ccbi", "_ccbGachaMessageWindow", "_ccbNodeMarqueeNode"},
+    // Left for a later pass: the tutorial battle and quest start place their members' level lines
+    // by code, six characters of the small font on slots 52 points apart.
     {"CCBSceneTutorialBattle.ccbi", "_status", "_status"},
     {"CCBSceneTutorialQuestStart.ccbi", "_ccbStatusFrame", "_ccbStatusFrame"},
 };
@@ -953,6 +959,91 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
     }
 }
 
+// Every node of the kind under the node, shown or not.
+template <class Kind>
+void nodesOf(CCNode* node, std::vector<Kind*>& out)
+{
+    if (auto* found = dynamic_cast<Kind*>(node)) {
+        out.push_back(found);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            nodesOf(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+// The menu rows' titles stand clear of their icons: the other menu's sixteen rows, the friends
+// hub's four large buttons (which also keep their counts and themselves off the list's scroll
+// bar) and a mailbox row previewing a long first line.
+TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
+{
+    const auto clear = [](CCNode* title, CCNode* icon, const std::string& what) {
+        ASSERT_NE(title, nullptr) << what;
+        ASSERT_NE(icon, nullptr) << what;
+        const CCRect ink = inkOnScreen(title), picture = onScreen(icon);
+        EXPECT_FALSE(overlap(ink, picture)) << what << ": \"" << labelText(title) << "\" at " << text(ink)
+                                            << " under its icon at " << text(picture);
+    };
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEtc.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    std::vector<CCBScenePartsButtonEtc*> rows;
+    nodesOf(CCDirector::sharedDirector()->getRunningScene(), rows);
+    ASSERT_EQ(rows.size(), 16u);
+    for (CCBScenePartsButtonEtc* row : rows) {
+        std::vector<CCSprite*> icons;
+        nodesOf(row->getIcons(), icons);
+        ASSERT_FALSE(icons.empty()) << "other menu row " << row->getTag();
+        clear(row->getNameLabel(), icons.back(), "other menu row " + std::to_string(row->getTag()));
+    }
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* hub = CCDirector::sharedDirector()->getRunningScene();
+    std::vector<CCBObjButtonXL*> buttons;
+    nodesOf(hub, buttons);
+    ASSERT_EQ(buttons.size(), 4u);
+    std::vector<CCBScrollbarObj*> bars;
+    nodesOf(hub, bars);
+    ASSERT_EQ(bars.size(), 1u);
+    std::vector<CCLayerColor*> track;
+    nodesOf(bars[0], track);
+    ASSERT_FALSE(track.empty());
+    const CCRect bar = onScreen(track.front());
+    for (CCBObjButtonXL* button : buttons) {
+        const std::string what = "friends hub button " + std::to_string(button->getTag());
+        clear(button->getLabel(), button->getIcon(), what);
+        const CCRect face = onScreen(button->getButton());
+        EXPECT_TRUE(within(face, kScreen) && !overlap(face, bar))
+            << what << " at " << text(face) << " past the screen or on the scroll bar at " << text(bar);
+        ASSERT_NE(button->getBadge(), nullptr) << what;
+        std::vector<CCNode*> count;
+        shownLabels(button->getBadge(), count);
+        for (CCNode* number : count) {
+            EXPECT_TRUE(within(inkOnScreen(number), face)) << what << ": its count at " << text(inkOnScreen(number));
+        }
+    }
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriendsMailbox.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCBScenePartsButtonMail* mail = CCBScenePartsButtonMail::readFile();
+    ASSERT_NE(mail, nullptr);
+    mail->setPosition(CCPoint(160, 240));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(mail);
+    ASSERT_NE(mail->_ccbMessage, nullptr);
+    ASSERT_NE(mail->_ccbThumbnail, nullptr);
+    mail->_ccbMessage->setString("Friend points...");
+    // The sender's icon as the list puts it: in the list's style, 14 points right of its holder.
+    CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithOfficialFile();
+    ASSERT_NE(icon, nullptr);
+    icon->setStyle(8);
+    icon->setPositionX(icon->getPositionX() + 14);
+    mail->_ccbThumbnail->addChild(icon);
+    clear(mail->_ccbMessage, icon, "mail row");
+    mail->removeFromParent();
+}
+
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
 // large one: the longest area name of the fixtures, "Green Forest", and one of fifteen characters.
 TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
@@ -1157,6 +1248,32 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
     std::vector<CCRect> drawn;
     drawnRects(card, drawn);
     EXPECT_TRUE(shown && drawn.size() >= 8) << "the card and its eight stamps";
+
+    // One title at a time: the streak's over the card, then the total's and the campaign's over
+    // their rewards.
+    CCBSceneLayer* scene = nullptr;
+    for (CCObject* child : CCDirector::sharedDirector()->getRunningScene()->getChildren()->data()) {
+        scene = scene ? scene : dynamic_cast<CCBSceneLayer*>(child);
+    }
+    const struct {
+        const char* timeline;
+        const char* title;
+    } sections[] = {{nullptr, "Login streak"}, {"SceneTotalIdle", "Total logins"}, {"SceneCampaignIdle", "Campaign bonus"}};
+    for (const auto& section : sections) {
+        if (section.timeline) {
+            ASSERT_NE(scene, nullptr);
+            scene->runTimeline(section.timeline);
+            host.advance(0.6f);
+        }
+        std::vector<std::string> titles;
+        for (CCNode* label : shownTexts()) {
+            const std::string shownText = labelText(label);
+            if (shownText == "Login streak" || shownText == "Total logins" || shownText == "Campaign bonus") {
+                titles.push_back(shownText);
+            }
+        }
+        EXPECT_EQ(titles, std::vector<std::string>{section.title}) << (section.timeline ? section.timeline : "entry");
+    }
 }
 
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it

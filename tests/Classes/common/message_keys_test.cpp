@@ -165,6 +165,8 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         {"PVPUTILS_70_0_135", {int64_t{1}, int64_t{1}, int64_t{0}}, "1 battle 1W 0L"},
         {"CCBSCENEPOPUPINFORMATION_199_0", {int64_t{1}}, "1 friend and"},
         {"KVGLOBALDATA_1565_0", {int64_t{1}}, "1 day left"},
+        {"CCBSCENEPARTSLISTFRIENDSMAILBOX_616_0", {int64_t{1}}, "1 hr ago"},
+        {"CCBSCENEPARTSLISTFRIENDSMAILBOX_626_0", {int64_t{3}}, "3 days ago"},
         {"CCBSCENEPVPONLINEFRIENDSLIST_1668_0_135", {int64_t{30}}, "Time limit: 30 s"},
         {"CCBSCENEPVPREALTIMEMATCHINGMENU_430_00_135",
          {int64_t{30}, std::string(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGMENU_430_02_135", ""))},
