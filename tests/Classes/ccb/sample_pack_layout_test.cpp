@@ -21,16 +21,19 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
 #include "data/MonsterParameter.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
 #include "engine/draw/CCClippingNode.h"
 #include "engine/draw/CCDrawNode.h"
@@ -337,6 +340,53 @@ TEST_F(SamplePackLayoutTest, EveryShownLabelOfThePackIsPlacedAndASceneShowsItOnT
 
 // A condition-match rival row with every line filled reads cleanly: each label inside the row and
 // none over another.
+std::string labelText(CCNode* label);
+
+// Where the label lies in the row, in the row's points.
+CCRect inRow(CCNode* row, CCNode* label)
+{
+    CCAffineTransform t;  // the identity
+    for (CCNode* n = label; n && n != row; n = n->getParent()) {
+        t = CCAffineTransformConcat(t, n->nodeToParentTransform());
+    }
+    return CCRectApplyAffineTransform(
+        CCRect(0, 0, label->CCNode::getContentSize().width, label->CCNode::getContentSize().height), t);
+}
+
+// A league rival row's ranking line, which takes turns with its average level, shows its place
+// and its record apart on the row: ranked rivals of one and two digits and unranked ones, with
+// records of up to nine battles (ten or more beside a place of two digits need the small font's
+// narrower characters, which the pictures do not have).
+TEST_F(SamplePackLayoutTest, ALeagueRivalRowsRankingLineStandsApartOnTheRow)
+{
+    const struct {
+        int place, wins, losses;
+    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}};
+    for (const auto& c : cases) {
+        CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
+        ASSERT_NE(row, nullptr);
+        row->setRivalInfo("Rival", 3, 1500, 40);
+        row->setAverageMonLevel(20);
+        row->setRankingLabel(c.place, c.wins, c.losses);
+        CCNode* line = nullptr;
+        for (CCObject* o : row->_txt_Comment->getParent()->getChildren()->data()) {
+            if (auto* layer = dynamic_cast<CCLayerColor*>(o)) {
+                line = layer;
+            }
+        }
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->getChildrenCount(), 2u) << "the place and the record";
+        CCNode* place = static_cast<CCNode*>(line->getChildren()->objectAtIndex(0));
+        CCNode* record = static_cast<CCNode*>(line->getChildren()->objectAtIndex(1));
+        const CCSize& size = row->CCNode::getContentSize();
+        const CCRect a = inRow(row, place), b = inRow(row, record);
+        EXPECT_TRUE(within(a, CCRect(0, 0, size.width, size.height)) && within(b, CCRect(0, 0, size.width, size.height)))
+            << text(a) << " and " << text(b) << " in a row of " << size.width;
+        EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(place) << "\" at " << text(a) << " under \"" << labelText(record)
+                                    << "\" at " << text(b);
+    }
+}
+
 TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
 {
     CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
@@ -356,9 +406,7 @@ TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
         if (label->getLookupName().empty()) {
             continue;  // the row button's own title
         }
-        const CCRect r = CCRectApplyAffineTransform(
-            CCRect(0, 0, label->CCNode::getContentSize().width, label->CCNode::getContentSize().height),
-            label->nodeToParentTransform());
+        const CCRect r = inRow(row, label);
         EXPECT_TRUE(within(r, CCRect(0, 0, size.width, size.height))) << label->getLookupName() << " at " << text(r);
         drawn.emplace_back(label->getLookupName(), r);
     }
@@ -949,6 +997,56 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
         EXPECT_FALSE(overlap(a, b)) << rank << " at " << text(a) << " under the name at " << text(b);
         row->removeFromParent();
     }
+}
+
+// The league info panel's lines lie on its plate and stand apart, whichever caption the league
+// gives: the points still needed, the top league with its rank, or a rank-up battle to win; with
+// both attendance campaigns and the battle button.
+TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
+    league->rankupBorderList = {0, 100, 300, 600};
+    league->maxPvpRank = 3;
+    league->ticketCount = 3;
+    league->maxTicketCount = 5;
+    league->attendCount = 2;
+    league->campaignData[0].name = "Attend 5 days";
+    league->campaignData[0].count = 5;
+    league->campaignData[1].name = "Win 10 times";
+    league->campaignData[1].count = 10;
+    const struct {
+        int rank, points;
+    } cases[] = {{2, 250}, {3, 600}, {2, 300}};
+    for (const auto& c : cases) {
+        auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueInfoPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpRankLeagueInfoPanel::kFile));
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(CCPoint(160, -100));
+        scene->addChild(panel);
+        league->pvpRank = c.rank;
+        league->leaguePoint = c.points;
+        panel->initialize(league);
+        panel->setDialogButtonDelegate(nullptr, "decide_button_tag");
+        std::vector<CCNode*> labels;
+        shownLabels(panel, labels);
+        EXPECT_GE(labels.size(), 7u) << "points, caption, tickets, two campaigns, the button and the pack's captions";
+        const CCRect plate = onScreen(panel);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const CCRect a = inkOnScreen(labels[i]);
+            EXPECT_TRUE(within(a, plate) && within(a, kScreen))
+                << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at " << text(plate);
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const CCRect b = inkOnScreen(labels[j]);
+                EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
+                                            << labelText(labels[j]) << "\" at " << text(b);
+            }
+        }
+        panel->removeFromParent();
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
 }
 
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
