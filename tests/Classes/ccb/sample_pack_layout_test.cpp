@@ -1044,6 +1044,15 @@ TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart
                                             << labelText(labels[j]) << "\" at " << text(b);
             }
         }
+        // The battle button's icon lies on the button.
+        CCBDialogBtnObj* button = panel->getPanelButton();
+        ASSERT_NE(button, nullptr);
+        for (CCObject* o : button->getChildren()->data()) {
+            if (auto* icon = dynamic_cast<CCScale9Sprite*>(o)) {
+                EXPECT_TRUE(within(onScreen(icon), onScreen(button->getButtonObj())))
+                    << "the icon at " << text(onScreen(icon)) << " off the button at " << text(onScreen(button->getButtonObj()));
+            }
+        }
         panel->removeFromParent();
     }
     PvpRankLeagueInfoManager::deleteInstance();
