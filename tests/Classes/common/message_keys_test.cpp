@@ -204,6 +204,18 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         const std::string phrase = CCLocalizedString(r.phrase, "");
         EXPECT_EQ(label + ": " + value, phrase) << r.phrase;
     }
+    // The league top's ranking panel and the ranking page say the same things the same way.
+    const std::pair<const char*, const char*> same[] = {
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_120_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_111_0_135"},
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_167_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_152_0_135"},
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_321_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_312_0_135"},
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_317_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_308_0_135"},
+    };
+    for (const auto& [one, other] : same) {
+        const std::string a = CCLocalizedString(one, "");
+        const std::string b = CCLocalizedString(other, "");
+        EXPECT_EQ(a, b) << one << " and " << other;
+    }
 }
 
 } // namespace
