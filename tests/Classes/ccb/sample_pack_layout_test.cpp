@@ -27,6 +27,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
@@ -1051,6 +1052,61 @@ TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart
             if (auto* icon = dynamic_cast<CCScale9Sprite*>(o)) {
                 EXPECT_TRUE(within(onScreen(icon), onScreen(button->getButtonObj())))
                     << "the icon at " << text(onScreen(icon)) << " off the button at " << text(onScreen(button->getButtonObj()));
+            }
+        }
+        panel->removeFromParent();
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
+}
+
+// The league battle result panel's numbers have their captions, and its lines lie on it and stand
+// apart: points lost with some still needed for the next league, the top league reached, and no
+// change.
+TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLinesStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
+    league->rankupBorderList = {0, 100, 300, 600};
+    league->maxPvpRank = 3;
+    const struct {
+        int rank, before, after;
+    } cases[] = {{2, 249, 237}, {3, 590, 600}, {2, 250, 250}};
+    for (const auto& c : cases) {
+        auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueBattleResult*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+            "interface/sceneparts/pvp/CCBScenePartsPvpRankLeagueBattleResult.ccbi"));
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(CCPoint(160, 240));
+        scene->addChild(panel);
+        league->pvpRank = c.rank;
+        league->oldLeaguePoint = c.before;
+        league->newLeaguePoint = c.after;
+        panel->initialize(league, c.after > c.before);
+        host.advance(3.f);  // the points counted to their end
+        std::vector<CCNode*> labels;
+        shownLabels(panel, labels);
+        labels.erase(std::remove_if(labels.begin(), labels.end(), [](CCNode* l) { return labelText(l).empty(); }),
+                     labels.end());
+        // A shown number has its caption beside it.
+        const auto shown = [&](const char* name) {
+            return std::find_if(labels.begin(), labels.end(), [&](CCNode* l) { return l->getLookupName() == name; }) !=
+                   labels.end();
+        };
+        for (const auto& [number, caption] : {std::pair<const char*, const char*>{"_NextLeaguePoint", "_NextLeagueLabel"},
+                                              {"_GetLeaguePoint", "_GetLeagueLabel"}}) {
+            EXPECT_TRUE(!shown(number) || shown(caption)) << number << " shown without " << caption << ", "
+                                                          << c.before << " to " << c.after;
+        }
+        const CCRect plate = onScreen(panel);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const CCRect a = inkOnScreen(labels[i]);
+            EXPECT_TRUE(within(a, plate)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at "
+                                          << text(plate);
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const CCRect b = inkOnScreen(labels[j]);
+                EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
+                                            << labelText(labels[j]) << "\" at " << text(b);
             }
         }
         panel->removeFromParent();
