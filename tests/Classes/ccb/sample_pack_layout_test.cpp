@@ -1000,6 +1000,30 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
     }
 }
 
+// A league state of three ranks with their point borders, for the league panels.
+PvpRankLeagueInfoManager* leagueOfThreeRanks()
+{
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
+    league->rankupBorderList = {0, 100, 300, 600};
+    league->maxPvpRank = 3;
+    return league;
+}
+
+// Each of the labels lies on the plate, none over another.
+void expectApartOn(const std::vector<CCNode*>& labels, const CCRect& plate)
+{
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const CCRect a = inkOnScreen(labels[i]);
+        EXPECT_TRUE(within(a, plate) && within(a, kScreen))
+            << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at " << text(plate);
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const CCRect b = inkOnScreen(labels[j]);
+            EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
+                                        << labelText(labels[j]) << "\" at " << text(b);
+        }
+    }
+}
+
 // The league info panel's lines lie on its plate and stand apart, whichever caption the league
 // gives: the points still needed, the top league with its rank, or a rank-up battle to win; with
 // both attendance campaigns and the battle button.
@@ -1008,9 +1032,7 @@ TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
     host.advance(0.6f);
     CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
-    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
-    league->rankupBorderList = {0, 100, 300, 600};
-    league->maxPvpRank = 3;
+    PvpRankLeagueInfoManager* league = leagueOfThreeRanks();
     league->ticketCount = 3;
     league->maxTicketCount = 5;
     league->attendCount = 2;
@@ -1034,17 +1056,7 @@ TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart
         std::vector<CCNode*> labels;
         shownLabels(panel, labels);
         EXPECT_GE(labels.size(), 7u) << "points, caption, tickets, two campaigns, the button and the pack's captions";
-        const CCRect plate = onScreen(panel);
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const CCRect a = inkOnScreen(labels[i]);
-            EXPECT_TRUE(within(a, plate) && within(a, kScreen))
-                << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at " << text(plate);
-            for (size_t j = i + 1; j < labels.size(); ++j) {
-                const CCRect b = inkOnScreen(labels[j]);
-                EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
-                                            << labelText(labels[j]) << "\" at " << text(b);
-            }
-        }
+        expectApartOn(labels, onScreen(panel));
         // The battle button's icon lies on the button.
         CCBDialogBtnObj* button = panel->getPanelButton();
         ASSERT_NE(button, nullptr);
@@ -1067,9 +1079,7 @@ TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLine
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
     host.advance(0.6f);
     CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
-    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
-    league->rankupBorderList = {0, 100, 300, 600};
-    league->maxPvpRank = 3;
+    PvpRankLeagueInfoManager* league = leagueOfThreeRanks();
     const struct {
         int rank, before, after;
     } cases[] = {{2, 249, 237}, {3, 590, 600}, {2, 250, 250}};
@@ -1077,7 +1087,7 @@ TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLine
         auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueBattleResult*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
             "interface/sceneparts/pvp/CCBScenePartsPvpRankLeagueBattleResult.ccbi"));
         ASSERT_NE(panel, nullptr);
-        panel->setPosition(CCPoint(160, 240));
+        panel->setPosition(CCPoint(10, 120));  // a layer: placed by its lower left corner
         scene->addChild(panel);
         league->pvpRank = c.rank;
         league->oldLeaguePoint = c.before;
@@ -1098,17 +1108,7 @@ TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLine
             EXPECT_TRUE(!shown(number) || shown(caption)) << number << " shown without " << caption << ", "
                                                           << c.before << " to " << c.after;
         }
-        const CCRect plate = onScreen(panel);
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const CCRect a = inkOnScreen(labels[i]);
-            EXPECT_TRUE(within(a, plate)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at "
-                                          << text(plate);
-            for (size_t j = i + 1; j < labels.size(); ++j) {
-                const CCRect b = inkOnScreen(labels[j]);
-                EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
-                                            << labelText(labels[j]) << "\" at " << text(b);
-            }
-        }
+        expectApartOn(labels, onScreen(panel));
         panel->removeFromParent();
     }
     PvpRankLeagueInfoManager::deleteInstance();
