@@ -21,6 +21,7 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -35,6 +36,8 @@
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
 #include "data/MonsterParameter.h"
@@ -351,6 +354,53 @@ TEST_F(SamplePackLayoutTest, EveryShownLabelOfThePackIsPlacedAndASceneShowsItOnT
 
 // A condition-match rival row with every line filled reads cleanly: each label inside the row and
 // none over another.
+std::string labelText(CCNode* label);
+
+// Where the label lies in the row, in the row's points.
+CCRect inRow(CCNode* row, CCNode* label)
+{
+    CCAffineTransform t;  // the identity
+    for (CCNode* n = label; n && n != row; n = n->getParent()) {
+        t = CCAffineTransformConcat(t, n->nodeToParentTransform());
+    }
+    return CCRectApplyAffineTransform(
+        CCRect(0, 0, label->CCNode::getContentSize().width, label->CCNode::getContentSize().height), t);
+}
+
+// A league rival row's ranking line, which takes turns with its average level, shows its place
+// and its record apart on the row: ranked rivals of one and two digits and unranked ones, with
+// records of up to nine battles (ten or more beside a place of two digits need the small font's
+// narrower characters, which the pictures do not have).
+TEST_F(SamplePackLayoutTest, ALeagueRivalRowsRankingLineStandsApartOnTheRow)
+{
+    const struct {
+        int place, wins, losses;
+    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}};
+    for (const auto& c : cases) {
+        CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
+        ASSERT_NE(row, nullptr);
+        row->setRivalInfo("Rival", 3, 1500, 40);
+        row->setAverageMonLevel(20);
+        row->setRankingLabel(c.place, c.wins, c.losses);
+        CCNode* line = nullptr;
+        for (CCObject* o : row->_txt_Comment->getParent()->getChildren()->data()) {
+            if (auto* layer = dynamic_cast<CCLayerColor*>(o)) {
+                line = layer;
+            }
+        }
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->getChildrenCount(), 2u) << "the place and the record";
+        CCNode* place = static_cast<CCNode*>(line->getChildren()->objectAtIndex(0));
+        CCNode* record = static_cast<CCNode*>(line->getChildren()->objectAtIndex(1));
+        const CCSize& size = row->CCNode::getContentSize();
+        const CCRect a = inRow(row, place), b = inRow(row, record);
+        EXPECT_TRUE(within(a, CCRect(0, 0, size.width, size.height)) && within(b, CCRect(0, 0, size.width, size.height)))
+            << text(a) << " and " << text(b) << " in a row of " << size.width;
+        EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(place) << "\" at " << text(a) << " under \"" << labelText(record)
+                                    << "\" at " << text(b);
+    }
+}
+
 TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
 {
     CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
@@ -370,9 +420,7 @@ TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
         if (label->getLookupName().empty()) {
             continue;  // the row button's own title
         }
-        const CCRect r = CCRectApplyAffineTransform(
-            CCRect(0, 0, label->CCNode::getContentSize().width, label->CCNode::getContentSize().height),
-            label->nodeToParentTransform());
+        const CCRect r = inRow(row, label);
         EXPECT_TRUE(within(r, CCRect(0, 0, size.width, size.height))) << label->getLookupName() << " at " << text(r);
         drawn.emplace_back(label->getLookupName(), r);
     }
@@ -1042,6 +1090,120 @@ TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
     mail->_ccbThumbnail->addChild(icon);
     clear(mail->_ccbMessage, icon, "mail row");
     mail->removeFromParent();
+}
+
+// A league state of three ranks with their point borders, for the league panels.
+PvpRankLeagueInfoManager* leagueOfThreeRanks()
+{
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
+    league->rankupBorderList = {0, 100, 300, 600};
+    league->maxPvpRank = 3;
+    return league;
+}
+
+// Each of the labels lies on the plate, none over another.
+void expectApartOn(const std::vector<CCNode*>& labels, const CCRect& plate)
+{
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const CCRect a = inkOnScreen(labels[i]);
+        EXPECT_TRUE(within(a, plate) && within(a, kScreen))
+            << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at " << text(plate);
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const CCRect b = inkOnScreen(labels[j]);
+            EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
+                                        << labelText(labels[j]) << "\" at " << text(b);
+        }
+    }
+}
+
+// The league info panel's lines lie on its plate and stand apart, whichever caption the league
+// gives: the points still needed, the top league with its rank, or a rank-up battle to win; with
+// both attendance campaigns and the battle button.
+TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    PvpRankLeagueInfoManager* league = leagueOfThreeRanks();
+    league->ticketCount = 3;
+    league->maxTicketCount = 5;
+    league->attendCount = 2;
+    league->campaignData[0].name = "Attend 5 days";
+    league->campaignData[0].count = 5;
+    league->campaignData[1].name = "Win 10 times";
+    league->campaignData[1].count = 10;
+    const struct {
+        int rank, points;
+    } cases[] = {{2, 250}, {3, 600}, {2, 300}};
+    for (const auto& c : cases) {
+        auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueInfoPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpRankLeagueInfoPanel::kFile));
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(CCPoint(160, -100));
+        scene->addChild(panel);
+        league->pvpRank = c.rank;
+        league->leaguePoint = c.points;
+        panel->initialize(league);
+        panel->setDialogButtonDelegate(nullptr, "decide_button_tag");
+        std::vector<CCNode*> labels;
+        shownLabels(panel, labels);
+        EXPECT_GE(labels.size(), 7u) << "points, caption, tickets, two campaigns, the button and the pack's captions";
+        expectApartOn(labels, onScreen(panel));
+        // The battle button's icon lies on the button.
+        CCBDialogBtnObj* button = panel->getPanelButton();
+        ASSERT_NE(button, nullptr);
+        for (CCObject* o : button->getChildren()->data()) {
+            if (auto* icon = dynamic_cast<CCScale9Sprite*>(o)) {
+                EXPECT_TRUE(within(onScreen(icon), onScreen(button->getButtonObj())))
+                    << "the icon at " << text(onScreen(icon)) << " off the button at " << text(onScreen(button->getButtonObj()));
+            }
+        }
+        panel->removeFromParent();
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
+}
+
+// The league battle result panel's numbers have their captions, and its lines lie on it and stand
+// apart: points lost with some still needed for the next league, the top league reached, and no
+// change.
+TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLinesStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    PvpRankLeagueInfoManager* league = leagueOfThreeRanks();
+    const struct {
+        int rank, before, after;
+    } cases[] = {{2, 249, 237}, {3, 590, 600}, {2, 250, 250}};
+    for (const auto& c : cases) {
+        auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueBattleResult*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+            "interface/sceneparts/pvp/CCBScenePartsPvpRankLeagueBattleResult.ccbi"));
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(CCPoint(10, 120));  // a layer: placed by its lower left corner
+        scene->addChild(panel);
+        league->pvpRank = c.rank;
+        league->oldLeaguePoint = c.before;
+        league->newLeaguePoint = c.after;
+        panel->initialize(league, c.after > c.before);
+        host.advance(3.f);  // the points counted to their end
+        std::vector<CCNode*> labels;
+        shownLabels(panel, labels);
+        labels.erase(std::remove_if(labels.begin(), labels.end(), [](CCNode* l) { return labelText(l).empty(); }),
+                     labels.end());
+        // A shown number has its caption beside it.
+        const auto shown = [&](const char* name) {
+            return std::find_if(labels.begin(), labels.end(), [&](CCNode* l) { return l->getLookupName() == name; }) !=
+                   labels.end();
+        };
+        for (const auto& [number, caption] : {std::pair<const char*, const char*>{"_NextLeaguePoint", "_NextLeagueLabel"},
+                                              {"_GetLeaguePoint", "_GetLeagueLabel"}}) {
+            EXPECT_TRUE(!shown(number) || shown(caption)) << number << " shown without " << caption << ", "
+                                                          << c.before << " to " << c.after;
+        }
+        expectApartOn(labels, onScreen(panel));
+        panel->removeFromParent();
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
 }
 
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
