@@ -18,7 +18,6 @@
 #include "ccb/sceneparts/CCBScenePartsPvpCampaignMenuItem.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpClient.h"
@@ -85,32 +84,20 @@ int CCBScenePvpTrialMenu::firstPvpState()
 
 void CCBScenePvpTrialMenu::onEnter()
 {
-    CCBSceneLayer::onEnter();
-    setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    enterMenu();
     m_ready = false;
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
 
     setTouchEnabled(false);
     setFooterUsable(false);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpTrialMenu::pressedFooterMenu));
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-    }
+    watchFooter(nullptr, CCBScenePartsFooter::kPvp);
+    setUpCaption("CCBSCENEPARTSCAPTION_129_0_135", kCaptionIcon, menu_selector(CCBScenePvpTrialMenu::pressedBack));
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_129_0_135", ""));
-        _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpTrialMenu::pressedBack), nullptr, nullptr);
         _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
     }
-    if (_ccbScrollView) {
-        CCSize view = _ccbScrollView->getViewSize();
-        view.height = kListViewHeight;
-        _ccbScrollView->setViewSize(view);
-    }
+    setListViewHeight();
     PvpEndlessBattleInfoManager::deleteInstance();
     PvpEndlessBattleInfoManager::createInstance();
 
@@ -450,16 +437,7 @@ void CCBScenePvpTrialMenu::pressedListButton(CCDictionary* dict)
     changeScene(kCampaignInfoFile);
 }
 
-void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target)
-{
-    if (!takeFooterScene(target)) {
-        return;
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(m_nextScene));
-}
+void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target) { leaveByFooter(target); }
 
 void CCBScenePvpTrialMenu::pressedBack(CCObject*)
 {

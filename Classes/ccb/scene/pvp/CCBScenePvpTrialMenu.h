@@ -80,7 +80,6 @@ public:
     int getRowCount() const { return m_rowCount; }
     int getEndlessCount() const { return m_endlessCount; }
     bool isReady() const { return m_ready; }
-    const std::string& getNextScene() const { return m_nextScene; }
 
     // The saved player's "first_pvp".
     static int firstPvpState();
