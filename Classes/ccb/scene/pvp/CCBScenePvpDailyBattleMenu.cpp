@@ -25,8 +25,6 @@
 #include "common/JsonRead.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
-#include "data/KvSaveDataManager.h"
-#include "data/SavePlayerData.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
@@ -186,11 +184,7 @@ void CCBScenePvpDailyBattleMenu::onEnter()
         return;
     }
     PvpSetupManager::createInstance();
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    picojson::object body;
-    body["first_pvp"] = picojson::value(static_cast<double>(player.first_pvp));
-    httpRequest("pvp/load/getPvpInfo", &body, this, callfuncND_selector(CCBScenePvpDailyBattleMenu::onPvpInfoCompleted));
+    sendPvpInfo(firstPvpState(), callfuncND_selector(CCBScenePvpDailyBattleMenu::onPvpInfoCompleted));
 }
 
 void CCBScenePvpDailyBattleMenu::onExit()
@@ -211,11 +205,7 @@ void CCBScenePvpDailyBattleMenu::onPvpInfoCompleted(CCNode*, void* response)
     }
     PvpRankLeagueInfoManager::deleteInstance();
     PvpRankLeagueInfoManager::createInstance();
-    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
-    picojson::object body;
-    pvp->createPvpPartyRequestObject(body);
-    httpRequest("pvp/party/get_party_list", &body, this,
-                callfuncND_selector(CCBScenePvpDailyBattleMenu::onPartyListCompleted));
+    requestPartyList(reply, callfuncND_selector(CCBScenePvpDailyBattleMenu::onPartyListCompleted));
 }
 
 void CCBScenePvpDailyBattleMenu::onPartyListCompleted(CCNode*, void* response)

@@ -13,9 +13,7 @@
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
-#include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
-#include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/network/CCHttpResponse.h"
@@ -96,11 +94,7 @@ void CCBScenePvpFreeBattleMenu::onEnter()
     }
     PvpSetupManager::deleteInstance();
     PvpSetupManager::createInstance();
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    picojson::object body;
-    body["first_pvp"] = picojson::value(static_cast<double>(player.first_pvp));
-    httpRequest("pvp/load/getPvpInfo", &body, this, callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo));
+    sendPvpInfo(firstPvpState(), callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo));
 }
 
 void CCBScenePvpFreeBattleMenu::raiseChrome()
@@ -118,11 +112,7 @@ void CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo(CCNode*, void* response)
     if (!acceptPvpInfo(reply)) {
         return;
     }
-    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
-    picojson::object body;
-    pvp->createPvpPartyRequestObject(body);
-    httpRequest("pvp/party/get_party_list", &body, this,
-                callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart));
+    requestPartyList(reply, callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart));
 }
 
 void CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart(CCNode*, void* response)

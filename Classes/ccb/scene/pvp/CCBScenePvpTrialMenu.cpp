@@ -23,7 +23,6 @@
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
-#include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCDictionary.h"
@@ -76,12 +75,6 @@ CCBScenePvpTrialMenu::~CCBScenePvpTrialMenu() = default;
 
 int CCBScenePvpTrialMenu::getFooterTab() const { return CCBScenePartsFooter::kPvp; }
 
-int CCBScenePvpTrialMenu::firstPvpState()
-{
-    SavePlayerData player;
-    return KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player) ? player.first_pvp : 0;
-}
-
 void CCBScenePvpTrialMenu::onEnter()
 {
     enterMenu();
@@ -117,13 +110,6 @@ void CCBScenePvpTrialMenu::onExit()
     PvpMenuListScene::onExit();
 }
 
-void CCBScenePvpTrialMenu::sendPvpInfo(int state, SEL_CallFuncND completion)
-{
-    picojson::object body;
-    body["first_pvp"] = picojson::value(static_cast<double>(state));
-    httpRequest("pvp/load/getPvpInfo", &body, this, completion);
-}
-
 // ---- The loading chain ----
 
 void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
@@ -134,10 +120,7 @@ void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
     }
     PvpRankLeagueInfoManager::deleteInstance();
     PvpRankLeagueInfoManager::createInstance();
-    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
-    picojson::object body;
-    pvp->createPvpPartyRequestObject(body);
-    httpRequest("pvp/party/get_party_list", &body, this, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
+    requestPartyList(reply, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
 }
 
 void CCBScenePvpTrialMenu::onHttpRequestPartyList(CCNode*, void* response)

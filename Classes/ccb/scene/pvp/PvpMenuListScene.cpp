@@ -11,6 +11,8 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "data/KvHttpResponseData.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePlayerData.h"
 #include "engine/base/CCArray.h"
 
 using namespace engine;
@@ -154,6 +156,19 @@ void PvpMenuListScene::setFooterUsable(bool usable)
     _ccbFooter->setEnabledFriend(true);
 }
 
+int PvpMenuListScene::firstPvpState()
+{
+    SavePlayerData player;
+    return KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player) ? player.first_pvp : 0;
+}
+
+void PvpMenuListScene::sendPvpInfo(int state, SEL_CallFuncND completion)
+{
+    picojson::object body;
+    body["first_pvp"] = picojson::value(static_cast<double>(state));
+    httpRequest("pvp/load/getPvpInfo", &body, this, completion);
+}
+
 bool PvpMenuListScene::acceptPvpInfo(KvHttpResponseData& reply)
 {
     if (checkResponsePvpError(&reply)) {
@@ -174,6 +189,14 @@ void PvpMenuListScene::enableBackAfterPvpClosed()
     if (_ccbCaption) {
         _ccbCaption->setBackEnabled(true);
     }
+}
+
+void PvpMenuListScene::requestPartyList(const KvHttpResponseData& pvpInfo, SEL_CallFuncND completion)
+{
+    PvpSetupManager* pvp = pvpmenu::storePvpInfo(pvpInfo);
+    picojson::object body;
+    pvp->createPvpPartyRequestObject(body);
+    httpRequest("pvp/party/get_party_list", &body, this, completion);
 }
 
 bool PvpMenuListScene::acceptPartyList(KvHttpResponseData& reply)

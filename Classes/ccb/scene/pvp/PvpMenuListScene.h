@@ -36,6 +36,8 @@ public:
     const std::string& getNextScene() const { return m_nextScene; }
     // The list's row button of the tag (the list's other items may carry the same tag).
     CCBObjButtonXL* getMenuButton(int tag) const;
+    // The saved player's "first_pvp".
+    static int firstPvpState();
 
 protected:
     // The scene base's entry, the scene's timelines bound and the menus' music.
@@ -55,11 +57,16 @@ protected:
     void saveOffset(engine::CCPoint& offset, bool& saved) const;
     // The footer's tabs: all on, or all off but the PvP tab.
     void setFooterUsable(bool usable);
+    // "pvp/load/getPvpInfo" with that first-PvP state.
+    void sendPvpInfo(int state, engine::SEL_CallFuncND completion);
     // The "pvp/load/getPvpInfo" reply: false after an error, or with PvP closed (its dialog
     // open, the scene's touch, keypad and back given back).
     bool acceptPvpInfo(KvHttpResponseData& reply);
     // The caption's back given back with PvP closed.
     virtual void enableBackAfterPvpClosed();
+    // The session's PvP state rebuilt from the "pvp/load/getPvpInfo" reply, then
+    // "pvp/party/get_party_list" for its parties.
+    void requestPartyList(const KvHttpResponseData& pvpInfo, engine::SEL_CallFuncND completion);
     // The "pvp/party/get_party_list" reply: false after an error; else the parties and the
     // user info are in the PvP session.
     bool acceptPartyList(KvHttpResponseData& reply);
