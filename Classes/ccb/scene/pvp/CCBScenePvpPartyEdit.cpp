@@ -660,14 +660,7 @@ void CCBScenePvpPartyEdit::changeScene(const char* file)
     }
     removeScrollLayer();
     setSinglePanel(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(m_nextSceneName));
-    setTouchEnabled(false);
+    runPagesOut();
 }
 
 // ---- Remove, tactics and unused skills ----

@@ -81,12 +81,5 @@ void PvpPartyConfirmScene::leaveWithChosenPage(const char* file)
         _ccbPanels->removeChildByTag(pvpparty::kPanelTag, true);
         placeSinglePanel();
     }
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(m_nextSceneName));
-    setTouchEnabled(false);
+    runPagesOut();
 }

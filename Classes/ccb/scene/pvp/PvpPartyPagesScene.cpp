@@ -2,6 +2,7 @@
 
 #include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "engine/engine.h"
 
@@ -77,4 +78,16 @@ void PvpPartyPagesScene::runToStatus(CCObject* parameter)
     setTouchEnabled(false);
     runTimeline("SceneToStatus");
     playSE("se_00001");
+}
+
+void PvpPartyPagesScene::runPagesOut()
+{
+    if (_ccbFooter) {
+        _ccbFooter->setMenuItemEnabled(false);
+    }
+    if (_ccbCaption) {
+        _ccbCaption->sceneOut();
+    }
+    runTimeline(sceneOutTimeline(m_nextSceneName));
+    setTouchEnabled(false);
 }

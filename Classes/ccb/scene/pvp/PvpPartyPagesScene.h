@@ -39,6 +39,9 @@ protected:
     void raiseBackdrop();
     // The status page with that parameter (kept and retained), back through "SceneToStatus".
     void runToStatus(engine::CCObject* parameter);
+    // Leaving for the next scene: no footer menu, the caption out, "SceneOut" ("SceneOutQuest"
+    // for the quest), input off.
+    void runPagesOut();
 
     BoundMembers boundMembers();
 
