@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
@@ -15,6 +14,7 @@
 #include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/scene/pvp/PvpRealTimeMatchingScene.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpRealTimeStart.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -701,16 +701,9 @@ void CCBScenePvpBattlePlayerConfirm::startBattle()
     if (!isBattleCodeStyle()) {
         return;
     }
-    picojson::object body;
-    if (setup->getIsAttackerSide()) {
-        setup->createBattleDataForStartBattleRealTime(body, m_rivalUserId, m_nSlot, m_rivalSlot);
-        httpRequest("pvp/battle/startBattleRealTime", &body, this,
-                    callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTime));
-    } else {
-        setup->createBattleDataForStartBattleRealTimeSub(body, m_rivalUserId, m_nSlot, m_rivalSlot);
-        httpRequest("pvp/battle/startBattleRealTimeSub", &body, this,
-                    callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTimeSub));
-    }
+    pvpstart::send(*this, *setup, m_rivalUserId, m_nSlot, m_rivalSlot,
+                   callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTime),
+                   callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTimeSub));
 }
 
 bool CCBScenePvpBattlePlayerConfirm::acceptStartReply(void* response)
@@ -723,11 +716,7 @@ bool CCBScenePvpBattlePlayerConfirm::acceptStartReply(void* response)
         return false;
     }
     updateServerData(&reply);
-    setup->setStartBattleInfo(reply);
-    setup->setIsRivalConnectionClose(false);
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        rewards->setRewardListFromResponse(reply, true);
-    }
+    pvpstart::take(*setup, reply);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
@@ -13,6 +12,7 @@
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRivalListView.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpRealTimeStart.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -20,7 +20,6 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
@@ -32,7 +31,6 @@
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "engine/base/CCClock.h"
-#include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/menu/CCMenuItem.h"
@@ -889,11 +887,7 @@ bool CCBScenePvpOnlineFriendsList::startReply_(void* response, bool closeOnError
     if (!session()) {
         return false;
     }
-    session()->setStartBattleInfo(reply);
-    session()->setIsRivalConnectionClose(false);
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        rewards->setRewardListFromResponse(reply, true);
-    }
+    pvpstart::take(*session(), reply);
     return true;
 }
 
@@ -923,12 +917,5 @@ void CCBScenePvpOnlineFriendsList::startBattleOnce_(float) { goStartBattleScene(
 
 void CCBScenePvpOnlineFriendsList::goStartBattleScene()
 {
-    if (session()) {
-        session()->setIsRetire(false);
-        session()->setIsRivalRetire(false);
-        session()->setIsWaitMatching(0);
-    }
-    CriManager::sharedCriManager()->stopADXBGM(0.2f);
-    closeConnectionDialog();
-    CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStartFile, "SceneIn", CCInteger::create(1234));
+    pvpstart::openVersusIntro(*this, session());
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpRealTimeStart.h"
 #include "ccb/scene/pvp/PvpSceneOut.h"
-#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -24,7 +23,6 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
-#include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/network/CCHttpResponse.h"
@@ -473,11 +471,7 @@ bool CCBScenePvpRealTimeMatching::startReply(void* response)
     if (!setup) {
         return false;
     }
-    setup->setStartBattleInfo(reply);
-    setup->setIsRivalConnectionClose(false);
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        rewards->setRewardListFromResponse(reply, true);
-    }
+    pvpstart::take(*setup, reply);
     return true;
 }
 
@@ -607,14 +601,7 @@ void CCBScenePvpRealTimeMatching::goStartBattleScene()
     if (m_successDialog && m_successDialog->isOpen()) {
         m_successDialog->close();
     }
-    if (setup) {
-        setup->setIsRetire(false);
-        setup->setIsRivalRetire(false);
-        setup->setIsWaitMatching(0);
-    }
-    CriManager::sharedCriManager()->stopADXBGM(0.2f);
-    closeConnectionDialog();
-    CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStartFile, "SceneIn", CCInteger::create(1234));
+    pvpstart::openVersusIntro(*this, setup);
 }
 
 void CCBScenePvpRealTimeMatching::pressedDialogButtonName(const std::string& name)
