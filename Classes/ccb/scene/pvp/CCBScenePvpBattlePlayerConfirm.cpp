@@ -64,12 +64,6 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
-bool send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
-
 MonsterParameter* leaderParameter(int serialId, int level)
 {
     auto* parameter = new MonsterParameter();
@@ -389,7 +383,7 @@ void CCBScenePvpBattlePlayerConfirm::pressedNext(CCObject*, CCControlEvent)
     setTouchEnabled(false);
     setNextEnabled(false);
     session()->setSelectedSlot(m_nSlot);
-    if (send(PvpRealTimeMessage::createDeckSelected())) {
+    if (PvpRealTimeMessage::send(PvpRealTimeMessage::createDeckSelected())) {
         openConnectionDialogWithBtn(kRealTimeMenu);
     }
 }
@@ -536,7 +530,7 @@ void CCBScenePvpBattlePlayerConfirm::confirmYes()
     closeDialog(m_partyDialog);
     m_ownConfirmed = true;
     setTouchEnabled(false);
-    send(PvpRealTimeMessage::createBattleConfirm(true));
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createBattleConfirm(true));
     if (m_rivalConfirmed && setup->getIsAttackerSide()) {
         m_nextSceneName = kBattleStart;
         runTimeline("SceneSave");
@@ -557,7 +551,7 @@ void CCBScenePvpBattlePlayerConfirm::confirmNo()
     playSE("se_00003");
     closeDialog(m_partyDialog);
     m_ownConfirmed = m_rivalConfirmed = false;
-    send(PvpRealTimeMessage::createBattleConfirm(false));
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createBattleConfirm(false));
     setTouchEnabled(true);
     leaveConfirmMode();
     setNextEnabled(true);
@@ -723,14 +717,14 @@ bool CCBScenePvpBattlePlayerConfirm::acceptStartReply(void* response)
 void CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTime(CCNode*, void* response)
 {
     if (acceptStartReply(response)) {
-        send(PvpRealTimeMessage::createSendBattleId());
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createSendBattleId());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }
 
 void CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTimeSub(CCNode*, void* response)
 {
     if (acceptStartReply(response)) {
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }

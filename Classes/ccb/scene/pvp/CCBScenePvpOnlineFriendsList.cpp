@@ -72,12 +72,6 @@ PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
 long long now() { return static_cast<long long>(Clock::wallSeconds()); }
 
-bool send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
-
 float designHeight() { return CCDirector::sharedDirector()->getWinSize().height; }
 
 } // namespace
@@ -311,7 +305,7 @@ void CCBScenePvpOnlineFriendsList::onHttpRequestCompletedGetQuickBattleInfo(CCNo
         session()->setIsWaitMatching(1);
     }
     openConnectionDialogWithBtn(kBattleMenuFile);
-    send(body);
+    PvpRealTimeMessage::send(body);
 }
 
 void CCBScenePvpOnlineFriendsList::onHttpRequestCompletedFirst(CCNode*, void* response)
@@ -719,7 +713,7 @@ void CCBScenePvpOnlineFriendsList::enterOptionMatching()
         _ccbCaption->setBackEnabled(false);
     }
     openConnectionDialogWithBtn(kBattleMenuFile);
-    if (!send(body)) {
+    if (!PvpRealTimeMessage::send(body)) {
         closeConnectionDialogWithBtn();
         connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
         pvpErrorDialogHandle(ConnectionStateManager::kErrorConnection, 0, 0);
@@ -844,11 +838,11 @@ void CCBScenePvpOnlineFriendsList::onHttpRivalInfoCompleted_(CCNode*, void* resp
     sendBattleRequest_();
 }
 
-void CCBScenePvpOnlineFriendsList::sendBattleRequest_() { send(PvpRealTimeMessage::createMatchingBattleRequest()); }
+void CCBScenePvpOnlineFriendsList::sendBattleRequest_() { PvpRealTimeMessage::send(PvpRealTimeMessage::createMatchingBattleRequest()); }
 
 void CCBScenePvpOnlineFriendsList::sendDeckSelected_()
 {
-    if (send(PvpRealTimeMessage::createDeckSelected())) {
+    if (PvpRealTimeMessage::send(PvpRealTimeMessage::createDeckSelected())) {
         openConnectionDialogWithBtn(kBattleMenuFile);
     }
 }
@@ -906,11 +900,11 @@ void CCBScenePvpOnlineFriendsList::onHttpStartBattleInfoSubCompleted_(CCNode*, v
     }
 }
 
-void CCBScenePvpOnlineFriendsList::sendBattleId_() { send(PvpRealTimeMessage::createSendBattleId()); }
+void CCBScenePvpOnlineFriendsList::sendBattleId_() { PvpRealTimeMessage::send(PvpRealTimeMessage::createSendBattleId()); }
 
 void CCBScenePvpOnlineFriendsList::sendBattlePrepareCompleted_()
 {
-    send(PvpRealTimeMessage::createBattlePrepareComplete());
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
 }
 
 void CCBScenePvpOnlineFriendsList::startBattleOnce_(float) { goStartBattleScene(); }

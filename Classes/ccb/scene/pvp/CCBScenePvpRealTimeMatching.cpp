@@ -56,12 +56,6 @@ PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
 float now() { return KvCommon::getTimeMilliSeconds(); }
 
-bool send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
-
 // The dialog's place by design height.
 CCPoint dialogPlace()
 {
@@ -285,7 +279,7 @@ picojson::object CCBScenePvpRealTimeMatching::createRegistration() const
 
 void CCBScenePvpRealTimeMatching::register_()
 {
-    send(createRegistration());
+    PvpRealTimeMessage::send(createRegistration());
 }
 
 // ---- The channel ----
@@ -324,7 +318,7 @@ void CCBScenePvpRealTimeMatching::onMessage(const GameWebSocket::Data& data)
         if (setup) {
             setup->setBattleTag(JsonRead::str(message, "battleTag"));
         }
-        if (send(PvpRealTimeMessage::createDeckSelected())) {
+        if (PvpRealTimeMessage::send(PvpRealTimeMessage::createDeckSelected())) {
             openConnectionDialogWithBtn(kBattleMenuFile);
         }
     } else if (uri == "rivaldeckselected") {
@@ -452,7 +446,7 @@ void CCBScenePvpRealTimeMatching::getrivalinfo(CCNode*, void* response)
         }
         (setup->getIsAttackerSide() ? setup->defenderUserInfo : setup->attackerUserInfo).comment = comment;
     }
-    send(PvpRealTimeMessage::createMatchingBattleRequest());
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createMatchingBattleRequest());
 }
 
 // ---- The start requests ----
@@ -508,15 +502,15 @@ void CCBScenePvpRealTimeMatching::onConfirmBattle(CCNode*, void* response)
 void CCBScenePvpRealTimeMatching::onStartBattleRealTime(CCNode*, void* response)
 {
     if (startReply(response)) {
-        send(PvpRealTimeMessage::createSendBattleId());
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createSendBattleId());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }
 
 void CCBScenePvpRealTimeMatching::onStartBattleRealTimeSub(CCNode*, void* response)
 {
     if (startReply(response)) {
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }
 
@@ -596,7 +590,7 @@ void CCBScenePvpRealTimeMatching::goStartBattleScene()
 {
     PvpSetupManager* setup = session();
     if (isCondition()) {
-        send(PvpRealTimeMessage::createOptionMatchingAttackerOk(m_rivalUserId));
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createOptionMatchingAttackerOk(m_rivalUserId));
     }
     if (m_successDialog && m_successDialog->isOpen()) {
         m_successDialog->close();
