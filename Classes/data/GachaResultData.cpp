@@ -47,16 +47,23 @@ void GachaResultData::clear()
     safetyFlag = false;
 }
 
+int GachaResultData::ownedMapKey(const picojson::value& map, const std::string& name)
+{
+    const picojson::value* keyValue = JsonRead::get(map, "mapkeyid");
+    if (!keyValue || !keyValue->is<double>() || JsonRead::toInt(keyValue) <= 0) {
+        engine::Log::writef(engine::LogLevel::Warn, "gacha", "drawn map %s without a key skipped", name.c_str());
+        return 0;
+    }
+    return JsonRead::toInt(keyValue);
+}
+
 void GachaResultData::parseMapData(std::vector<GachaMapData>& out, const picojson::object& maps)
 {
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     for (const auto& member : maps) {
-        const picojson::value* keyValue = JsonRead::get(member.second, "mapkeyid");
-        if (!keyValue || !keyValue->is<double>() || JsonRead::toInt(keyValue) <= 0) {
-            // A map without its key cannot be owned: it is neither shown nor saved.
-            engine::Log::writef(engine::LogLevel::Warn, "gacha", "drawn map %s without a key skipped",
-                                member.first.c_str());
-            continue;
+        const int key = ownedMapKey(member.second, member.first);
+        if (key == 0) {
+            continue;  // neither shown nor saved
         }
         const picojson::object& o = JsonRead::asObject(member.second);
         GachaMapData map;
@@ -69,7 +76,6 @@ void GachaResultData::parseMapData(std::vector<GachaMapData>& out, const picojso
         map.inventoryId = std::atoi(member.first.c_str());
         out.push_back(map);
 
-        int key = JsonRead::toInt(keyValue);
         ExtraQuestData stored;
         if (!save->getExtraQuestData(key, &stored)) {
             stored = ExtraQuestData();

@@ -15,6 +15,8 @@ public:
     static void clear();  // the stage stays
     // Appends the maps and updates each one's magic-map record under its "mapkeyid".
     static void parseMapData(std::vector<GachaMapData>& out, const picojson::object& maps);
+    // A drawn map's "mapkeyid", or 0 (logged) when it has none: such a map cannot be owned.
+    static int ownedMapKey(const picojson::value& map, const std::string& name);
     static void parseBoxItemData(std::vector<GachaBoxItemData>& out, const picojson::object& item);
     static void parseCharacterData(std::vector<GachaCharacterData>& out, const picojson::object& monsters);
     static void parseItemData(std::vector<GachaItemData>& out, const picojson::object& items);

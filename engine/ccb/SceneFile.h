@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -138,6 +139,15 @@ struct SceneValue {
 };
 
 struct SceneProperty {
+    // Constructors of its own, so that new elements of a vector are made by the member
+    // initialisers alone, without zeroing the whole record first (a decoded node's properties
+    // are made at once and then filled).
+    SceneProperty() noexcept {}
+    SceneProperty(SceneString propertyName, int onPlatform, const SceneValue& propertyValue)
+        : name(std::move(propertyName)), platform(onPlatform), value(propertyValue)
+    {
+    }
+
     SceneString name;
     int platform = 0;  // 0 every platform, 1 touch devices, 2 desktop
     SceneValue value;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <new>
+#include <tuple>
 #include <utility>
 
 #include "engine/support/Utf8.h"
@@ -38,13 +40,14 @@ struct StringStops {
 };
 constexpr StringStops kStringStops;
 
-// Whether any of the eight bytes is a quote, a backslash or below 0x20.
-bool hasStop(uint64_t v)
+// Of the eight bytes, the high bit of each that is a quote, a backslash or below 0x20 (bytes
+// above the first such one may be marked too); 0 when there is none.
+uint64_t stopBits(uint64_t v)
 {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHigh = 0x8080808080808080ull;
     const auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
-    return (hasZero(v ^ (kOnes * '"')) | hasZero(v ^ (kOnes * '\\')) | ((v - kOnes * 0x20) & ~v & kHigh)) != 0;
+    return hasZero(v ^ (kOnes * '"')) | hasZero(v ^ (kOnes * '\\')) | ((v - kOnes * 0x20) & ~v & kHigh);
 }
 
 bool isJsonSpace(char c)
@@ -101,6 +104,7 @@ public:
         return 1 + static_cast<int>(std::count(m_begin, m_at, '\n'));
     }
 
+    // Reads one value into out, which is null.
     bool value(picojson::value& out, size_t depthLeft)
     {
         skipSpace();
@@ -108,13 +112,21 @@ public:
             return fail();
         }
         switch (*m_at) {
-        case 'n': return literal("null", 4) && (out = picojson::value(), true);
-        case 't': return literal("true", 4) && (out = picojson::value(true), true);
-        case 'f': return literal("false", 5) && (out = picojson::value(false), true);
-        case '"':
+        case 'n': return literal("null", 4);
+        case 't': return literal("true", 4) && make(out, true);
+        case 'f': return literal("false", 5) && make(out, false);
+        case '"': {
             ++m_at;
-            out = picojson::value(picojson::string_type, false);
-            return string(out.get<std::string>());
+            const char* run;
+            size_t length;
+            if (plain(run, length)) {
+                return make(out, run, length);
+            }
+            make(out, picojson::string_type, false);
+            std::string& text = out.get<std::string>();
+            text.assign(run, length);
+            return string(text);
+        }
         case '[': return array(out, depthLeft);
         case '{': return object(out, depthLeft);
         default:
@@ -135,6 +147,14 @@ public:
 private:
     static constexpr ptrdiff_t kDoneStep = 1 << 20;
 
+    // Values are only ever read into null ones, and a null value owns nothing, so the new value
+    // is made in its place rather than made aside and swapped in.
+    template <typename... Args> static bool make(picojson::value& out, Args&&... args)
+    {
+        new (&out) picojson::value(std::forward<Args>(args)...);
+        return true;
+    }
+
     // Stops at the byte the reader is at (or the end).
     bool fail()
     {
@@ -153,6 +173,10 @@ private:
     // The next byte after white space is `c`, which is taken.
     bool take(char c)
     {
+        if (m_at != m_end && *m_at == c) {
+            ++m_at;
+            return true;
+        }
         skipSpace();
         if (m_at != m_end && *m_at == c) {
             ++m_at;
@@ -182,22 +206,26 @@ private:
     bool number(picojson::value& out)
     {
         const char* first = m_at;
+        const bool negative = *m_at == '-';
+        if (negative) {
+            ++m_at;
+        }
+        // A run of up to 18 digits alone cannot overflow: taken here as it is passed.
+        const char* digits = m_at;
+        uint64_t n = 0;
+        while (m_at != m_end && static_cast<unsigned char>(*m_at - '0') < 10) {
+            n = n * 10 + static_cast<unsigned>(*m_at - '0');
+            ++m_at;
+        }
+        const size_t count = static_cast<size_t>(m_at - digits);
+        if (count > 0 && count <= 18 && (m_at == m_end || !isNumberChar(*m_at))) {
+            const auto whole = static_cast<int64_t>(n);
+            return make(out, negative ? -whole : whole);
+        }
         while (m_at != m_end && isNumberChar(*m_at)) {
             ++m_at;
         }
         const size_t length = static_cast<size_t>(m_at - first);
-        // An integer of up to 18 digits cannot overflow: taken here without a copy.
-        const bool negative = *first == '-';
-        const char* digits = first + (negative ? 1 : 0);
-        const size_t count = static_cast<size_t>(m_at - digits);
-        if (count > 0 && count <= 18 && std::all_of(digits, m_at, [](char c) { return c >= '0' && c <= '9'; })) {
-            int64_t n = 0;
-            for (const char* d = digits; d != m_at; ++d) {
-                n = n * 10 + (*d - '0');
-            }
-            out = picojson::value(negative ? -n : n);
-            return true;
-        }
         char small[64];
         std::string large;
         char* text = small;
@@ -212,8 +240,7 @@ private:
         errno = 0;
         const intmax_t whole = std::strtoimax(text, &stop, 10);
         if (errno == 0 && stop == text + length) {
-            out = picojson::value(static_cast<int64_t>(whole));
-            return true;
+            return make(out, static_cast<int64_t>(whole));
         }
         const double f = std::strtod(text, &stop);
         if (stop != text + length) {
@@ -222,37 +249,59 @@ private:
         if (!std::isfinite(f)) {
             return refuse(Refusal::OutOfRange);
         }
-        out = picojson::value(f);
-        return true;
+        return make(out, f);
     }
 
-    // After the opening quote; appends the text up to the closing quote, which is taken.
+    // Passes the bytes up to the next stop (or the end).
+    void passPlainBytes()
+    {
+        const char* at = m_at;
+        // Eight bytes at a time while none of them is a stop.
+        while (m_end - at >= 8) {
+            uint64_t v;
+            std::memcpy(&v, at, 8);
+            if (const uint64_t bits = stopBits(v)) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+                // The lowest marked byte is the first stop.
+                m_at = at + (__builtin_ctzll(bits) >> 3);
+                return;
+#else
+                break;
+#endif
+            }
+            at += 8;
+        }
+        while (at != m_end && !kStringStops.stop[static_cast<unsigned char>(*at)]) {
+            ++at;
+        }
+        m_at = at;
+    }
+
+    // Inside a string: the plain bytes from here as [run, run + length); true when the closing
+    // quote follows them (it is then taken), so the string is exactly those bytes.
+    bool plain(const char*& run, size_t& length)
+    {
+        run = m_at;
+        passPlainBytes();
+        length = static_cast<size_t>(m_at - run);
+        if (m_at != m_end && *m_at == '"') {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    // Inside a string; appends the text up to the closing quote, which is taken.
     bool string(std::string& out)
     {
         for (;;) {
             const char* run = m_at;
-            // Eight bytes at a time while none of them is a stop.
-            while (m_end - m_at >= 8) {
-                uint64_t v;
-                std::memcpy(&v, m_at, 8);
-                if (hasStop(v)) {
-                    break;
-                }
-                m_at += 8;
-            }
-            while (m_at != m_end && !kStringStops.stop[static_cast<unsigned char>(*m_at)]) {
-                ++m_at;
-            }
+            passPlainBytes();
             const size_t length = static_cast<size_t>(m_at - run);
             if (m_at == m_end) {
                 return fail();
             }
             const char c = *m_at;
-            if (c == '"' && out.empty()) {
-                out = std::string(run, length);  // no escape: allocated at its size
-                ++m_at;
-                return true;
-            }
             out.append(run, length);
             if (c == '"') {
                 ++m_at;
@@ -336,7 +385,7 @@ private:
             return refuse(Refusal::TooDeep);
         }
         ++m_at;
-        out = picojson::value(picojson::array_type, false);
+        make(out, picojson::array_type, false);
         picojson::array& a = out.get<picojson::array>();
         if (take(']')) {
             return true;
@@ -357,7 +406,7 @@ private:
             return refuse(Refusal::TooDeep);
         }
         ++m_at;
-        out = picojson::value(picojson::object_type, false);
+        make(out, picojson::object_type, false);
         picojson::object& o = out.get<picojson::object>();
         if (take('}')) {
             return true;
@@ -366,17 +415,33 @@ private:
             if (!take('"')) {
                 return fail();
             }
-            std::string key;
-            if (!string(key)) {
-                return false;
+            const char* run;
+            size_t length;
+            std::string escaped;
+            const bool plainKey = plain(run, length);
+            if (!plainKey) {
+                escaped.assign(run, length);
+                if (!string(escaped)) {
+                    return false;
+                }
             }
             if (!take(':')) {
                 return fail();
             }
-            // Keys mostly come in order, and a key after the last goes in at the end at once;
-            // a repeated key's value is read over the earlier one.
-            picojson::value& slot = o.emplace_hint(o.end(), std::move(key), picojson::value())->second;
-            if (!value(slot, depthLeft - 1)) {
+            // Keys mostly come in order, and a key after the last goes in at the end at once,
+            // made in its node from the text.
+            const size_t before = o.size();
+            const auto slot = plainKey ? o.emplace_hint(o.end(), std::piecewise_construct,
+                                                        std::forward_as_tuple(run, length), std::forward_as_tuple())
+                                       : o.emplace_hint(o.end(), std::move(escaped), picojson::value());
+            if (o.size() == before) {
+                // A repeated key: the later value replaces the earlier.
+                picojson::value later;
+                if (!value(later, depthLeft - 1)) {
+                    return false;
+                }
+                slot->second = std::move(later);
+            } else if (!value(slot->second, depthLeft - 1)) {
                 return false;
             }
             passed();

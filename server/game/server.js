@@ -163,9 +163,10 @@
 // show), "getnewcount" from the player's mailbox (its unread mails and unread friend requests),
 // zero helper counts, no notices, empty lists and objects for the rest, and the
 // resource version of replies.json. "campaigndata" and "bannerdata" come from the "home" fixture
-// of replies.json (running campaigns, two banners, one opening the stamp card), "friendlist" from
-// the "friends" fixture, the one list of the player's friends ("load/friendlist" and the
-// mailbox's answer it too, and the save's "friend_count" counts it).
+// of replies.json (running campaigns, each ending two weeks after the answer that carries it,
+// two banners, one opening the stamp card), "friendlist" from the "friends" fixture, the one
+// list of the player's friends ("load/friendlist" and the mailbox's answer it too, and the
+// save's "friend_count" counts it).
 //
 // The game day: the server keeps, per player, the game day whose login bonus it has delivered.
 // A player is first seen on the current day with its bonus counted as delivered; after the

@@ -110,7 +110,10 @@ TEST(JsonParse, SameAsPicojsonAtTheEdges)
     }
     // Nesting at and beyond the limit.
     for (const std::string& text : {nestedArrays(kJsonMaxDepth), nestedArrays(kJsonMaxDepth + 1), nestedMixed(kJsonMaxDepth + 1),
-                                    testing_support::nestedObjects(kJsonMaxDepth)}) {
+                                    testing_support::nestedObjects(kJsonMaxDepth),
+                                    // the first refusal in the text is the reason
+                                    "[1e999," + nestedArrays(kJsonMaxDepth) + "]",
+                                    "[" + nestedArrays(kJsonMaxDepth) + ",1e999]"}) {
         EXPECT_EQ(testing_support::readerDisagreement(text), "") << text.size();
     }
 }

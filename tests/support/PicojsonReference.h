@@ -63,7 +63,11 @@ private:
     bool enter(int type)
     {
         if (m_depthLeft == 0) {
-            *m_refusal = Refusal::TooDeep;
+            // picojson reads on past a number it was refused (set_number's answer is not
+            // asked), so a refusal already noted is the first in the text and stands.
+            if (*m_refusal == Refusal::None) {
+                *m_refusal = Refusal::TooDeep;
+            }
             return false;
         }
         *m_out = picojson::value(type, false);

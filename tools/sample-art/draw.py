@@ -209,7 +209,8 @@ SIZED = {
 SIZED.update({
     "images/layout/dialog_line": (280, 2), "images/layout/base_popup": (30, 30),
     "images/layout/title_ranking": (200, 30), "images/layout/icon_trophy_1": (24, 24),
-    "images/layout/banner_pvp_campaign_01": (300, 40), "images/layout/banner_pvp_box": (300, 40),
+    "images/layout/banner_pvp_campaign_01": (300, 40), "images/layout/banner_pvp_ranking_01": (300, 40),
+    "images/layout/banner_pvp_box": (300, 40),
     "images/layout/icon_login_stamp_s": (32, 32), "images/layout/icon_login_gem": (48, 48),
     "images/layout/icon_login_100gem": (48, 48), "images/layout/icon_login_300gem": (48, 48),
     "images/layout/icon_login_300gem_s": (32, 32),
@@ -306,7 +307,7 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
     "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest",
     "images/layout/banner", "images/layout/banner_friend_01", "images/layout/banner_rare_01", "images/layout/banner_pvp_campaign_01",
-    "images/layout/banner_pvp_box"}
+    "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box"}
 
 
 def pictures():

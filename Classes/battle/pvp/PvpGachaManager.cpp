@@ -8,6 +8,7 @@
 #include "common/JsonRead.h"
 #include "common/ServerNumbers.h"
 #include "data/ExtraQuestData.h"
+#include "data/GachaResultData.h"
 #include "data/KvSaveDataManager.h"
 
 std::vector<PvpGachaRewardData> PvpGachaManager::s_rewardDataList;
@@ -143,8 +144,13 @@ void PvpGachaManager::setResultReardDataList(const picojson::object& result)
         s_rewardResultDataList.push_back(r);
     }
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    for (const picojson::value& map : JsonRead::array(result, "magic_map")) {
-        const int key = JsonRead::num(map, "mapkeyid");
+    const picojson::array& maps = JsonRead::array(result, "magic_map");
+    for (size_t i = 0; i < maps.size(); ++i) {
+        const picojson::value& map = maps[i];
+        const int key = GachaResultData::ownedMapKey(map, std::to_string(i));
+        if (key == 0) {
+            continue;
+        }
         ExtraQuestData owned;
         save->getExtraQuestData(key, &owned);
         owned.serialid = JsonRead::num(map, "serialid");

@@ -71,7 +71,9 @@ CCSize CCBDialogBtnObj::getButtonSize() const
 void CCBDialogBtnObj::setButtonSize(const CCSize& size)
 {
     if (m_button) {
+        // The file centres the button on its holder; it stays centred at the new size.
         m_button->setPreferredSize(size);
+        m_button->setPosition(CCPoint(size.width / 2.f, size.height / 2.f));
     }
     setContentSize(size);
 }

@@ -10,19 +10,23 @@
 
 class GachaRowObj : public engine::CCNode, public CCBSceneHandler {
 public:
-    ~GachaRowObj() override
-    {
-        CC_SAFE_RELEASE(m_ccbName);
-        CC_SAFE_RELEASE(m_ccbPer);
-    }
+    ~GachaRowObj() override { releaseBoundMembers(boundMembers()); }
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override
     {
-        CCB_SCENE_MEMBER_GLUE(this, "m_ccbName", engine::CCLabelTTF, m_ccbName);
-        CCB_SCENE_MEMBER_GLUE(this, "m_ccbPer", engine::CCLabelTTF, m_ccbPer);
+        CCB_MEMBER_TABLE_GLUE(this, boundMembers());
         return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
     }
 
     engine::CCLabelTTF* m_ccbName = nullptr;  // retained
     engine::CCLabelTTF* m_ccbPer = nullptr;   // retained
+
+private:
+    BoundMembers boundMembers()
+    {
+        return {
+            boundMember("m_ccbName", m_ccbName),
+            boundMember("m_ccbPer", m_ccbPer),
+        };
+    }
 };

@@ -73,16 +73,11 @@ CCBSceneEvolutionStage::~CCBSceneEvolutionStage()
 {
     dropDialog(m_dialog);
     releaseBoundMembers(boundMembers());
-    for (auto& row : _ccbSpriteMat) {
-        for (CCSprite* sprite : row) {
-            CC_SAFE_RELEASE(sprite);
-        }
-    }
 }
 
 BoundMembers CCBSceneEvolutionStage::boundMembers()
 {
-    return {
+    BoundMembers table = {
         boundMember("_ccbSpriteSrc", _ccbSpriteSrc),
         boundMember("_ccbSpriteDst", _ccbSpriteDst),
         boundMember("_ccbSpriteSrc2", _ccbSpriteSrc2),
@@ -90,6 +85,12 @@ BoundMembers CCBSceneEvolutionStage::boundMembers()
         boundMember("_ccbSpriteBeforeShadow", _ccbSpriteBeforeShadow),
         boundMember("_ccbSpriteAfterShadow", _ccbSpriteAfterShadow),
     };
+    // "_ccbSpriteMat<row><copy>", both counted from 1.
+    for (int row = 0; row < 5; ++row) {
+        const std::string format = "_ccbSpriteMat" + std::to_string(row + 1) + "%d";
+        addNumberedMembers(table, format.c_str(), _ccbSpriteMat[row]);
+    }
+    return table;
 }
 
 bool CCBSceneEvolutionStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -99,12 +100,6 @@ bool CCBSceneEvolutionStage::onAssignCCBMemberVariable(CCObject* pTarget, const 
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    for (int row = 0; row < 5; ++row) {
-        for (int copy = 0; copy < 2; ++copy) {
-            const std::string name = "_ccbSpriteMat" + std::to_string(row + 1) + std::to_string(copy + 1);
-            CCB_SCENE_MEMBER_GLUE(this, name.c_str(), CCSprite, _ccbSpriteMat[row][copy]);
-        }
-    }
     return false;
 }
 

@@ -1,5 +1,8 @@
 #include "ccb/scenebase/CCBSceneHandler.h"
 
+#include <cstdio>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "engine/base/CCLog.h"
@@ -117,10 +120,28 @@ void CCBSceneHandler::logBindingError(const char* file, const char* function, in
     Log::writef(LogLevel::Error, "ccb", "%s function:%s line:%d", name.c_str(), function, line);
 }
 
+const char* keptMemberName(const std::string& name)
+{
+    static std::mutex guard;
+    static std::set<std::string> names;
+    const std::lock_guard<std::mutex> lock(guard);
+    return names.insert(name).first->c_str();
+}
+
+const char* numberedMemberName(const char* format, int number)
+{
+    char name[128];
+    std::snprintf(name, sizeof name, format, number);
+    return keptMemberName(name);
+}
+
 int bindTableMember(const BoundMembers& table, const char* name, CCNode* node, const char* function)
 {
     for (const BoundMember& member : table) {
         if (name && std::strcmp(member.name, name) == 0) {
+            if (member.accepts && !member.accepts(node)) {
+                continue;
+            }
             if (member.bind(member.field, node)) {
                 return 1;
             }

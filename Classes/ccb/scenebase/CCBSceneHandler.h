@@ -5,6 +5,7 @@
 // owner's completedAnimationSequenceNamed.
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -70,18 +71,6 @@ T* bindRetainedMember(M*& member, engine::CCNode* node)
     return bound;
 }
 
-// Inside onAssignCCBMemberVariable: when the target and name match, binds the node as a
-// TYPE (retained, an earlier one released). A missing node or one of another class is
-// logged at error level with the source file, function and line, and the member stays empty.
-#define CCB_SCENE_MEMBER_GLUE(TARGET, NAME, TYPE, MEMBER)                                  \
-    if (pTarget == (TARGET) && std::strcmp(pMemberVariableName, (NAME)) == 0) {            \
-        if (!bindRetainedMember<TYPE>(MEMBER, pNode)) {                                    \
-            CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);                \
-            return false;                                                                  \
-        }                                                                                  \
-        return true;                                                                       \
-    }
-
 // One member a scene file binds by name: the field, how a node is checked for its kind, and
 // where the class's table names it (the place a binding error reports).
 struct BoundMember {
@@ -91,6 +80,9 @@ struct BoundMember {
     void (*release)(void* field);
     const char* file;
     int line;
+    // Null, or the test a node must pass: a node it refuses is left to the next binder, as
+    // though the table had no member of that name.
+    bool (*accepts)(engine::CCNode* node);
 };
 // A class's members in the order its table names them; bound and released from the same table.
 using BoundMembers = std::vector<BoundMember>;
@@ -105,7 +97,18 @@ BoundMember boundMember(const char* name, M*& field, const char* file = __builti
         return bindRetainedMember<T>(*static_cast<M**>(f), node);
     };
     auto release = [](void* f) { CC_SAFE_RELEASE_NULL(*static_cast<M**>(f)); };
-    return BoundMember{name, &field, bind, release, file, line};
+    return BoundMember{name, &field, bind, release, file, line, nullptr};
+}
+
+// The field bound only from a node of its own class; a node of another class under that name
+// is left to the next binder (a base class's member of the same name).
+template <class M>
+BoundMember boundMemberOfKind(const char* name, M*& field, const char* file = __builtin_FILE(),
+                              int line = __builtin_LINE())
+{
+    BoundMember member = boundMember(name, field, file, line);
+    member.accepts = [](engine::CCNode* node) { return dynamic_cast<M*>(node) != nullptr; };
+    return member;
 }
 
 // Adds the fields of an array, each bound under the name at its index.
@@ -118,9 +121,27 @@ void addBoundMembers(BoundMembers& table, const char* const (&names)[N], M* (&fi
     }
 }
 
+// A member name built at run time, kept for the life of the program so that a table may
+// point at it; the same name always gives the same pointer.
+const char* keptMemberName(const std::string& name);
+// The name the format (one integer conversion, as "_ccbMaterial%d") gives the number, kept.
+const char* numberedMemberName(const char* format, int number);
+
+// Adds the fields of an array, each bound under the name the format gives its number, counted
+// from first.
+template <class M, std::size_t N>
+void addNumberedMembers(BoundMembers& table, const char* format, M* (&fields)[N], int first = 1,
+                        const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const char* name = numberedMemberName(format, first + static_cast<int>(i));
+        table.push_back(boundMember(name, fields[i], file, line));
+    }
+}
+
 // Binds the node to the member of that name: 1 bound, 0 a missing node or one of the wrong
 // kind (logged at error level with the table's file and line and the binding function; the
-// member is left empty), -1 no member of that name.
+// member is left empty), -1 no member of that name that accepts the node.
 int bindTableMember(const BoundMembers& table, const char* name, engine::CCNode* node, const char* function);
 void releaseBoundMembers(const BoundMembers& table);
 

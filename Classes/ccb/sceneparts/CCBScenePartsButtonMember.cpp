@@ -33,21 +33,24 @@ std::string number(int value) { return iconpictures::format("%d", value); }
 
 } // namespace
 
-CCBScenePartsButtonMember::~CCBScenePartsButtonMember()
+CCBScenePartsButtonMember::~CCBScenePartsButtonMember() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBScenePartsButtonMember::boundMembers()
 {
-    CC_SAFE_RELEASE(m_name);
-    CC_SAFE_RELEASE(m_levelLabel);
-    CC_SAFE_RELEASE(m_expLabel);
-    for (int row = 0; row < kRowCount; ++row) {
-        CC_SAFE_RELEASE(m_srcLabels[row]);
-        CC_SAFE_RELEASE(m_dstLabels[row]);
-        CC_SAFE_RELEASE(m_up[row]);
-        CC_SAFE_RELEASE(m_down[row]);
-    }
-    CC_SAFE_RELEASE(m_thumbnail);
-    CC_SAFE_RELEASE(m_gauge);
-    CC_SAFE_RELEASE(m_skillList);
-    CC_SAFE_RELEASE(m_frame);
+    BoundMembers table = {
+        boundMember("_ccbName", m_name),
+        boundMember("_ccbLevel", m_levelLabel),
+        boundMember("_ccbExp", m_expLabel),
+        boundMember("_ccbThumbnail", m_thumbnail),
+        boundMember("_ccbGauge", m_gauge),
+        boundMember("_ccbSkillList", m_skillList),
+        boundMember("_ccbFrame", m_frame),
+    };
+    addBoundMembers(table, kSrcNames, m_srcLabels);
+    addBoundMembers(table, kDstNames, m_dstLabels);
+    addBoundMembers(table, kUpNames, m_up);
+    addBoundMembers(table, kDownNames, m_down);
+    return table;
 }
 
 CCBScenePartsButtonMember* CCBScenePartsButtonMember::readObjFile()
@@ -58,19 +61,7 @@ CCBScenePartsButtonMember* CCBScenePartsButtonMember::readObjFile()
 bool CCBScenePartsButtonMember::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbName", CCLabelTTF, m_name);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevel", CCLabelTTF, m_levelLabel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbExp", CCLabelTTF, m_expLabel);
-    for (int row = 0; row < kRowCount; ++row) {
-        CCB_SCENE_MEMBER_GLUE(this, kSrcNames[row], CCLabelTTF, m_srcLabels[row]);
-        CCB_SCENE_MEMBER_GLUE(this, kDstNames[row], CCLabelTTF, m_dstLabels[row]);
-        CCB_SCENE_MEMBER_GLUE(this, kUpNames[row], CCNode, m_up[row]);
-        CCB_SCENE_MEMBER_GLUE(this, kDownNames[row], CCNode, m_down[row]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbThumbnail", CCNode, m_thumbnail);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbGauge", CCBGaugeBarObj, m_gauge);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillList", CCNode, m_skillList);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFrame", CCNode, m_frame);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return TimelineHandlerNode::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

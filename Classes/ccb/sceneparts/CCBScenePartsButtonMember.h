@@ -144,6 +144,7 @@ private:
     bool isMaxLevel(int level) const;
     // A level at or above the maximum compares as the maximum.
     int levelValue(int level) const;
+    BoundMembers boundMembers();
 
     int m_inventoryId = -1;
     int m_maxLevel = 0;

@@ -53,6 +53,14 @@ const TabTarget kTargets[CCBScenePartsFooter::kTabCount] = {
     {"pvp/CCBScenePvpTrialMenu.ccbi", nullptr}, {"CCBSceneEtc.ccbi", nullptr},
 };
 
+// The tabs' buttons and badges in tab order.
+const char* const kButtonNames[CCBScenePartsFooter::kTabCount] = {
+    "_ccbButtonMypage", "_ccbButtonQuest", "_ccbButtonMonster", "_ccbButtonShop", "_ccbButtonFriends", "_ccbButtonEtc",
+};
+const char* const kCountNames[CCBScenePartsFooter::kTabCount] = {
+    "_ccbMypageCount", "_ccbQuestCount", "_ccbMonsterCount", "_ccbShopCount", "_ccbFriendsCount", "_ccbEtcCount",
+};
+
 void dropMatchState()
 {
     PvpSetupManager::deleteInstance();
@@ -75,17 +83,21 @@ CCBScenePartsFooter::~CCBScenePartsFooter()
         CCBSceneHandler::logBindingError(__FILE__, "~CCBScenePartsFooter", __LINE__);
         CCNotificationCenter::sharedNotificationCenter()->removeObserver(m_observer, kFooterNotification);
     }
-    CC_SAFE_RELEASE(_ccbMenu);
-    for (CCMenuItem*& button : m_buttons) {
-        CC_SAFE_RELEASE(button);
-    }
-    CC_SAFE_RELEASE(_ccbNodeMarqueeNode);
-    CC_SAFE_RELEASE(_ccbNodeMarqueeStart);
-    CC_SAFE_RELEASE(_ccbNodeMarqueeEnd);
-    CC_SAFE_RELEASE(_ccbAnimations);
-    for (CCBObjIconBadge*& count : m_counts) {
-        CC_SAFE_RELEASE(count);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsFooter::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbMenu", _ccbMenu),
+        boundMember("_ccbNodeMarqueeNode", _ccbNodeMarqueeNode),
+        boundMember("_ccbNodeMarqueeStart", _ccbNodeMarqueeStart),
+        boundMember("_ccbNodeMarqueeEnd", _ccbNodeMarqueeEnd),
+        boundMember("_ccbAnimations", _ccbAnimations),
+    };
+    addBoundMembers(table, kButtonNames, m_buttons);
+    addBoundMembers(table, kCountNames, m_counts);
+    return table;
 }
 
 SEL_MenuHandler CCBScenePartsFooter::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName)
@@ -109,23 +121,7 @@ SEL_CCControlHandler CCBScenePartsFooter::onResolveCCBCCControlSelector(CCObject
 
 bool CCBScenePartsFooter::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenu", CCMenu, _ccbMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMypage", CCMenuItem, m_buttons[kMypage]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuest", CCMenuItem, m_buttons[kQuest]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMonster", CCMenuItem, m_buttons[kMonster]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonShop", CCMenuItem, m_buttons[kShop]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonFriends", CCMenuItem, m_buttons[kPvp]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEtc", CCMenuItem, m_buttons[kEtc]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeNode", CCNode, _ccbNodeMarqueeNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeStart", CCNode, _ccbNodeMarqueeStart);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeEnd", CCNode, _ccbNodeMarqueeEnd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAnimations", CCNode, _ccbAnimations);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMypageCount", CCBObjIconBadge, m_counts[kMypage]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbQuestCount", CCBObjIconBadge, m_counts[kQuest]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterCount", CCBObjIconBadge, m_counts[kMonster]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbShopCount", CCBObjIconBadge, m_counts[kShop]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbFriendsCount", CCBObjIconBadge, m_counts[kPvp]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbEtcCount", CCBObjIconBadge, m_counts[kEtc]);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -88,6 +88,7 @@ public:
 private:
     void pressedMypageControl(engine::CCObject* sender, unsigned int controlEvent);
     void pressTab(int tab);
+    BoundMembers boundMembers();
 
     engine::CCMenu* _ccbMenu = nullptr;
     engine::CCMenuItem* m_buttons[kTabCount] = {};

@@ -1,9 +1,5 @@
 #include "ccb/sceneparts/CCBScenePartsGachaInfoPanel.h"
 
-#include <cstring>
-#include <string>
-
-#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 
@@ -11,31 +7,29 @@ using namespace engine;
 
 const char* const CCBScenePartsGachaInfoPanel::kFile = "interface/sceneparts/CCBScenePartsGachaInfoPanel.ccbi";
 
-#define GACHA_INFO_PANEL_MEMBERS(X)                                                                          \
-    X(CCLabelBMFont, m_ccbMaxHp) X(CCLabelBMFont, m_ccbMaxAtk) X(CCLabelBMFont, m_ccbMaxHeal)                 \
-    X(CCLabelBMFont, m_ccbName) X(CCLabelBMFont, m_ccbSkiliName) X(CCLabelBMFont, m_ccbSkillText)             \
-    X(CCLabelBMFont, m_ccbLSkiliName) X(CCLabelBMFont, m_ccbLSkillText) X(CCSprite, m_ccbCharacterSprite)     \
-    X(CCSprite, m_ccbRegionSprite)
+CCBScenePartsGachaInfoPanel::~CCBScenePartsGachaInfoPanel() { releaseBoundMembers(boundMembers()); }
 
-CCBScenePartsGachaInfoPanel::~CCBScenePartsGachaInfoPanel()
+BoundMembers CCBScenePartsGachaInfoPanel::boundMembers()
 {
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    GACHA_INFO_PANEL_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
-    for (CCSprite*& star : m_ccbStar) {
-        CC_SAFE_RELEASE(star);
-    }
+    BoundMembers table = {
+        boundMember("m_ccbMaxHp", m_ccbMaxHp),
+        boundMember("m_ccbMaxAtk", m_ccbMaxAtk),
+        boundMember("m_ccbMaxHeal", m_ccbMaxHeal),
+        boundMember("m_ccbName", m_ccbName),
+        boundMember("m_ccbSkiliName", m_ccbSkiliName),
+        boundMember("m_ccbSkillText", m_ccbSkillText),
+        boundMember("m_ccbLSkiliName", m_ccbLSkiliName),
+        boundMember("m_ccbLSkillText", m_ccbLSkillText),
+        boundMember("m_ccbCharacterSprite", m_ccbCharacterSprite),
+        boundMember("m_ccbRegionSprite", m_ccbRegionSprite),
+    };
+    addNumberedMembers(table, "m_ccbStar%02d", m_ccbStar, 0);
+    return table;
 }
 
 bool CCBScenePartsGachaInfoPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    GACHA_INFO_PANEL_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
-    for (int i = 0; i < kStarCount; ++i) {
-        const std::string name = "m_ccbStar0" + std::to_string(i);
-        CCB_SCENE_MEMBER_GLUE(this, name.c_str(), CCSprite, m_ccbStar[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }

@@ -3,6 +3,7 @@
 // what it shows comes from its file; it binds its labels and sprites and does nothing else.
 
 #include "ccb/CCBNodeFactory.h"
+#include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/ccb/CCBMemberVariableAssigner.h"
 #include "engine/ccb/CCBSelectorResolver.h"
@@ -52,6 +53,9 @@ public:
     engine::CCSprite* m_ccbCharacterSprite = nullptr;
     engine::CCSprite* m_ccbRegionSprite = nullptr;
     engine::CCSprite* m_ccbStar[kStarCount] = {};  // "m_ccbStar00" to "m_ccbStar06"
+
+private:
+    BoundMembers boundMembers();
 };
 
 CCB_DECLARE_LOADER(CCBScenePartsGachaInfoPanelLoader, CCBScenePartsGachaInfoPanel, engine::CCNodeLoader);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 
 #include "ccb/obj/BoundMembers.h"
 #include "ccb/scene/CCBSceneParty.h"
@@ -55,19 +54,6 @@ const std::pair<const char*, const char*> kCaptions[] = {{"Lv", "MESSAGE_LEVEL"}
                                                          {"MP", "MESSAGE_MP"},    {"ATK", "MESSAGE_ATK"},
                                                          {"DEF", "MESSAGE_DEF"},  {"SPD", "MESSAGE_SPD"}};
 
-// Member names kept for the life of the program (the slots point at them).
-const char* keptName(const std::string& name)
-{
-    static std::vector<std::unique_ptr<std::string>> names;
-    for (const auto& kept : names) {
-        if (*kept == name) {
-            return kept->c_str();
-        }
-    }
-    names.push_back(std::make_unique<std::string>(name));
-    return names.back()->c_str();
-}
-
 void setButtonUsable(CCControlButton* button, bool usable)
 {
     if (button) {
@@ -107,33 +93,34 @@ BoundMembers CCBScenePartsPopCompStatus::memberSlots()
         Column& c = side == 0 ? m_src : m_dst;
         const std::string s = side == 0 ? "Src" : "Dst";
         const std::string b = side == 0 ? "Before" : "After";
-        slots.push_back(boundMember(keptName("_ccbNodeThumbnail" + s + "Pos"), c.thumbnailPos));
-        slots.push_back(boundMember(keptName("_ccbLabel" + s + "Name"), c.name));
+        slots.push_back(boundMember(keptMemberName("_ccbNodeThumbnail" + s + "Pos"), c.thumbnailPos));
+        slots.push_back(boundMember(keptMemberName("_ccbLabel" + s + "Name"), c.name));
         for (int row = 0; row < kParamRows; ++row) {
-            slots.push_back(boundMember(keptName("_ccbLabel" + s + kRowNames[row]), c.params[row]));
+            slots.push_back(boundMember(keptMemberName("_ccbLabel" + s + kRowNames[row]), c.params[row]));
         }
-        slots.push_back(boundMember(keptName("_ccbLabel" + s + "Lv"), c.lv));
-        slots.push_back(boundMember(keptName("_ccbLabel" + s + "LvMax"), c.lvMax));
-        slots.push_back(boundMember(keptName("_ccb" + b + "LvBoard"), c.lvBoard));
-        slots.push_back(boundMember(keptName("_ccbLabel" + s + "MonsterTypeIcon"), c.typeIcon));
-        slots.push_back(boundMember(keptName("_ccbButtonMonster" + s), c.monsterButton));
+        slots.push_back(boundMember(keptMemberName("_ccbLabel" + s + "Lv"), c.lv));
+        slots.push_back(boundMember(keptMemberName("_ccbLabel" + s + "LvMax"), c.lvMax));
+        slots.push_back(boundMember(keptMemberName("_ccb" + b + "LvBoard"), c.lvBoard));
+        slots.push_back(boundMember(keptMemberName("_ccbLabel" + s + "MonsterTypeIcon"), c.typeIcon));
+        slots.push_back(boundMember(keptMemberName("_ccbButtonMonster" + s), c.monsterButton));
         for (int page = 0; page < kPages; ++page) {
-            slots.push_back(boundMember(keptName("_ccb" + b + kPageNames[page] + "Board"), c.boards[page]));
+            slots.push_back(boundMember(keptMemberName("_ccb" + b + kPageNames[page] + "Board"), c.boards[page]));
         }
-        slots.push_back(boundMember(keptName("_ccb" + b + "HeaderBoard"), c.headerBoard));
-        slots.push_back(boundMember(keptName("_ccbSprite" + s + "Frame"), c.frame));
+        slots.push_back(boundMember(keptMemberName("_ccb" + b + "HeaderBoard"), c.headerBoard));
+        slots.push_back(boundMember(keptMemberName("_ccbSprite" + s + "Frame"), c.frame));
         for (int i = 0; i < 4; ++i) {
-            slots.push_back(boundMember(keptName("_ccb" + b + "LabelTokugi" + std::to_string(i + 1)), c.tokugi[i]));
             slots.push_back(
-                boundMember(keptName("_ccb" + b + "LabelTokugiIcon" + std::to_string(i + 1)), c.tokugiIcon[i]));
+                boundMember(keptMemberName("_ccb" + b + "LabelTokugi" + std::to_string(i + 1)), c.tokugi[i]));
+            slots.push_back(
+                boundMember(keptMemberName("_ccb" + b + "LabelTokugiIcon" + std::to_string(i + 1)), c.tokugiIcon[i]));
         }
-        slots.push_back(boundMember(keptName("_ccb" + b + "LabelLeaderSkillName"), c.leaderSkillName));
-        slots.push_back(boundMember(keptName("_ccb" + b + "LeaderSkillDiscription"), c.leaderSkillDescription));
-        slots.push_back(boundMember(keptName("_ccb" + b + "SkillTypeIcon"), c.skillTypeIcon));
+        slots.push_back(boundMember(keptMemberName("_ccb" + b + "LabelLeaderSkillName"), c.leaderSkillName));
+        slots.push_back(boundMember(keptMemberName("_ccb" + b + "LeaderSkillDiscription"), c.leaderSkillDescription));
+        slots.push_back(boundMember(keptMemberName("_ccb" + b + "SkillTypeIcon"), c.skillTypeIcon));
     }
     for (int row = 0; row < kMarkRows; ++row) {
-        slots.push_back(boundMember(keptName(std::string("_ccbSprite") + kRowNames[row] + "Up"), m_up[row]));
-        slots.push_back(boundMember(keptName(std::string("_ccbSprite") + kRowNames[row] + "Dw"), m_down[row]));
+        slots.push_back(boundMember(keptMemberName(std::string("_ccbSprite") + kRowNames[row] + "Up"), m_up[row]));
+        slots.push_back(boundMember(keptMemberName(std::string("_ccbSprite") + kRowNames[row] + "Dw"), m_down[row]));
     }
     slots.push_back(boundMember("_ccbButtonTop", _ccbButtonTop));
     slots.push_back(boundMember("_ccbButtonBottom", _ccbButtonBottom));

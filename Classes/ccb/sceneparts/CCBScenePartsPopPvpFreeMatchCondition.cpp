@@ -26,37 +26,33 @@ constexpr float kLabelX = 225.f;
 
 CCBScenePartsPopPvpFreeMatchCondition::~CCBScenePartsPopPvpFreeMatchCondition()
 {
-    for (CCNode** member : {reinterpret_cast<CCNode**>(&m_ccbButtonOk), &_LeaderRankCenter,
-                            reinterpret_cast<CCNode**>(&_ccbSpriteRankLeft),
-                            reinterpret_cast<CCNode**>(&_ccbSpriteRankRight),
-                            reinterpret_cast<CCNode**>(&_ccbSpriteLeaderLvLeft),
-                            reinterpret_cast<CCNode**>(&_ccbSpriteLeaderLvRight),
-                            reinterpret_cast<CCNode**>(&_ccbSpritePlayerLvLeft),
-                            reinterpret_cast<CCNode**>(&_ccbSpritePlayerLvRight),
-                            reinterpret_cast<CCNode**>(&_ccbLabelUserLv),
-                            reinterpret_cast<CCNode**>(&_ccbLabelLeaderLv), &m_ccbUserLvMin, &m_ccbUserLvMax,
-                            &m_ccbLeaderLvMin, &m_ccbLeaderLvMax}) {
-        CC_SAFE_RELEASE(*member);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsPopPvpFreeMatchCondition::boundMembers()
+{
+    return {
+        boundMember("m_ccbButtonOk", m_ccbButtonOk),
+        boundMember("_LeaderRankCenter", _LeaderRankCenter),
+        boundMember("_ccbSpriteRankLeft", _ccbSpriteRankLeft),
+        boundMember("_ccbSpriteRankRight", _ccbSpriteRankRight),
+        boundMember("_ccbSpriteLeaderLvLeft", _ccbSpriteLeaderLvLeft),
+        boundMember("_ccbSpriteLeaderLvRight", _ccbSpriteLeaderLvRight),
+        boundMember("_ccbSpritePlayerLvLeft", _ccbSpritePlayerLvLeft),
+        boundMember("_ccbSpritePlayerLvRight", _ccbSpritePlayerLvRight),
+        boundMember("_ccbLabelUserLv", _ccbLabelUserLv),
+        boundMember("_ccbLabelLeaderLv", _ccbLabelLeaderLv),
+        boundMember("m_ccbUserLvMin", m_ccbUserLvMin),
+        boundMember("m_ccbUserLvMax", m_ccbUserLvMax),
+        boundMember("m_ccbLeaderLvMin", m_ccbLeaderLvMin),
+        boundMember("m_ccbLeaderLvMax", m_ccbLeaderLvMax),
+    };
 }
 
 bool CCBScenePartsPopPvpFreeMatchCondition::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                       CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbButtonOk", CCControlButton, m_ccbButtonOk);
-    CCB_SCENE_MEMBER_GLUE(this, "_LeaderRankCenter", CCNode, _LeaderRankCenter);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRankLeft", CCSpriteButtonBase, _ccbSpriteRankLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteRankRight", CCSpriteButtonBase, _ccbSpriteRankRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeaderLvLeft", CCSpriteButtonBase, _ccbSpriteLeaderLvLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpriteLeaderLvRight", CCSpriteButtonBase, _ccbSpriteLeaderLvRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePlayerLvLeft", CCSpriteButtonBase, _ccbSpritePlayerLvLeft);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSpritePlayerLvRight", CCSpriteButtonBase, _ccbSpritePlayerLvRight);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelUserLv", CCLabelBMFont, _ccbLabelUserLv);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLeaderLv", CCLabelBMFont, _ccbLabelLeaderLv);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbUserLvMin", CCNode, m_ccbUserLvMin);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbUserLvMax", CCNode, m_ccbUserLvMax);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLeaderLvMin", CCNode, m_ccbLeaderLvMin);
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbLeaderLvMax", CCNode, m_ccbLeaderLvMax);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

@@ -102,6 +102,7 @@ private:
         return list.empty() ? empty : list[static_cast<size_t>(index)];
     }
     void setLevelLabel(engine::CCLabelBMFont* label, const std::vector<int>& list, int index, const char* noLimitKey);
+    BoundMembers boundMembers();
 
     CCBScenePartsPopPvpFreeMatchConditionDelegate* m_delegate = nullptr;
     engine::CCControlButton* m_ccbButtonOk = nullptr;  // bound members, retained

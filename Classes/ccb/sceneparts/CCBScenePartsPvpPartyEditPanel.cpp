@@ -36,17 +36,6 @@ using namespace engine;
 const char* const CCBScenePartsPvpPartyEditPanel::kFile =
     "interface/sceneparts/pvp/CCBScenePartsPvpPartyEditPanel.ccbi";
 
-#define PVP_EDIT_PANEL_MEMBERS(X)                                                                                   \
-    X(CCNode, _ccbThumbnails) X(CCNode, _ccbStatusFrame) X(CCNode, _ccbSkillFrame)                                  \
-    X(CCSpriteButtonBase, _ccbSpriteLeft) X(CCSpriteButtonBase, _ccbSpriteRight) X(CCNode, _ccbIconPartyNumber)     \
-    X(CCNode, _ccbLevels) X(CCBScenePartsCommonListView, _ScrollView) X(CCBScrollbarObj, m_ccbScrollBar)            \
-    X(CCNode, _removeButtons) X(CCNode, _strategyButtons) X(CCNode, _unusedskillButtons)                            \
-    X(CCSprite, _ccbSelectPartySprite) X(CCNode, _ccb_LeaderRoot) X(CCLabelBMFont, _txt_LeaderWarning)              \
-    X(CCSprite, _ccbLeaderSkillTypeIcon) X(CCControlButton, _ccb_ChangeToStrategy)                                   \
-    X(CCControlButton, _ccb_ChangeToPartyEdit) X(CCControlButton, _ccb_ChangeToUnUsedSkill)                         \
-    X(CCControlButton, _button_Party) X(CCNode, _sprite_Party) X(CCNode, _ccbMonsterTypes)                          \
-    X(CCNode, _ccbLevelAndType) X(CCLabelBMFont, _ccbLabelPartyAvgLevel)
-
 namespace {
 
 const ccColor3B kYellow = {255, 255, 0};
@@ -101,26 +90,48 @@ SavePvpTeamData bufferParty(int slot)
 
 CCBScenePartsPvpPartyEditPanel::~CCBScenePartsPvpPartyEditPanel()
 {
-#define RELEASE_MEMBER(TYPE, NAME) CC_SAFE_RELEASE(NAME);
-    PVP_EDIT_PANEL_MEMBERS(RELEASE_MEMBER)
-#undef RELEASE_MEMBER
+    releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_ccbLabelLeaderSkill);
-    for (int i = 0; i < kMemberCount; ++i) {
-        CC_SAFE_RELEASE(_ccbMemberText[i]);
-        CC_SAFE_RELEASE(_ccbPartyIcon[i]);
-    }
+}
+
+BoundMembers CCBScenePartsPvpPartyEditPanel::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbThumbnails", _ccbThumbnails),
+        boundMember("_ccbStatusFrame", _ccbStatusFrame),
+        boundMember("_ccbSkillFrame", _ccbSkillFrame),
+        boundMember("_ccbSpriteLeft", _ccbSpriteLeft),
+        boundMember("_ccbSpriteRight", _ccbSpriteRight),
+        boundMember("_ccbIconPartyNumber", _ccbIconPartyNumber),
+        boundMember("_ccbLevels", _ccbLevels),
+        boundMember("_ScrollView", _ScrollView),
+        boundMember("m_ccbScrollBar", m_ccbScrollBar),
+        boundMember("_removeButtons", _removeButtons),
+        boundMember("_strategyButtons", _strategyButtons),
+        boundMember("_unusedskillButtons", _unusedskillButtons),
+        boundMember("_ccbSelectPartySprite", _ccbSelectPartySprite),
+        boundMember("_ccb_LeaderRoot", _ccb_LeaderRoot),
+        boundMember("_txt_LeaderWarning", _txt_LeaderWarning),
+        boundMember("_ccbLeaderSkillTypeIcon", _ccbLeaderSkillTypeIcon),
+        boundMember("_ccb_ChangeToStrategy", _ccb_ChangeToStrategy),
+        boundMember("_ccb_ChangeToPartyEdit", _ccb_ChangeToPartyEdit),
+        boundMember("_ccb_ChangeToUnUsedSkill", _ccb_ChangeToUnUsedSkill),
+        boundMember("_button_Party", _button_Party),
+        boundMember("_sprite_Party", _sprite_Party),
+        boundMember("_ccbMonsterTypes", _ccbMonsterTypes),
+        boundMember("_ccbLevelAndType", _ccbLevelAndType),
+        boundMember("_ccbLabelPartyAvgLevel", _ccbLabelPartyAvgLevel),
+    };
+    addBoundMembers(table, kMemberTexts, _ccbMemberText);
+    addBoundMembers(table, kIcons, _ccbPartyIcon);
+    return table;
 }
 
 bool CCBScenePartsPvpPartyEditPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                                CCNode* pNode)
 {
-#define BIND_MEMBER(TYPE, NAME) CCB_SCENE_MEMBER_GLUE(this, #NAME, TYPE, NAME)
-    PVP_EDIT_PANEL_MEMBERS(BIND_MEMBER)
-#undef BIND_MEMBER
-    for (int i = 0; i < kMemberCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kMemberTexts[i], CCSprite, _ccbMemberText[i]);
-        CCB_SCENE_MEMBER_GLUE(this, kIcons[i], CCBPvpPartyEditIcon, _ccbPartyIcon[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
+    // Bound by hand: the file's x of the leader skill text is kept as it binds.
     if (pTarget == this && std::strcmp(pMemberVariableName, "m_ccbLabelLeaderSkill") == 0) {
         if (!bindRetainedMember<CCBScenePartsMessageText>(m_ccbLabelLeaderSkill, pNode)) {
             CCBSceneHandler::logBindingError(__FILE__, __func__, __LINE__);

@@ -117,6 +117,7 @@ private:
     void setArrowsUsable(bool on);
     void maskIcons(bool on, int exceptMember);
     engine::CCNode* row(int row) const;
+    BoundMembers boundMembers();
 
     CCBScenePvpPartyEdit* m_owner = nullptr;  // not retained
     int m_slot = 0;

@@ -23,6 +23,10 @@ const char* const kFooterNotification = "pressedFooterMenu";
 const char* const kTabSound = "se_00121";
 const float kBandWidth = 320.f;
 const float kBandHeight = 80.f;
+// The tabs' buttons in tab order.
+const char* const kButtonNames[CCBScenePartsTutorialFooter::kTabCount] = {
+    "_ccbButtonMypage", "_ccbButtonQuest", "_ccbButtonMonster", "_ccbButtonShop", "_ccbButtonFriends", "_ccbButtonEtc",
+};
 
 } // namespace
 
@@ -32,14 +36,20 @@ CCBScenePartsTutorialFooter::~CCBScenePartsTutorialFooter()
         CCBSceneHandler::logBindingError(__FILE__, "~CCBScenePartsTutorialFooter", __LINE__);
         CCNotificationCenter::sharedNotificationCenter()->removeObserver(m_observer, kFooterNotification);
     }
-    CC_SAFE_RELEASE(_ccbMenu);
-    CC_SAFE_RELEASE(_ccbAnimations);
-    CC_SAFE_RELEASE(_ccbNodeMarqueeNode);
-    CC_SAFE_RELEASE(_ccbNodeMarqueeStart);
-    CC_SAFE_RELEASE(_ccbNodeMarqueeEnd);
-    for (CCMenuItem*& button : m_buttons) {
-        CC_SAFE_RELEASE(button);
-    }
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers CCBScenePartsTutorialFooter::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbMenu", _ccbMenu),
+        boundMember("_ccbAnimations", _ccbAnimations),
+        boundMember("_ccbNodeMarqueeNode", _ccbNodeMarqueeNode),
+        boundMember("_ccbNodeMarqueeStart", _ccbNodeMarqueeStart),
+        boundMember("_ccbNodeMarqueeEnd", _ccbNodeMarqueeEnd),
+    };
+    addBoundMembers(table, kButtonNames, m_buttons);
+    return table;
 }
 
 SEL_MenuHandler CCBScenePartsTutorialFooter::onResolveCCBCCMenuItemSelector(CCObject* pTarget,
@@ -67,17 +77,7 @@ SEL_CCControlHandler CCBScenePartsTutorialFooter::onResolveCCBCCControlSelector(
 bool CCBScenePartsTutorialFooter::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                             CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMenu", CCMenu, _ccbMenu);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbAnimations", CCNode, _ccbAnimations);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeNode", CCNode, _ccbNodeMarqueeNode);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeStart", CCNode, _ccbNodeMarqueeStart);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbNodeMarqueeEnd", CCNode, _ccbNodeMarqueeEnd);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMypage", CCMenuItem, m_buttons[kMypage - 1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonQuest", CCMenuItem, m_buttons[kQuest - 1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonMonster", CCMenuItem, m_buttons[kMonster - 1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonShop", CCMenuItem, m_buttons[kShop - 1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonFriends", CCMenuItem, m_buttons[kFriends - 1]);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbButtonEtc", CCMenuItem, m_buttons[kEtc - 1]);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 

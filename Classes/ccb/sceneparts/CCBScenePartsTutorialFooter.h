@@ -63,6 +63,7 @@ public:
 
 private:
     void press(const char* file, const char* timeline, bool open);
+    BoundMembers boundMembers();
 
     bool m_menuEnabled = true;
     engine::CCObject* m_observer = nullptr;  // not retained

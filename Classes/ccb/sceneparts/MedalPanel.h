@@ -46,28 +46,12 @@ class MedalPanel : public Base {
 public:
     using Delegate = typename Base::Delegate;
 
-    ~MedalPanel() override
-    {
-        CC_SAFE_RELEASE(_ccbRewardIcon);
-        CC_SAFE_RELEASE(_ccbMonsterRank);
-        CC_SAFE_RELEASE(_ccbName);
-        for (engine::CCLabelTTF*& caption : m_captions) {
-            CC_SAFE_RELEASE(caption);
-        }
-    }
+    ~MedalPanel() override { releaseBoundMembers(boundMembers()); }
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
                                    engine::CCNode* pNode) override
     {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbRewardIcon", engine::CCNode, _ccbRewardIcon);
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbName", engine::CCLabelTTF, _ccbName);
-        if (m_look.monster) {
-            CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterRank", engine::CCNode, _ccbMonsterRank);
-        }
-        static const char* const kCaptions[4] = {"_ccbCaption1", "_ccbCaption2", "_ccbCaption3", "_ccbCaption4"};
-        for (int i = 0; i < m_look.captions; ++i) {
-            CCB_SCENE_MEMBER_GLUE(this, kCaptions[i], engine::CCLabelTTF, m_captions[i]);
-        }
+        CCB_MEMBER_TABLE_GLUE(this, boundMembers());
         return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
     }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
@@ -155,6 +139,22 @@ protected:
     engine::CCLabelTTF* m_captions[4] = {};
 
 private:
+    // The members the panel's look has.
+    BoundMembers boundMembers()
+    {
+        BoundMembers table = {
+            boundMember("_ccbRewardIcon", _ccbRewardIcon),
+            boundMember("_ccbName", _ccbName),
+        };
+        if (m_look.monster) {
+            table.push_back(boundMember("_ccbMonsterRank", _ccbMonsterRank));
+        }
+        for (int i = 0; i < m_look.captions && i < 4; ++i) {
+            table.push_back(boundMember(numberedMemberName("_ccbCaption%d", i + 1), m_captions[i]));
+        }
+        return table;
+    }
+
     void runTimeline(const char* name)
     {
         if (auto* manager = this->getAnimationManager()) {

@@ -73,26 +73,32 @@ TransmigrationResultPanel::~TransmigrationResultPanel()
     if (_ccbResultMonsterIcon) {
         _ccbResultMonsterIcon->removeAllChildrenWithCleanup(true);
     }
-    for (CCNode*& button : m_skillButtons) {
+    for (CCNode* button : m_skillButtons) {
         if (button) {
             button->setVisible(false);
         }
-        CC_SAFE_RELEASE(button);
     }
-    for (CCLabelBMFont*& value : m_values) {
-        CC_SAFE_RELEASE(value);
-    }
-    CC_SAFE_RELEASE(_ccbMonsterName);
-    CC_SAFE_RELEASE(_ccbLevel);
-    CC_SAFE_RELEASE(_ccbResultMonsterIcon);
-    CC_SAFE_RELEASE(_ccbSkillNone);
-    CC_SAFE_RELEASE(_ccbUseGold);
-    CC_SAFE_RELEASE(_ccbSkillGroup);
-    CC_SAFE_RELEASE(_ccbLeaderSkillGroup);
-    CC_SAFE_RELEASE(_ccbLabelLeaderSkillName);
-    CC_SAFE_RELEASE(_ccbLabelLeaderSkillDescription);
-    CC_SAFE_RELEASE(_ccbTokugiButton);
-    CC_SAFE_RELEASE(_ccbLeaderTokuseiButton);
+    releaseBoundMembers(boundMembers());
+}
+
+BoundMembers TransmigrationResultPanel::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("_ccbMonsterName", _ccbMonsterName),
+        boundMember("_ccbLevel", _ccbLevel),
+        boundMember("_ccbResultMonsterIcon", _ccbResultMonsterIcon),
+        boundMember("_ccbSkillNone", _ccbSkillNone),
+        boundMember("_ccbUseGold", _ccbUseGold),
+        boundMember("_ccbSkillGroup", _ccbSkillGroup),
+        boundMember("_ccbLeaderSkillGroup", _ccbLeaderSkillGroup),
+        boundMember("_ccbLabelLeaderSkillName", _ccbLabelLeaderSkillName),
+        boundMember("_ccbLabelLeaderSkillDescription", _ccbLabelLeaderSkillDescription),
+        boundMember("_ccbTokugiButton", _ccbTokugiButton),
+        boundMember("_ccbLeaderTokuseiButton", _ccbLeaderTokuseiButton),
+    };
+    addBoundMembers(table, kValueNames, m_values);
+    addNumberedMembers(table, "_ccbSkillButton%d", m_skillButtons);
+    return table;
 }
 
 void TransmigrationDialogItem::setFadeTo(int, GLubyte opacity, float duration)
@@ -125,24 +131,7 @@ void TransmigrationResultPanel::onExit()
 bool TransmigrationResultPanel::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbMonsterName", CCLabelBMFont, _ccbMonsterName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLevel", CCLabelBMFont, _ccbLevel);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbResultMonsterIcon", CCNode, _ccbResultMonsterIcon);
-    for (int i = 0; i < kValues; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kValueNames[i], CCLabelBMFont, m_values[i]);
-    }
-    for (int i = 0; i < kSkillButtons; ++i) {
-        const std::string name = "_ccbSkillButton" + std::to_string(i + 1);
-        CCB_SCENE_MEMBER_GLUE(this, name.c_str(), CCNode, m_skillButtons[i]);
-    }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillNone", CCNode, _ccbSkillNone);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbUseGold", CCBScenePartsMessageText, _ccbUseGold);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbSkillGroup", CCNode, _ccbSkillGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderSkillGroup", CCNode, _ccbLeaderSkillGroup);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLeaderSkillName", CCLabelBMFont, _ccbLabelLeaderSkillName);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLabelLeaderSkillDescription", CCLabelBMFont, _ccbLabelLeaderSkillDescription);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbTokugiButton", CCMenuItemImage, _ccbTokugiButton);
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbLeaderTokuseiButton", CCMenuItemImage, _ccbLeaderTokuseiButton);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     if (pTarget == this) {
         for (const auto& caption : kCaptions) {
             if (std::strcmp(pMemberVariableName, caption.member) == 0) {

@@ -86,6 +86,9 @@ protected:
     engine::CCLabelBMFont* _ccbLabelLeaderSkillDescription = nullptr;
     engine::CCMenuItemImage* _ccbTokugiButton = nullptr;
     engine::CCMenuItemImage* _ccbLeaderTokuseiButton = nullptr;
+
+private:
+    BoundMembers boundMembers();
 };
 
 class TransmigrationMatConfirmPanel : public TransmigrationDialogItem {

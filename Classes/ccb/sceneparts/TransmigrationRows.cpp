@@ -1,8 +1,5 @@
 #include "ccb/sceneparts/TransmigrationRows.h"
 
-#include <cstring>
-#include <string>
-
 #include "ccb/scenebase/CCBSceneHandler.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
@@ -12,28 +9,22 @@ using namespace engine;
 TransmigrationMaterialRow::~TransmigrationMaterialRow()
 {
     releaseBoundMembers(boundMembers());
-    for (int i = 0; i < kMaterials; ++i) {
-        CC_SAFE_RELEASE(_ccbMaterial[i]);
-        CC_SAFE_RELEASE(_ccbCount[i]);
-    }
 }
 
 BoundMembers TransmigrationMaterialRow::boundMembers()
 {
-    return {
+    BoundMembers table = {
         boundMember("_ccbThumbnail", _ccbThumbnail),
     };
+    addNumberedMembers(table, "_ccbMaterial%d", _ccbMaterial);
+    addNumberedMembers(table, "_ccbCount%d", _ccbCount);
+    return table;
 }
 
 bool TransmigrationMaterialRow::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    for (int i = 0; i < kMaterials; ++i) {
-        const std::string number = std::to_string(i + 1);
-        CCB_SCENE_MEMBER_GLUE(this, ("_ccbMaterial" + number).c_str(), CCNode, _ccbMaterial[i]);
-        CCB_SCENE_MEMBER_GLUE(this, ("_ccbCount" + number).c_str(), CCLabelBMFont, _ccbCount[i]);
-    }
     return false;
 }
 

@@ -16,7 +16,8 @@ module.exports = function friends(s) {
   function friendsReply(entry, body, userId, servertime) {
     const api = entry.api;
     if (api === "load/friendlist") {
-      return { body: { result_code: 1, servertime, friendlist: friendsOf(entry.userId, friendFixture()) } };
+      const friendlist = friendsOf(entry.userId, friendFixture(), servertime);
+      return { body: { result_code: 1, servertime, friendlist } };
     }
     if (api === "friend/favorite") {
       const friend = body.friend;
@@ -56,7 +57,7 @@ module.exports = function friends(s) {
   function mailboxOf(userId) {
     if (!mailboxes.has(userId)) {
       const fixture = (replies && replies.mails) || {};
-      let mails = JSON.parse(JSON.stringify(fixture.maillist || {}));
+      let mails = fixture.maillist || {};
       if (s.generatedMails > 0) {
         mails = {};
         for (let i = 0; i < s.generatedMails; i++) {
@@ -64,6 +65,7 @@ module.exports = function friends(s) {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
+      mails = asOfNow(mails, players.now());
       // "told": the unread mails the client last heard of (the home load's count, the list).
       mailboxes.set(userId, { mails, rewarded: new Set(), rewards: {}, told: new Set() });
     }
@@ -142,11 +144,22 @@ module.exports = function friends(s) {
     changes.removed.add(String(friendId));
     delete changes.added[String(friendId)];
   }
+  // The friend and mail fixtures are written as of FIXTURE_NOW (2026-01-01 00:00 UTC). A copy
+  // served moves their times ("friend_active", a mail's "time") to the server's clock, so that a
+  // friend seen ten minutes before then is seen ten minutes before now.
+  const FIXTURE_NOW = 1767225600;
+  function asOfNow(records, servertime) {
+    const shift = servertime - FIXTURE_NOW;
+    return JSON.parse(JSON.stringify(records), (key, value) =>
+      (key === "friend_active" || key === "time") && typeof value === "number" ? value + shift : value);
+  }
   const friendFixture = () => ((replies && replies.friends) || {}).friendlist || {};
-  function friendsOf(userId, list) {
+  // The fixture's friends the player still has, as of the answer's time when it is given, and
+  // those the player added.
+  function friendsOf(userId, list, servertime) {
     const changes = friendChangesOf(userId);
-    const kept = Object.entries(list || {}).filter(([id]) => !changes.removed.has(id));
-    return Object.assign(Object.fromEntries(kept), changes.added);
+    const kept = Object.fromEntries(Object.entries(list || {}).filter(([id]) => !changes.removed.has(id)));
+    return Object.assign(servertime === undefined ? kept : asOfNow(kept, servertime), changes.added);
   }
 
   // The home load's counts of the mailbox: its unread mails, and of those the friend requests.
@@ -186,7 +199,7 @@ module.exports = function friends(s) {
       const box = mailboxOf(entry.userId);
       tellUnread(entry.userId);
       return { body: { result_code: 1, servertime, count: Object.keys(box.mails).length, maillist: box.mails,
-                       friendlist: friendsOf(entry.userId, friends) } };
+                       friendlist: friendsOf(entry.userId, friends, servertime) } };
     }
     if (api === "friend/readmail" || api === "friend/protect") {
       const mail = body.mail;

@@ -58,6 +58,13 @@ module.exports = function startup(s) {
     return {};
   }
 
+  // A fixture campaign stated by how long it runs ("complete_in", seconds) ends that long after now.
+  function endingFrom(campaign, servertime) {
+    if (typeof campaign.complete_in !== "number") return campaign;
+    const { complete_in: runs, ...rest } = campaign;
+    return Object.assign(rest, { complete_date: servertime + runs });
+  }
+
   // The day's login bonus: its rewards once a game day, else its two counters only. The rewards
   // shown join the player's state in the same answer (the save it carries counts them): gold,
   // friend points ("friendPt") and free gems ("coin") of the day's rush and of each total and
@@ -291,7 +298,8 @@ module.exports = function startup(s) {
     }
     const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
     for (const section of cmd) out[section] = loadSection(section);
-    if (cmd.includes("friendlist")) out.friendlist = s.friendsOf(userId, out.friendlist);
+    if (Array.isArray(out.campaigndata)) out.campaigndata = out.campaigndata.map((c) => endingFrom(c, servertime));
+    if (cmd.includes("friendlist")) out.friendlist = s.friendsOf(userId, out.friendlist, servertime);
     if (cmd.includes("getnewcount")) out.getnewcount = s.newCounts(userId);
     if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
     if (cmd.includes("gachalayout") && s.firstDrawLayout(userId)) out.gachalayout = s.firstDrawLayout(userId);

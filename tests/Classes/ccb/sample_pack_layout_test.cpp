@@ -21,16 +21,31 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBObjButtonXL.h"
+#include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
+#include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
 #include "data/MonsterParameter.h"
+#include "data/SaveQuestInfoData.h"
+#include "data/TutorialManager.h"
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
+#include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
 #include "engine/draw/CCClippingNode.h"
 #include "engine/draw/CCDrawNode.h"
@@ -42,12 +57,14 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/labels/LabelMetrics.h"
+#include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
+#include "sprite/CCSpriteMonsterIcon.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -337,6 +354,53 @@ TEST_F(SamplePackLayoutTest, EveryShownLabelOfThePackIsPlacedAndASceneShowsItOnT
 
 // A condition-match rival row with every line filled reads cleanly: each label inside the row and
 // none over another.
+std::string labelText(CCNode* label);
+
+// Where the label lies in the row, in the row's points.
+CCRect inRow(CCNode* row, CCNode* label)
+{
+    CCAffineTransform t;  // the identity
+    for (CCNode* n = label; n && n != row; n = n->getParent()) {
+        t = CCAffineTransformConcat(t, n->nodeToParentTransform());
+    }
+    return CCRectApplyAffineTransform(
+        CCRect(0, 0, label->CCNode::getContentSize().width, label->CCNode::getContentSize().height), t);
+}
+
+// A league rival row's ranking line, which takes turns with its average level, shows its place
+// and its record apart on the row: ranked rivals of one and two digits and unranked ones, with
+// records of up to nine battles (ten or more beside a place of two digits need the small font's
+// narrower characters, which the pictures do not have).
+TEST_F(SamplePackLayoutTest, ALeagueRivalRowsRankingLineStandsApartOnTheRow)
+{
+    const struct {
+        int place, wins, losses;
+    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}};
+    for (const auto& c : cases) {
+        CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
+        ASSERT_NE(row, nullptr);
+        row->setRivalInfo("Rival", 3, 1500, 40);
+        row->setAverageMonLevel(20);
+        row->setRankingLabel(c.place, c.wins, c.losses);
+        CCNode* line = nullptr;
+        for (CCObject* o : row->_txt_Comment->getParent()->getChildren()->data()) {
+            if (auto* layer = dynamic_cast<CCLayerColor*>(o)) {
+                line = layer;
+            }
+        }
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->getChildrenCount(), 2u) << "the place and the record";
+        CCNode* place = static_cast<CCNode*>(line->getChildren()->objectAtIndex(0));
+        CCNode* record = static_cast<CCNode*>(line->getChildren()->objectAtIndex(1));
+        const CCSize& size = row->CCNode::getContentSize();
+        const CCRect a = inRow(row, place), b = inRow(row, record);
+        EXPECT_TRUE(within(a, CCRect(0, 0, size.width, size.height)) && within(b, CCRect(0, 0, size.width, size.height)))
+            << text(a) << " and " << text(b) << " in a row of " << size.width;
+        EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(place) << "\" at " << text(a) << " under \"" << labelText(record)
+                                    << "\" at " << text(b);
+    }
+}
+
 TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
 {
     CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
@@ -356,9 +420,7 @@ TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
         if (label->getLookupName().empty()) {
             continue;  // the row button's own title
         }
-        const CCRect r = CCRectApplyAffineTransform(
-            CCRect(0, 0, label->CCNode::getContentSize().width, label->CCNode::getContentSize().height),
-            label->nodeToParentTransform());
+        const CCRect r = inRow(row, label);
         EXPECT_TRUE(within(r, CCRect(0, 0, size.width, size.height))) << label->getLookupName() << " at " << text(r);
         drawn.emplace_back(label->getLookupName(), r);
     }
@@ -543,8 +605,6 @@ const Stacked kStacked[] = {
     // Each material slot's remove button sits on its corner.
     {"CCBScenePowerUp.ccbi", "", "_ccbRemoveButtons"},
     {"CCBScenePowerUpMap.ccbi", "", "_ccbRemoveButtons"},
-    // The two Decide buttons, one for each kind of rebirth, share a place; one is enabled at a time.
-    {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
 };
 
 // The control's lookup name, or its nearest named holder's ("" when none is named).
@@ -649,12 +709,8 @@ const Stacked kTextOnText[] = {
     {"CCBSceneDebug.ccbi", nullptr, nullptr},
     {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
     {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
-    // The two Decide buttons, one for each kind of rebirth, share a place and a title.
-    {"CCBSceneTransmigration.ccbi", "_ccbDecideButton", "_ccbDecideButtonSkill"},
-    // Left for a later pass: the draw list's message window puts its close button on the news
-    // line; the tutorial battle and quest start place their members' level lines by code, six
-    // characters of the small font on slots 52 points apart.
-    {"CCBSceneGacha.ccbi", "_ccbGachaMessageWindow", "_ccbNodeMarqueeNode"},
+    // Left for a later pass: the tutorial battle and quest start place their members' level lines
+    // by code, six characters of the small font on slots 52 points apart.
     {"CCBSceneTutorialBattle.ccbi", "_status", "_status"},
     {"CCBSceneTutorialQuestStart.ccbi", "_ccbStatusFrame", "_ccbStatusFrame"},
 };
@@ -951,6 +1007,205 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
     }
 }
 
+// Every node of the kind under the node, shown or not.
+template <class Kind>
+void nodesOf(CCNode* node, std::vector<Kind*>& out)
+{
+    if (auto* found = dynamic_cast<Kind*>(node)) {
+        out.push_back(found);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            nodesOf(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+// The menu rows' titles stand clear of their icons: the other menu's sixteen rows, the friends
+// hub's four large buttons (which also keep their counts and themselves off the list's scroll
+// bar) and a mailbox row previewing a long first line.
+TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
+{
+    const auto clear = [](CCNode* title, CCNode* icon, const std::string& what) {
+        ASSERT_NE(title, nullptr) << what;
+        ASSERT_NE(icon, nullptr) << what;
+        const CCRect ink = inkOnScreen(title), picture = onScreen(icon);
+        EXPECT_FALSE(overlap(ink, picture)) << what << ": \"" << labelText(title) << "\" at " << text(ink)
+                                            << " under its icon at " << text(picture);
+    };
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEtc.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    std::vector<CCBScenePartsButtonEtc*> rows;
+    nodesOf(CCDirector::sharedDirector()->getRunningScene(), rows);
+    ASSERT_EQ(rows.size(), 16u);
+    for (CCBScenePartsButtonEtc* row : rows) {
+        std::vector<CCSprite*> icons;
+        nodesOf(row->getIcons(), icons);
+        ASSERT_FALSE(icons.empty()) << "other menu row " << row->getTag();
+        clear(row->getNameLabel(), icons.back(), "other menu row " + std::to_string(row->getTag()));
+    }
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* hub = CCDirector::sharedDirector()->getRunningScene();
+    std::vector<CCBObjButtonXL*> buttons;
+    nodesOf(hub, buttons);
+    ASSERT_EQ(buttons.size(), 4u);
+    std::vector<CCBScrollbarObj*> bars;
+    nodesOf(hub, bars);
+    ASSERT_EQ(bars.size(), 1u);
+    std::vector<CCLayerColor*> track;
+    nodesOf(bars[0], track);
+    ASSERT_FALSE(track.empty());
+    const CCRect bar = onScreen(track.front());
+    for (CCBObjButtonXL* button : buttons) {
+        const std::string what = "friends hub button " + std::to_string(button->getTag());
+        clear(button->getLabel(), button->getIcon(), what);
+        const CCRect face = onScreen(button->getButton());
+        EXPECT_TRUE(within(face, kScreen) && !overlap(face, bar))
+            << what << " at " << text(face) << " past the screen or on the scroll bar at " << text(bar);
+        ASSERT_NE(button->getBadge(), nullptr) << what;
+        std::vector<CCNode*> count;
+        shownLabels(button->getBadge(), count);
+        for (CCNode* number : count) {
+            EXPECT_TRUE(within(inkOnScreen(number), face)) << what << ": its count at " << text(inkOnScreen(number));
+        }
+    }
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriendsMailbox.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCBScenePartsButtonMail* mail = CCBScenePartsButtonMail::readFile();
+    ASSERT_NE(mail, nullptr);
+    mail->setPosition(CCPoint(160, 240));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(mail);
+    ASSERT_NE(mail->_ccbMessage, nullptr);
+    ASSERT_NE(mail->_ccbThumbnail, nullptr);
+    mail->_ccbMessage->setString("Friend points...");
+    // The sender's icon as the list puts it: in the list's style, 14 points right of its holder.
+    CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithOfficialFile();
+    ASSERT_NE(icon, nullptr);
+    icon->setStyle(8);
+    icon->setPositionX(icon->getPositionX() + 14);
+    mail->_ccbThumbnail->addChild(icon);
+    clear(mail->_ccbMessage, icon, "mail row");
+    mail->removeFromParent();
+}
+
+// A league state of three ranks with their point borders, for the league panels.
+PvpRankLeagueInfoManager* leagueOfThreeRanks()
+{
+    PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::createInstance();
+    league->rankupBorderList = {0, 100, 300, 600};
+    league->maxPvpRank = 3;
+    return league;
+}
+
+// Each of the labels lies on the plate, none over another.
+void expectApartOn(const std::vector<CCNode*>& labels, const CCRect& plate)
+{
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const CCRect a = inkOnScreen(labels[i]);
+        EXPECT_TRUE(within(a, plate) && within(a, kScreen))
+            << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at " << text(plate);
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const CCRect b = inkOnScreen(labels[j]);
+            EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
+                                        << labelText(labels[j]) << "\" at " << text(b);
+        }
+    }
+}
+
+// The league info panel's lines lie on its plate and stand apart, whichever caption the league
+// gives: the points still needed, the top league with its rank, or a rank-up battle to win; with
+// both attendance campaigns and the battle button.
+TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    PvpRankLeagueInfoManager* league = leagueOfThreeRanks();
+    league->ticketCount = 3;
+    league->maxTicketCount = 5;
+    league->attendCount = 2;
+    league->campaignData[0].name = "Attend 5 days";
+    league->campaignData[0].count = 5;
+    league->campaignData[1].name = "Win 10 times";
+    league->campaignData[1].count = 10;
+    const struct {
+        int rank, points;
+    } cases[] = {{2, 250}, {3, 600}, {2, 300}};
+    for (const auto& c : cases) {
+        auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueInfoPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpRankLeagueInfoPanel::kFile));
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(CCPoint(160, -100));
+        scene->addChild(panel);
+        league->pvpRank = c.rank;
+        league->leaguePoint = c.points;
+        panel->initialize(league);
+        panel->setDialogButtonDelegate(nullptr, "decide_button_tag");
+        std::vector<CCNode*> labels;
+        shownLabels(panel, labels);
+        EXPECT_GE(labels.size(), 7u) << "points, caption, tickets, two campaigns, the button and the pack's captions";
+        expectApartOn(labels, onScreen(panel));
+        // The battle button's icon lies on the button.
+        CCBDialogBtnObj* button = panel->getPanelButton();
+        ASSERT_NE(button, nullptr);
+        for (CCObject* o : button->getChildren()->data()) {
+            if (auto* icon = dynamic_cast<CCScale9Sprite*>(o)) {
+                EXPECT_TRUE(within(onScreen(icon), onScreen(button->getButtonObj())))
+                    << "the icon at " << text(onScreen(icon)) << " off the button at " << text(onScreen(button->getButtonObj()));
+            }
+        }
+        panel->removeFromParent();
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
+}
+
+// The league battle result panel's numbers have their captions, and its lines lie on it and stand
+// apart: points lost with some still needed for the next league, the top league reached, and no
+// change.
+TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLinesStandApart)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    PvpRankLeagueInfoManager* league = leagueOfThreeRanks();
+    const struct {
+        int rank, before, after;
+    } cases[] = {{2, 249, 237}, {3, 590, 600}, {2, 250, 250}};
+    for (const auto& c : cases) {
+        auto* panel = dynamic_cast<CCBScenePartsPvpRankLeagueBattleResult*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+            "interface/sceneparts/pvp/CCBScenePartsPvpRankLeagueBattleResult.ccbi"));
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(CCPoint(10, 120));  // a layer: placed by its lower left corner
+        scene->addChild(panel);
+        league->pvpRank = c.rank;
+        league->oldLeaguePoint = c.before;
+        league->newLeaguePoint = c.after;
+        panel->initialize(league, c.after > c.before);
+        host.advance(3.f);  // the points counted to their end
+        std::vector<CCNode*> labels;
+        shownLabels(panel, labels);
+        labels.erase(std::remove_if(labels.begin(), labels.end(), [](CCNode* l) { return labelText(l).empty(); }),
+                     labels.end());
+        // A shown number has its caption beside it.
+        const auto shown = [&](const char* name) {
+            return std::find_if(labels.begin(), labels.end(), [&](CCNode* l) { return l->getLookupName() == name; }) !=
+                   labels.end();
+        };
+        for (const auto& [number, caption] : {std::pair<const char*, const char*>{"_NextLeaguePoint", "_NextLeagueLabel"},
+                                              {"_GetLeaguePoint", "_GetLeagueLabel"}}) {
+            EXPECT_TRUE(!shown(number) || shown(caption)) << number << " shown without " << caption << ", "
+                                                          << c.before << " to " << c.after;
+        }
+        expectApartOn(labels, onScreen(panel));
+        panel->removeFromParent();
+    }
+    PvpRankLeagueInfoManager::deleteInstance();
+}
+
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
 // large one: the longest area name of the fixtures, "Green Forest", and one of fifteen characters.
 TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
@@ -1155,6 +1410,32 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
     std::vector<CCRect> drawn;
     drawnRects(card, drawn);
     EXPECT_TRUE(shown && drawn.size() >= 8) << "the card and its eight stamps";
+
+    // One title at a time: the streak's over the card, then the total's and the campaign's over
+    // their rewards.
+    CCBSceneLayer* scene = nullptr;
+    for (CCObject* child : CCDirector::sharedDirector()->getRunningScene()->getChildren()->data()) {
+        scene = scene ? scene : dynamic_cast<CCBSceneLayer*>(child);
+    }
+    const struct {
+        const char* timeline;
+        const char* title;
+    } sections[] = {{nullptr, "Login streak"}, {"SceneTotalIdle", "Total logins"}, {"SceneCampaignIdle", "Campaign bonus"}};
+    for (const auto& section : sections) {
+        if (section.timeline) {
+            ASSERT_NE(scene, nullptr);
+            scene->runTimeline(section.timeline);
+            host.advance(0.6f);
+        }
+        std::vector<std::string> titles;
+        for (CCNode* label : shownTexts()) {
+            const std::string shownText = labelText(label);
+            if (shownText == "Login streak" || shownText == "Total logins" || shownText == "Campaign bonus") {
+                titles.push_back(shownText);
+            }
+        }
+        EXPECT_EQ(titles, std::vector<std::string>{section.title}) << (section.timeline ? section.timeline : "entry");
+    }
 }
 
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
@@ -1165,6 +1446,181 @@ TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
     EXPECT_FALSE(shown.empty());
     EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         << shown;
+}
+
+// The dialog the node is shown on, or none for the scene itself.
+DialogObj* dialogOf(CCNode* node)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (auto* dialog = dynamic_cast<DialogObj*>(n)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// What a player cannot read among the running scene's texts: one over another on the same layer
+// (the scene, or one dialog; the pieces of one message line aside), one cut at the screen's edge,
+// or one outside its dialog's frame. Texts waiting off the screen and those meant to pass their
+// box are left out.
+std::vector<std::string> unreadableTexts(const std::string& file)
+{
+    std::vector<std::string> faults;
+    std::vector<CCNode*> labels = shownTexts();
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [&](CCNode* l) {
+                                    return !overlap(onScreen(l), kScreen) ||
+                                           allowed(std::begin(kOverflowing), std::end(kOverflowing), file, l);
+                                }),
+                 labels.end());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        CCNode* a = labels[i];
+        const std::string what = "\"" + labelText(a) + "\" on " + pathOf(a) + " at " + text(onScreen(a));
+        if (!within(onScreen(a), kScreen)) {
+            faults.push_back(what + " past the screen");
+        }
+        DialogObj* dialog = dialogOf(a);
+        if (dialog && dialog->getFrameObj() && !within(onScreen(a), onScreen(dialog->getFrameObj()))) {
+            faults.push_back(what + " outside its dialog's frame at " + text(onScreen(dialog->getFrameObj())));
+        }
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            CCNode* b = labels[j];
+            const bool oneLine =
+                a->getParent() == b->getParent() && dynamic_cast<CCBScenePartsMessageText*>(a->getParent());
+            if (dialogOf(b) == dialog && !oneLine &&
+                overlap(onTheScreen(inkOnScreen(a)), onTheScreen(inkOnScreen(b)))) {
+                faults.push_back(what + " under \"" + labelText(b) + "\" on " + pathOf(b) + " at " + text(onScreen(b)));
+            }
+        }
+    }
+    return faults;
+}
+
+// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, and the
+// rebirth and step-up screens with a pair chosen on each of their pages and their confirmation.
+// Names, numbers, skills and rule lines each read on their own, on the screen.
+TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
+{
+    const auto read = [](const std::string& file) {
+        picojson::value v;
+        picojson::parse(v, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/" + file));
+        return v;
+    };
+    // The rebirth fixtures: a Tide Sprite at its maximum level (20) and its two Flame Pups; and a
+    // second Flame Pup (30) as the step-up material of the box's 0002.
+    const picojson::object extra = read("replies.json").get("rebirth_box").get<picojson::object>();
+    picojson::value master = read("master.json");
+    picojson::object& records =
+        master.get<picojson::object>()["character"].get<picojson::object>()["transmigration_data"].get<picojson::object>();
+    for (const auto& [id, record] : extra.at("transmigration_data").get<picojson::object>()) {
+        records[id] = record;
+    }
+    loadMaster(master.serialize());
+    picojson::value box = read("savedata.json");
+    picojson::object& monsters = box.get<picojson::object>()["monster"].get<picojson::object>();
+    for (const auto& [id, monster] : extra.at("monster").get<picojson::object>()) {
+        monsters[id] = monster;
+    }
+    picojson::value pup = monsters["0002"];
+    pup.get<picojson::object>()["lv"] = picojson::value(3.0);
+    monsters["0030"] = pup;
+    picojson::object& player = box.get<picojson::object>()["player"].get<picojson::object>();
+    player["first_transmigration"] = picojson::value(100.0);
+    player["first_stepup"] = picojson::value(1.0);
+    loadSave(box.serialize());
+    TutorialManager::sharedTutorialManager()->setFirstTransmigrationStep(-1);
+    TutorialManager::sharedTutorialManager()->setFirstStepupStep(-1);
+    const auto open = [this](const char* file, float settle) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(settle);
+        return static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+    };
+    // The scene's own page switch over its confirmation (the panel in the dialog has tabs of its own).
+    const auto leaderTab = [](CCNode* scene) -> CCNode* {
+        for (CCObject* child : scene->getChildren()->data()) {
+            if (dynamic_cast<CCMenu*>(child)) {
+                return namedNode(static_cast<CCNode*>(child), "_ccbLeaderTokuseiButton");
+            }
+        }
+        return nullptr;
+    };
+    const auto expectReadable = [](const std::string& page) {
+        const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
+        for (const std::string& fault : unreadableTexts(file)) {
+            ADD_FAILURE() << page << ": " << fault;
+        }
+    };
+    // Decides the skills (past the warning when choices are left), then the confirmation reads
+    // and the scene's page switch stands over it.
+    const auto checkConfirmation = [&](auto* scene, auto warning, const std::string& name) {
+        scene->pressedDecideSkill(nullptr, 0);
+        host.advance(0.6f);
+        if ((scene->*warning)()) {
+            scene->pressedDialogButtonName("pressedSkillWarningYes");
+            host.advance(0.8f);
+        }
+        ASSERT_NE(scene->getConfirmDialog(), nullptr) << name;
+        expectReadable(name + "'s confirmation");
+        host.advance(0.3f);  // the page switch comes 0.2 s after the dialog
+        CCNode* tab = leaderTab(scene);
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_TRUE(tab->isVisible() && tab->getParent()->isVisible()) << name << "'s page switch hidden";
+        EXPECT_GT(tab->getParent()->getZOrder(), scene->getConfirmDialog()->getZOrder())
+            << name << "'s page switch under its dialog";
+    };
+
+    // A magic-map quest's departure, with its rule line, and a step-up's result, with its message.
+    SaveQuestInfoData quest;
+    save()->initQuestInfoData(&quest);
+    quest.area = 909;
+    quest.quest = 90090101;
+    save()->setQuestInfoData(&quest);
+    open("CCBSceneQuestStart.ccbi", 0.6f);
+    expectReadable("a magic-map quest's departure");
+    save()->initQuestInfoData(&quest);
+    save()->setQuestInfoData(&quest);
+    StepUpResultData result;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &result.monsters[StepUpResultData::kBefore]));
+    result.monsters[StepUpResultData::kAfter] = result.monsters[StepUpResultData::kBefore];
+    result.monsters[StepUpResultData::kAfter].step = 1;
+    result.monsters[StepUpResultData::kMaterial] = result.monsters[StepUpResultData::kBefore];
+    CCBSceneStepUp::setCompositeResultData(result);
+    open("CCBSceneStepUpResult.ccbi", 0.6f);
+    expectReadable("a step-up's result");
+    CCBSceneStepUp::setCompositeResultData(StepUpResultData());
+
+    CCBSceneTransmigration::m_inventoryId = 20;
+    TransmigrationCompositeData chosen;
+    chosen.baseInventoryId = 20;
+    chosen.materialInventoryIds[0] = 21;
+    chosen.materialInventoryIds[1] = 22;
+    CCBSceneTransmigration::setCompositeData(chosen);
+    auto* rebirth = dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f));
+    ASSERT_NE(rebirth, nullptr);
+    ASSERT_EQ(rebirth->isTransmigrationEnable(), 0);
+    expectReadable("the rebirth's status view");
+    rebirth->pressedDecide(nullptr, 0);
+    host.advance(0.8f);
+    ASSERT_EQ(rebirth->getDisplayMode(), 1);
+    expectReadable("the rebirth's skill view");
+    checkConfirmation(rebirth, &CCBSceneTransmigration::getWarningDialog, "the rebirth");
+
+    StepUpCompositeData pair;
+    pair.baseInventoryId = 2;
+    pair.materialInventoryId = 30;
+    CCBSceneStepUp::setCompositeData(pair);
+    auto* stepUp = dynamic_cast<CCBSceneStepUp*>(open("CCBSceneStepUp.ccbi", 1.5f));  // touches on after "SceneIdle"
+    ASSERT_NE(stepUp, nullptr);
+    expectReadable("the step-up's status page");
+    stepUp->pressedPowerUp(nullptr, 0);
+    host.advance(0.8f);
+    ASSERT_EQ(stepUp->getPage(), 1);
+    expectReadable("the step-up's skill page");
+    checkConfirmation(stepUp, &CCBSceneStepUp::getSkillWarningDialog, "the step-up");
+
+    CCBSceneTransmigration::m_inventoryId = -1;
+    CCBSceneTransmigration::initCompositeData();
+    CCBSceneStepUp::setCompositeData(StepUpCompositeData());
 }
 
 } // namespace

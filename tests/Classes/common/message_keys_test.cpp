@@ -165,6 +165,8 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         {"PVPUTILS_70_0_135", {int64_t{1}, int64_t{1}, int64_t{0}}, "1 battle 1W 0L"},
         {"CCBSCENEPOPUPINFORMATION_199_0", {int64_t{1}}, "1 friend and"},
         {"KVGLOBALDATA_1565_0", {int64_t{1}}, "1 day left"},
+        {"CCBSCENEPARTSLISTFRIENDSMAILBOX_616_0", {int64_t{1}}, "1 hr ago"},
+        {"CCBSCENEPARTSLISTFRIENDSMAILBOX_626_0", {int64_t{3}}, "3 days ago"},
         {"CCBSCENEPVPONLINEFRIENDSLIST_1668_0_135", {int64_t{30}}, "Time limit: 30 s"},
         {"CCBSCENEPVPREALTIMEMATCHINGMENU_430_00_135",
          {int64_t{30}, std::string(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGMENU_430_02_135", ""))},
@@ -180,10 +182,42 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
           "CCBSCENEPVPREALTIMEMATCHINGHOST_1720_02_135"}) {
         EXPECT_STREQ(CCLocalizedString(unit, ""), " s") << unit;
     }
-    const std::string label = CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_982_0", "");
-    const std::string value = CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_982_1", "");
-    const std::string phrase = CCLocalizedString("CCBSCENEPVPFRIENDSLIST_2396_0", "");
-    EXPECT_EQ(label + ": " + value, phrase);
+    // A level rule reads the same joined in a rival dialog and written whole on another screen.
+    const struct {
+        const char* label;
+        const char* value;  // null: the level cap's "Lv" and number
+        const char* phrase;
+    } rules[] = {
+        {"CCBSCENEPVPREALTIMEBATTLEMENU_982_0", "CCBSCENEPVPREALTIMEBATTLEMENU_982_1", "CCBSCENEPVPFRIENDSLIST_2396_0"},
+        {"CCBSCENEPVPREALTIMEMATCHINGHOST_2930_01_135", "CCBSCENEPVPREALTIMEMATCHINGHOST_2930_02_135",
+         "CCBSCENEPVPBATTLEPLAYERCONFIRM_2242_0"},
+        {"CCBSCENEPVPREALTIMEMATCHINGCLIENT_2898_01_135", "CCBSCENEPVPREALTIMEMATCHINGCLIENT_2898_02_135",
+         "CCBSCENEPVPBATTLEPLAYERCONFIRM_2242_0"},
+        {"CCBSCENEPVPREALTIMEMATCHINGHOST_2932_01_135", "CCBSCENEPVPREALTIMEMATCHINGHOST_2932_02_135",
+         "CCBSCENEPVPBATTLEPLAYERCONFIRM_2244_0"},
+        {"CCBSCENEPVPREALTIMEMATCHINGCLIENT_2900_01_135", "CCBSCENEPVPREALTIMEMATCHINGCLIENT_2900_02_135",
+         "CCBSCENEPVPBATTLEPLAYERCONFIRM_2244_0"},
+        {"CCBSCENEPVPREALTIMEMATCHINGHOST_2934_01_135", nullptr, "CCBSCENEPVPBATTLEPLAYERCONFIRM_2246_0"},
+        {"CCBSCENEPVPREALTIMEMATCHINGCLIENT_2902_01_135", nullptr, "CCBSCENEPVPBATTLEPLAYERCONFIRM_2246_0"},
+    };
+    for (const auto& r : rules) {
+        const std::string value = r.value ? CCLocalizedString(r.value, "") : "Lv%d";
+        const std::string label = CCLocalizedString(r.label, "");
+        const std::string phrase = CCLocalizedString(r.phrase, "");
+        EXPECT_EQ(label + ": " + value, phrase) << r.phrase;
+    }
+    // The league top's ranking panel and the ranking page say the same things the same way.
+    const std::pair<const char*, const char*> same[] = {
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_120_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_111_0_135"},
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_167_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_152_0_135"},
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_321_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_312_0_135"},
+        {"CCBSCENEPARTSPVPRANKINGINFOPANEL_317_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_308_0_135"},
+    };
+    for (const auto& [one, other] : same) {
+        const std::string a = CCLocalizedString(one, "");
+        const std::string b = CCLocalizedString(other, "");
+        EXPECT_EQ(a, b) << one << " and " << other;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HttpClientTest.h"
+#include "battle/pvp/PvpGachaManager.h"
 #include "data/GachaLayoutDataManager.h"
 #include "data/GachaResultData.h"
 #include "data/KvSaveDataManager.h"
@@ -138,6 +139,18 @@ TEST_F(GachaTest, ADrawnMapWithoutItsKeyIsNeitherShownNorSaved)
     EXPECT_FALSE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(0, &stored)) << "no map 0";
     ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(12, &stored));
     EXPECT_EQ(stored.serialid, 505);
+
+    // The box draw's maps follow the same rule.
+    PvpGachaManager* box = PvpGachaManager::createInstance();
+    box->setResultReardDataList(parseObject(R"({"rewards": {"0": {"type": 7, "id": 506}},
+        "magic_map": [3, null, {}, {"serialid": 506, "mapkeyid": "8"}, {"serialid": 506, "getnew": 1, "mapkeyid": 14}]})"));
+    EXPECT_FALSE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(0, &stored)) << "no map 0";
+    EXPECT_FALSE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(8, &stored));
+    ASSERT_TRUE(KvSaveDataManager::sharedSaveDataManager()->getExtraQuestData(14, &stored));
+    EXPECT_EQ(stored.serialid, 506);
+    EXPECT_EQ(box->getResultRewardData().at(0).getnew, 1);
+    box->setResultReardDataList(picojson::object());
+    PvpGachaManager::deleteInstance();
 }
 
 } // namespace

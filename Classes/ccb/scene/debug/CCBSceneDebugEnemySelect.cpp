@@ -88,18 +88,22 @@ SEL_CCControlHandler CCBSceneDebugEnemySelect::onResolveCCBCCControlSelector(CCO
     return CCBSceneHandler::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
+BoundMembers CCBSceneDebugEnemySelect::boundMembers()
+{
+    BoundMembers table = {
+        boundMember("m_ccbScrollView", m_ccbScrollView),
+        boundMember("_level", m_levelLabel),
+    };
+    addBoundMembers(table, kTextNames, m_texts);
+    addBoundMembers(table, kEnableNames, m_enable);
+    addBoundMembers(table, kDisableNames, m_disable);
+    return table;
+}
+
 bool CCBSceneDebugEnemySelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                          CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "m_ccbScrollView", CCBScenePartsListScrollView, m_ccbScrollView);
-    CCB_SCENE_MEMBER_GLUE(this, "_level", CCLabelBMFont, m_levelLabel);
-    for (int i = 0; i < kLineUpLabels; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kTextNames[i], CCLabelBMFont, m_texts[i]);
-    }
-    for (int i = 0; i < kSwitchCount; ++i) {
-        CCB_SCENE_MEMBER_GLUE(this, kEnableNames[i], CCControlButton, m_enable[i]);
-        CCB_SCENE_MEMBER_GLUE(this, kDisableNames[i], CCControlButton, m_disable[i]);
-    }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneHandler::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
@@ -354,14 +358,6 @@ CCBSceneDebugEnemySelect::~CCBSceneDebugEnemySelect()
         m_groupDialog->setDelegate(nullptr);
     }
     CC_SAFE_RELEASE(m_groupDialog);
-    CC_SAFE_RELEASE(m_ccbScrollView);
-    CC_SAFE_RELEASE(m_levelLabel);
-    for (int i = 0; i < kLineUpLabels; ++i) {
-        CC_SAFE_RELEASE(m_texts[i]);
-    }
-    for (int i = 0; i < kSwitchCount; ++i) {
-        CC_SAFE_RELEASE(m_enable[i]);
-        CC_SAFE_RELEASE(m_disable[i]);
-    }
+    releaseBoundMembers(boundMembers());
 #endif
 }

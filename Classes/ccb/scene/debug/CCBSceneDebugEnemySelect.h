@@ -79,6 +79,7 @@ private:
     void showLevel();
     void flip(Switch which);
     void closeGroupDialog();
+    BoundMembers boundMembers();
 
     std::vector<STAGE_INFO> m_lineUp;
     int m_level = 1;

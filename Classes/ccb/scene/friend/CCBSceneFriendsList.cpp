@@ -235,6 +235,8 @@ void CCBSceneFriendsList::sceneInFirst()
     }
     if (CCBScenePartsListFriendList* list = getList()) {
         list->reloadContainer();
+        // New rows stay hidden until their scene-in.
+        list->callMenuSceneIn(0);
     }
     sortList();
     attachScrollBar();

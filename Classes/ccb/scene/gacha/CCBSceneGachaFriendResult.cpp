@@ -121,7 +121,6 @@ CCBSceneGachaFriendResult::~CCBSceneGachaFriendResult()
     }
     CC_SAFE_RELEASE(m_omakeDialog);
     releaseBoundMembers(boundMembers());
-    CC_SAFE_RELEASE(_text_All);
 }
 
 BoundMembers CCBSceneGachaFriendResult::boundMembers()
@@ -142,6 +141,7 @@ BoundMembers CCBSceneGachaFriendResult::boundMembers()
         boundMember("_ccbButtonAll", _ccbButtonAll),
         boundMember("_ccbBackLayer", _ccbBackLayer),
         boundMember("_ccbBackEffectNode", _ccbBackEffectNode),
+        boundMember("_text_All", _text_All),
     };
 }
 
@@ -151,13 +151,12 @@ bool CCBSceneGachaFriendResult::onAssignCCBMemberVariable(CCObject* pTarget, con
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    MessageManager messages;
     if (pTarget == this && std::strcmp(pMemberVariableName, "_text_All") == 0) {
+        MessageManager messages;
         setLabel2NodeFromMessageLabel_("_text_All", "MESSAGE_GACHARESULT_ALL", &messages, pTarget,
                                        pMemberVariableName, pNode);
-        CCB_SCENE_MEMBER_GLUE(this, "_text_All", CCLabelBMFont, _text_All);
     }
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return bindAnswerLabels(this, pTarget, pMemberVariableName, pNode);
 }
 

@@ -53,15 +53,11 @@ bool masterOf(const GachaMapData& map, MasterExtraQuestData* master)
 GachaStageLayer::~GachaStageLayer()
 {
     releaseBoundMembers(boundMembers());
-    CC_SAFE_RELEASE(_ccbMapBackGold);
-    CC_SAFE_RELEASE(_ccbMapBackSilver);
-    CC_SAFE_RELEASE(_ccbMapForwardGold);
-    CC_SAFE_RELEASE(_ccbMapForwardSilver);
 }
 
 BoundMembers GachaStageLayer::boundMembers()
 {
-    return {
+    BoundMembers table = {
         boundMember("_ccbMapNode", _ccbMapNode),
         boundMember("_ccbMonster", _ccbMonster),
         boundMember("_ccbMapBack01", _ccbMapBack01),
@@ -69,6 +65,16 @@ BoundMembers GachaStageLayer::boundMembers()
         boundMember("_ccbMapBack02", _ccbMapBack02),
         boundMember("_ccbMapForward02", _ccbMapForward02),
     };
+    // Only the gem stage binds its gold and silver layers.
+    if (!m_style.friendStage) {
+        for (const BoundMember& member :
+             {boundMember("_ccbMapBackGold", _ccbMapBackGold), boundMember("_ccbMapBackSilver", _ccbMapBackSilver),
+              boundMember("_ccbMapForwardGold", _ccbMapForwardGold),
+              boundMember("_ccbMapForwardSilver", _ccbMapForwardSilver)}) {
+            table.push_back(member);
+        }
+    }
+    return table;
 }
 
 bool GachaStageLayer::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
@@ -77,12 +83,6 @@ bool GachaStageLayer::onAssignCCBMemberVariable(CCObject* pTarget, const char* p
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    if (!m_style.friendStage) {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbMapBackGold", CCSprite, _ccbMapBackGold);
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbMapBackSilver", CCSprite, _ccbMapBackSilver);
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbMapForwardGold", CCSprite, _ccbMapForwardGold);
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbMapForwardSilver", CCSprite, _ccbMapForwardSilver);
-    }
     return false;
 }
 

@@ -76,14 +76,11 @@ std::vector<int> CCBScenePowerUpMapStage::cardsFor(int materials)
 CCBScenePowerUpMapStage::~CCBScenePowerUpMapStage()
 {
     releaseBoundMembers(boundMembers());
-    for (engine::CCSprite* card : _ccbMapSprite) {
-        CC_SAFE_RELEASE(card);
-    }
 }
 
 BoundMembers CCBScenePowerUpMapStage::boundMembers()
 {
-    return {
+    BoundMembers table = {
         boundMember("_ccbMonsterNode", _ccbMonsterNode),
         boundMember("_ccbGaugeNode", _ccbGaugeNode),
         boundMember("_ccbLevelNode", _ccbLevelNode),
@@ -92,6 +89,8 @@ BoundMembers CCBScenePowerUpMapStage::boundMembers()
         boundMember("_ccbFadeLayer", _ccbFadeLayer),
         boundMember("_ccbLevel", _ccbLevel),
     };
+    addNumberedMembers(table, "_ccbMapSprite%02d", _ccbMapSprite);
+    return table;
 }
 
 bool CCBScenePowerUpMapStage::onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
@@ -101,11 +100,6 @@ bool CCBScenePowerUpMapStage::onAssignCCBMemberVariable(engine::CCObject* pTarge
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    for (int card = 0; card < 11; ++card) {
-        char name[32];
-        std::snprintf(name, sizeof name, "_ccbMapSprite%02d", card + 1);
-        CCB_SCENE_MEMBER_GLUE(this, name, engine::CCSprite, _ccbMapSprite[card]);
-    }
     return false;
 }
 

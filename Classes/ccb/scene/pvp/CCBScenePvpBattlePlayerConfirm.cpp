@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
@@ -15,6 +14,7 @@
 #include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/scene/pvp/PvpRealTimeMatchingScene.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpRealTimeStart.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -63,12 +63,6 @@ using pvpparty::validSlot;
 std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
-
-bool send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
 
 MonsterParameter* leaderParameter(int serialId, int level)
 {
@@ -389,7 +383,7 @@ void CCBScenePvpBattlePlayerConfirm::pressedNext(CCObject*, CCControlEvent)
     setTouchEnabled(false);
     setNextEnabled(false);
     session()->setSelectedSlot(m_nSlot);
-    if (send(PvpRealTimeMessage::createDeckSelected())) {
+    if (PvpRealTimeMessage::send(PvpRealTimeMessage::createDeckSelected())) {
         openConnectionDialogWithBtn(kRealTimeMenu);
     }
 }
@@ -536,7 +530,7 @@ void CCBScenePvpBattlePlayerConfirm::confirmYes()
     closeDialog(m_partyDialog);
     m_ownConfirmed = true;
     setTouchEnabled(false);
-    send(PvpRealTimeMessage::createBattleConfirm(true));
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createBattleConfirm(true));
     if (m_rivalConfirmed && setup->getIsAttackerSide()) {
         m_nextSceneName = kBattleStart;
         runTimeline("SceneSave");
@@ -557,7 +551,7 @@ void CCBScenePvpBattlePlayerConfirm::confirmNo()
     playSE("se_00003");
     closeDialog(m_partyDialog);
     m_ownConfirmed = m_rivalConfirmed = false;
-    send(PvpRealTimeMessage::createBattleConfirm(false));
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createBattleConfirm(false));
     setTouchEnabled(true);
     leaveConfirmMode();
     setNextEnabled(true);
@@ -701,16 +695,9 @@ void CCBScenePvpBattlePlayerConfirm::startBattle()
     if (!isBattleCodeStyle()) {
         return;
     }
-    picojson::object body;
-    if (setup->getIsAttackerSide()) {
-        setup->createBattleDataForStartBattleRealTime(body, m_rivalUserId, m_nSlot, m_rivalSlot);
-        httpRequest("pvp/battle/startBattleRealTime", &body, this,
-                    callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTime));
-    } else {
-        setup->createBattleDataForStartBattleRealTimeSub(body, m_rivalUserId, m_nSlot, m_rivalSlot);
-        httpRequest("pvp/battle/startBattleRealTimeSub", &body, this,
-                    callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTimeSub));
-    }
+    pvpstart::send(*this, *setup, m_rivalUserId, m_nSlot, m_rivalSlot,
+                   callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTime),
+                   callfuncND_selector(CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTimeSub));
 }
 
 bool CCBScenePvpBattlePlayerConfirm::acceptStartReply(void* response)
@@ -723,25 +710,21 @@ bool CCBScenePvpBattlePlayerConfirm::acceptStartReply(void* response)
         return false;
     }
     updateServerData(&reply);
-    setup->setStartBattleInfo(reply);
-    setup->setIsRivalConnectionClose(false);
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        rewards->setRewardListFromResponse(reply, true);
-    }
+    pvpstart::take(*setup, reply);
     return true;
 }
 
 void CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTime(CCNode*, void* response)
 {
     if (acceptStartReply(response)) {
-        send(PvpRealTimeMessage::createSendBattleId());
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createSendBattleId());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }
 
 void CCBScenePvpBattlePlayerConfirm::onHttpRequestCompletedStartBattleRealTimeSub(CCNode*, void* response)
 {
     if (acceptStartReply(response)) {
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }

@@ -70,26 +70,26 @@ const char* CCBScenePvpBattleStart::battleSceneFile(int battleStyle)
 
 CCBScenePvpBattleStart::~CCBScenePvpBattleStart()
 {
-    for (int i = 0; i < 5; ++i) {
-        CC_SAFE_RELEASE(_LowerPos[i]);
-        CC_SAFE_RELEASE(_UpperPos[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        CC_SAFE_RELEASE(_count_int[i]);
-        CC_SAFE_RELEASE(_count_add[i]);
-    }
     releaseBoundMembers(boundMembers());
 }
 
 BoundMembers CCBScenePvpBattleStart::boundMembers()
 {
-    return {
+    // The counter's sprites by place: ones, tens, hundreds.
+    static const char* const kShownNames[] = {"_count_int_1", "_count_int_10", "_count_int_100"};
+    static const char* const kAddedNames[] = {"_count_add_1", "_count_add_10", "_count_add_100"};
+    BoundMembers table = {
         boundMember("_LowerNamePos", _LowerNamePos),
         boundMember("_UpperNamePos", _UpperNamePos),
         boundMember("_LowerColor", _LowerColor),
         boundMember("_UpperColor", _UpperColor),
         boundMember("_count_text_Root", _count_text_Root),
     };
+    addNumberedMembers(table, "_LowerPos%02d", _LowerPos, 0);
+    addNumberedMembers(table, "_UpperPos%02d", _UpperPos, 0);
+    addBoundMembers(table, kShownNames, _count_int);
+    addBoundMembers(table, kAddedNames, _count_add);
+    return table;
 }
 
 bool CCBScenePvpBattleStart::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -98,20 +98,7 @@ bool CCBScenePvpBattleStart::onAssignCCBMemberVariable(CCObject* pTarget, const 
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    for (int i = 0; i < 5; ++i) {
-        const std::string lower = "_LowerPos0" + std::to_string(i);
-        const std::string upper = "_UpperPos0" + std::to_string(i);
-        CCB_SCENE_MEMBER_GLUE(this, lower.c_str(), CCNode, _LowerPos[i]);
-        CCB_SCENE_MEMBER_GLUE(this, upper.c_str(), CCNode, _UpperPos[i]);
-    }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    static const char* const kPlaces[] = {"1", "10", "100"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string shown = std::string("_count_int_") + kPlaces[i];
-        const std::string added = std::string("_count_add_") + kPlaces[i];
-        CCB_SCENE_MEMBER_GLUE(this, shown.c_str(), CCSprite, _count_int[i]);
-        CCB_SCENE_MEMBER_GLUE(this, added.c_str(), CCSprite, _count_add[i]);
-    }
     return false;
 }
 

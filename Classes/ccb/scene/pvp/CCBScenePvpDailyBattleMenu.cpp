@@ -9,7 +9,6 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
-#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -26,10 +25,7 @@
 #include "common/JsonRead.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
-#include "data/KvSaveDataManager.h"
-#include "data/SavePlayerData.h"
 #include "engine/actions/CCActionInterval.h"
-#include "engine/base/CCArray.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCEGLView.h"
@@ -46,7 +42,6 @@ namespace {
 constexpr int kFooterAnimation = 4;
 constexpr int kCaptionIcon = 66;
 using pvpmenu::kRowStep;
-using pvpmenu::kViewHeight;
 constexpr int kNavigatorMessage = 77;
 const ccColor3B kYellow = {255, 255, 0};
 
@@ -101,9 +96,6 @@ RankingStage rankingStage(const PvpRankLeagueInfoManager* league)
 
 CCBScenePvpDailyBattleMenu::~CCBScenePvpDailyBattleMenu()
 {
-    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
-        _ccbScrollView->setDelegate(nullptr);
-    }
     releaseBoundMembers(boundMembers());
     CC_SAFE_RELEASE(m_rankupDialog);
     CC_SAFE_RELEASE(m_rankupNotice);
@@ -112,9 +104,6 @@ CCBScenePvpDailyBattleMenu::~CCBScenePvpDailyBattleMenu()
 BoundMembers CCBScenePvpDailyBattleMenu::boundMembers()
 {
     return {
-        boundMember("_ccbCaption", _ccbCaption),
-        boundMember("_ccbScrollView", _ccbScrollView),
-        boundMember("m_ccbScrollBar", m_ccbScrollBar),
         boundMember("_backGround", _backGround),
         boundMember("_EffectRankingResult", _EffectRankingResult),
         boundMember("_EffectKami", _EffectKami),
@@ -125,7 +114,7 @@ bool CCBScenePvpDailyBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, co
                                                            CCNode* pNode)
 {
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
+    return PvpMenuListScene::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }
 
 int CCBScenePvpDailyBattleMenu::layoutState()
@@ -142,28 +131,21 @@ CCBScenePvpDailyBattleMenu::Layout CCBScenePvpDailyBattleMenu::layoutOf(int stat
 
 void CCBScenePvpDailyBattleMenu::onEnter()
 {
-    CCBSceneLayer::onEnter();
-    setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    enterMenu();
     setTouchEnabled(false);
     setKeypadEnabled(false);
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabledForButton(false);
         _ccbFooter->setZOrder(255);
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpDailyBattleMenu::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_PVP_LEAGUE_BATTLE_MENU");
-        _ccbFooter->setAnimation(kFooterAnimation);
     }
+    watchFooter("MS_F_PVP_LEAGUE_BATTLE_MENU", kFooterAnimation);
     if (_ccbHeader) {
         _ccbHeader->setZOrder(255);
     }
+    setUpCaption("CCBSCENEPARTSCAPTION_166_0_135", kCaptionIcon, menu_selector(CCBScenePvpDailyBattleMenu::pressedBack));
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_166_0_135", ""));
-        _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpDailyBattleMenu::pressedBack), nullptr, nullptr);
         _ccbCaption->setBackButtonEnabled(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
         _ccbCaption->setZOrder(254);
     }
     for (CCNode* effect : {static_cast<CCNode*>(_EffectRankingResult), static_cast<CCNode*>(_EffectKami)}) {
@@ -174,10 +156,8 @@ void CCBScenePvpDailyBattleMenu::onEnter()
     if (!PvpRewardManager::getInstance()) {
         PvpRewardManager::createInstance();
     }
+    setListViewHeight();
     if (_ccbScrollView) {
-        CCSize view = _ccbScrollView->getViewSize();
-        view.height = kViewHeight;
-        _ccbScrollView->setViewSize(view);
         _ccbScrollView->setZOrder(253);
     }
     if (_EffectKami) {
@@ -204,58 +184,35 @@ void CCBScenePvpDailyBattleMenu::onEnter()
         return;
     }
     PvpSetupManager::createInstance();
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    picojson::object body;
-    body["first_pvp"] = picojson::value(static_cast<double>(player.first_pvp));
-    httpRequest("pvp/load/getPvpInfo", &body, this, callfuncND_selector(CCBScenePvpDailyBattleMenu::onPvpInfoCompleted));
+    sendPvpInfo(firstPvpState(), callfuncND_selector(CCBScenePvpDailyBattleMenu::onPvpInfoCompleted));
 }
 
 void CCBScenePvpDailyBattleMenu::onExit()
 {
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
     if (m_touchHandler) {
         CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
         m_touchHandler = false;
     }
     unscheduleUpdate();
-    CCBSceneLayer::onExit();
+    PvpMenuListScene::onExit();
 }
 
 void CCBScenePvpDailyBattleMenu::onPvpInfoCompleted(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponsePvpError(&reply)) {
-        return;
-    }
-    updateServerData(&reply);
-    if (pvpmenu::openPvpClosedDialog(this, reply)) {
-        setTouchEnabled(true);
-        setKeypadEnabled(true);
-        setBackEnabled(true);
+    if (!acceptPvpInfo(reply)) {
         return;
     }
     PvpRankLeagueInfoManager::deleteInstance();
     PvpRankLeagueInfoManager::createInstance();
-    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
-    picojson::object body;
-    pvp->createPvpPartyRequestObject(body);
-    httpRequest("pvp/party/get_party_list", &body, this,
-                callfuncND_selector(CCBScenePvpDailyBattleMenu::onPartyListCompleted));
+    requestPartyList(reply, callfuncND_selector(CCBScenePvpDailyBattleMenu::onPartyListCompleted));
 }
 
 void CCBScenePvpDailyBattleMenu::onPartyListCompleted(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
-    if (checkResponsePvpError(&reply)) {
+    if (!acceptPartyList(reply)) {
         return;
-    }
-    updateServerData(&reply);
-    if (PvpSetupManager* pvp = PvpSetupManager::getInstance()) {
-        pvp->setPlayerTeamArrayData(reply);
-        pvp->setUserInfoData(reply);
     }
     const int listZ = _ccbScrollView ? _ccbScrollView->getZOrder() : 0;
     for (CCNode* chrome : {static_cast<CCNode*>(_ccbCaption), static_cast<CCNode*>(_ccbFooter),
@@ -376,35 +333,13 @@ void CCBScenePvpDailyBattleMenu::buildMenu()
     }
 
     const float extra = stage.exists ? (stage.qualifies ? 7.5f : 6.5f) : 4.5f;
-    pvpmenu::layOut(_ccbScrollView, m_ccbScrollBar, this, (m_rowCount + extra) * kRowStep);
+    layOutList((m_rowCount + extra) * kRowStep);
     _ccbScrollView->setTouchLockFlag(false);
-    m_scrollBarReady = true;
 
     setBackEnabled(true);
     setTouchEnabled(true);
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabledForButton(true);
-    }
-}
-
-CCBObjButtonXL* CCBScenePvpDailyBattleMenu::getMenuButton(int itemId) const
-{
-    // The list tags its items by index too: the panels may carry a row's number.
-    CCNode* content = _ccbScrollView ? _ccbScrollView->getContainer() : nullptr;
-    CCArray* children = content ? content->getChildren() : nullptr;
-    for (unsigned int i = 0; children && i < children->count(); ++i) {
-        auto* row = dynamic_cast<CCBObjButtonXL*>(static_cast<CCNode*>(children->objectAtIndex(i)));
-        if (row && row->getTag() == itemId) {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
-void CCBScenePvpDailyBattleMenu::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
     }
 }
 
@@ -499,8 +434,8 @@ bool CCBScenePvpDailyBattleMenu::ccTouchBegan(CCTouch*, CCEvent*)
 
 void CCBScenePvpDailyBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
 {
-    auto* button = dynamic_cast<CCNode*>(sender);
-    if (m_busy || !button || !_ccbScrollView || _ccbScrollView->isDragging() || _ccbScrollView->isTouchMoved()) {
+    CCNode* button = pressedRow(sender);
+    if (!button) {
         return;
     }
     const int tag = button->getTag();
@@ -516,23 +451,6 @@ void CCBScenePvpDailyBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
     } else {
         selectButton_(kRows[tag].scene);
     }
-}
-
-void CCBScenePvpDailyBattleMenu::selectButton_(const char* file)
-{
-    if (m_busy) {
-        return;
-    }
-    m_busy = true;
-    playSE("se_00001");
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline("SceneOut");
 }
 
 DialogObj* CCBScenePvpDailyBattleMenu::newDialog(DialogObj*& slot)
@@ -603,14 +521,10 @@ void CCBScenePvpDailyBattleMenu::closeDialog(DialogObj* dialog)
 
 void CCBScenePvpDailyBattleMenu::pressedDialogButtonName(const std::string& name)
 {
-    if (name == "http_errdig_ok" || name == "http_pvp_errdig_ok") {
-        setTouchEnabled(true);
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-        closeConnectionErrorDialog();
-        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", "SceneIn", nullptr);
-    } else if (name == "key_party_rankup_yes") {
+    if (leaveOnErrorDialog(name, true)) {
+        return;
+    }
+    if (name == "key_party_rankup_yes") {
         closeDialog(m_rankupDialog);
         playSE("se_00001");
         startBattle(7);
@@ -656,18 +570,6 @@ void CCBScenePvpDailyBattleMenu::startBattle(int kind)
     leave(kOfflineConfirm);
 }
 
-void CCBScenePvpDailyBattleMenu::leave(const std::string& file)
-{
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    runSceneOut(file, _ccbCaption);
-    setTouchEnabled(false);
-}
-
 void CCBScenePvpDailyBattleMenu::unlock()
 {
     m_busy = false;
@@ -693,12 +595,7 @@ void CCBScenePvpDailyBattleMenu::setBackEnabled(bool enabled)
     }
 }
 
-void CCBScenePvpDailyBattleMenu::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    const char* file = reinterpret_cast<const char*>(target);
-    leave(file ? file : "");
-}
+void CCBScenePvpDailyBattleMenu::pressedFooterMenu(CCObject* target) { leave(footerFile(target)); }
 
 void CCBScenePvpDailyBattleMenu::pressedBack(CCObject*)
 {
@@ -723,15 +620,13 @@ void CCBScenePvpDailyBattleMenu::keyBackClicked()
     }
 }
 
-void CCBScenePvpDailyBattleMenu::completedAnimationSequenceNamed(const char* name)
+void CCBScenePvpDailyBattleMenu::openNextScene()
 {
-    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
-        if (m_nextScene == kHistory) {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(6));
-        } else if (m_nextScene == kOfflineConfirm) {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
-        } else {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-        }
+    if (m_nextScene == kHistory) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn", CCInteger::create(6));
+    } else if (m_nextScene == kOfflineConfirm) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, CCInteger::create(10));
+    } else {
+        PvpMenuListScene::openNextScene();
     }
 }

@@ -23,22 +23,17 @@
 
 #include <string>
 
-#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpMenuListScene.h"
 #include "engine/extensions/CCControl.h"
-#include "engine/extensions/CCScrollView.h"
 
 class CCBDialogBtnObj;
-class CCBObjButtonXL;
-class CCBScenePartsCaption;
-class CCBScenePartsCommonListView;
 class CCBScenePartsPvpEffectKami;
 class CCBScenePartsPvpRankingInfoPanel;
 class CCBScenePartsPvpRankingResult;
 class CCBScenePartsSupportMessage;
-class CCBScrollbarObj;
 class DialogObj;
 
-class CCBScenePvpDailyBattleMenu : public CCBSceneLayer, public engine::CCScrollViewDelegate {
+class CCBScenePvpDailyBattleMenu : public PvpMenuListScene {
 public:
     static constexpr const char* kOfflineConfirm = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
     static constexpr const char* kHistory = "pvp/CCBScenePvpHistorySelect.ccbi";
@@ -55,14 +50,10 @@ public:
     void onEnter() override;
     void onExit() override;
     void keyBackClicked() override;
-    void completedAnimationSequenceNamed(const char* name) override;
     void pressedFooterMenu(engine::CCObject* target) override;
     void pressedDialogButtonName(const std::string& name) override;
     void update(float dt) override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
-
-    void scrollViewDidScroll(engine::CCScrollView* view) override;
-    void scrollViewDidZoom(engine::CCScrollView* view) override { (void)view; }
 
     void pressedButton(engine::CCObject* sender, engine::CCControlEvent event);
     void pressedBack(engine::CCObject* sender);
@@ -76,8 +67,6 @@ public:
     };
     static Layout layoutOf(int state);
 
-    CCBScenePartsCommonListView* getListView() const { return _ccbScrollView; }
-    CCBObjButtonXL* getMenuButton(int itemId) const;
     engine::CCNode* getInfoPanel() const { return m_infoPanel; }
     CCBScenePartsPvpRankingInfoPanel* getRankingPanel() const { return m_rankingPanel; }
     DialogObj* getRankupDialog() const { return m_rankupDialog; }
@@ -85,9 +74,12 @@ public:
     CCBScenePartsSupportMessage* getNavigator() const { return m_navigator; }
     CCBScenePartsPvpRankingResult* getRankingResult() const { return _EffectRankingResult; }
     CCBScenePartsPvpEffectKami* getEffectKami() const { return _EffectKami; }
-    bool isBusy() const { return m_busy; }
 
 private:
+    void enableBackAfterPvpClosed() override { setBackEnabled(true); }
+    // The rows' select step keeps the back key.
+    bool rowLeavesBackKey() const override { return true; }
+    void openNextScene() override;
     void onPvpInfoCompleted(engine::CCNode* sender, void* response);
     void onPartyListCompleted(engine::CCNode* sender, void* response);
     void onLeagueInfoCompleted(engine::CCNode* sender, void* response);
@@ -101,18 +93,14 @@ private:
     DialogObj* newDialog(DialogObj*& slot);
     void closeDialog(DialogObj* dialog);
     void startBattle(int kind);
-    void selectButton_(const char* file);
-    void leave(const std::string& file);
+    void selectButton_(const char* file) { changeScene(file); }
     void unlock();
     void setListTouch(bool enabled);
     void setBackEnabled(bool enabled);
 
     BoundMembers boundMembers();
 
-    CCBScenePartsCaption* _ccbCaption = nullptr;  // bound members, retained
-    CCBScenePartsCommonListView* _ccbScrollView = nullptr;
-    CCBScrollbarObj* m_ccbScrollBar = nullptr;
-    engine::CCNode* _backGround = nullptr;
+    engine::CCNode* _backGround = nullptr;  // bound members, retained
     CCBScenePartsPvpRankingResult* _EffectRankingResult = nullptr;
     CCBScenePartsPvpEffectKami* _EffectKami = nullptr;
 
@@ -122,12 +110,8 @@ private:
     engine::CCNode* m_infoPanel = nullptr;               // children of the list
     CCBScenePartsPvpRankingInfoPanel* m_rankingPanel = nullptr;
     CCBDialogBtnObj* m_panelButton = nullptr;
-    std::string m_nextScene;
-    bool m_busy = false;
-    bool m_leaving = false;
     int m_rowCount = 0;
     int m_layoutState = 0;
-    bool m_scrollBarReady = false;
     bool m_touchHandler = false;
     bool m_waitingForEffects = false;
 };

@@ -4,15 +4,12 @@
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
-#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
-#include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -30,63 +27,31 @@ constexpr int kChromeZ = 255;
 
 } // namespace
 
-CCBScenePvpEndlessBattleMenu::~CCBScenePvpEndlessBattleMenu()
-{
-    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
-        _ccbScrollView->setDelegate(nullptr);
-    }
-    releaseBoundMembers(boundMembers());
-}
-
-BoundMembers CCBScenePvpEndlessBattleMenu::boundMembers()
-{
-    return {
-        boundMember("_ccbCaption", _ccbCaption),
-        boundMember("_ccbScrollView", _ccbScrollView),
-        boundMember("m_ccbScrollBar", m_ccbScrollBar),
-    };
-}
-
-bool CCBScenePvpEndlessBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                             CCNode* pNode)
-{
-    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
-}
+CCBScenePvpEndlessBattleMenu::~CCBScenePvpEndlessBattleMenu() = default;
 
 void CCBScenePvpEndlessBattleMenu::onEnter()
 {
-    CCBSceneLayer::onEnter();
-    setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    enterMenu();
     setTouchEnabled(false);
     setKeypadEnabled(false);
+    setFooterUsable(false);
     if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-        _ccbFooter->setEnabledFooterAll(false);
-        _ccbFooter->setEnabledFriend(true);
         _ccbFooter->setZOrder(kChromeZ);
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpEndlessBattleMenu::pressedFooterMenu));
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
     }
+    watchFooter(nullptr, CCBScenePartsFooter::kPvp);
     if (_ccbHeader) {
         _ccbHeader->setZOrder(kChromeZ);
     }
+    setUpCaption("CCBSCENEPARTSCAPTION_156_0_135", kCaptionIcon,
+                 menu_selector(CCBScenePvpEndlessBattleMenu::pressedBack));
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_156_0_135", ""));
-        _ccbCaption->setVisibleSortAndReset(false);
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpEndlessBattleMenu::pressedBack), nullptr,
-                                     nullptr);
         _ccbCaption->setBackButtonEnabled(false);
         _ccbCaption->setVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
         _ccbCaption->setZOrder(kChromeZ - 1);
     }
     PvpRewardManager::createInstance();
+    setListViewHeight();
     if (_ccbScrollView) {
-        CCSize view = _ccbScrollView->getViewSize();
-        view.height = pvpmenu::kViewHeight;
-        _ccbScrollView->setViewSize(view);
         _ccbScrollView->setZOrder(kChromeZ - 2);
     }
     Achievement::sendAchievementSkill();
@@ -96,14 +61,6 @@ void CCBScenePvpEndlessBattleMenu::onEnter()
     picojson::object body;
     httpRequest("pvp/load/getEndlessBattleInfo", &body, this,
                 callfuncND_selector(CCBScenePvpEndlessBattleMenu::onHttpRequestPvpEndlessInfo_));
-}
-
-void CCBScenePvpEndlessBattleMenu::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
 }
 
 void CCBScenePvpEndlessBattleMenu::onHttpRequestPvpEndlessInfo_(CCNode*, void* response)
@@ -194,9 +151,8 @@ void CCBScenePvpEndlessBattleMenu::resetPosition()
     if (!_ccbScrollView) {
         return;
     }
-    pvpmenu::layOut(_ccbScrollView, m_ccbScrollBar, this, m_rowCount * pvpmenu::kRowStep);
+    layOutList(m_rowCount * pvpmenu::kRowStep);
     _ccbScrollView->setScrollLock(false);
-    m_scrollBarReady = true;
 }
 
 void CCBScenePvpEndlessBattleMenu::createMenu_()
@@ -206,17 +162,7 @@ void CCBScenePvpEndlessBattleMenu::createMenu_()
         _ccbCaption->setBackButtonEnabled(true);
     }
     setTouchEnabled(true);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setEnabledFooterAll(true);
-    }
-}
-
-void CCBScenePvpEndlessBattleMenu::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
+    setFooterUsable(true);
 }
 
 void CCBScenePvpEndlessBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
@@ -260,42 +206,13 @@ void CCBScenePvpEndlessBattleMenu::keyBackClicked()
     pressedBack(nullptr);
 }
 
-void CCBScenePvpEndlessBattleMenu::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    const char* file = reinterpret_cast<const char*>(target);
-    setSceneOut(file ? file : "");
-}
+void CCBScenePvpEndlessBattleMenu::pressedFooterMenu(CCObject* target) { setSceneOut(footerFile(target)); }
 
-void CCBScenePvpEndlessBattleMenu::setSceneOut(const std::string& file)
-{
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    runSceneOut(file, _ccbCaption);
-    setTouchEnabled(false);
-}
-
-void CCBScenePvpEndlessBattleMenu::completedAnimationSequenceNamed(const char* name)
-{
-    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-    }
-}
+void CCBScenePvpEndlessBattleMenu::setSceneOut(const std::string& file) { leave(file); }
 
 void CCBScenePvpEndlessBattleMenu::pressedDialogButtonName(const std::string& name)
 {
-    if (name == "http_errdig_ok" || name == "http_pvp_errdig_ok") {
-        setTouchEnabled(true);
-        if (_ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-        closeConnectionErrorDialog();
-        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", "SceneIn", nullptr);
-        return;
+    if (!leaveOnErrorDialog(name, true)) {
+        CCBSceneLayer::pressedDialogButtonName(name);
     }
-    CCBSceneLayer::pressedDialogButtonName(name);
 }

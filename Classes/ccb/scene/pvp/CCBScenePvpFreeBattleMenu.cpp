@@ -4,21 +4,16 @@
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
-#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
-#include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
-#include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
-#include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/network/CCHttpResponse.h"
@@ -34,7 +29,6 @@ namespace {
 constexpr int kCaptionIcon = 73;
 constexpr int kChromeZ = 255;
 using pvpmenu::kRowStep;
-using pvpmenu::kViewHeight;
 
 enum RowTag { kQuickBattle = 0, kMatching = 1, kFriends = 2, kSearchById = 3, kHistoryRow = 4 };
 
@@ -69,9 +63,7 @@ CCBScenePvpFreeBattleMenu::~CCBScenePvpFreeBattleMenu() = default;
 
 void CCBScenePvpFreeBattleMenu::onEnter()
 {
-    CCBSceneLayer::onEnter();
-    setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    enterMenu();
     Achievement::sendAchievementSkill();
     Achievement::sendAchievement();
     setTouchEnabled(false);
@@ -82,23 +74,12 @@ void CCBScenePvpFreeBattleMenu::onEnter()
             chrome->setZOrder(kChromeZ);
         }
     }
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpFreeBattleMenu::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_PVP_FREE_BATTLE_MENU");
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-    }
+    watchFooter("MS_F_PVP_FREE_BATTLE_MENU", CCBScenePartsFooter::kPvp);
+    setUpCaption("CCBSCENEPARTSCAPTION_161_0_135", kCaptionIcon, menu_selector(CCBScenePvpFreeBattleMenu::pressedBack));
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_161_0_135", ""));
-        _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpFreeBattleMenu::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
     }
-    if (_ccbScrollView) {
-        CCSize view = _ccbScrollView->getViewSize();
-        view.height = kViewHeight;
-        _ccbScrollView->setViewSize(view);
-    }
+    setListViewHeight();
     if (!PvpRewardManager::getInstance()) {
         PvpRewardManager::createInstance();
     }
@@ -113,11 +94,7 @@ void CCBScenePvpFreeBattleMenu::onEnter()
     }
     PvpSetupManager::deleteInstance();
     PvpSetupManager::createInstance();
-    SavePlayerData player;
-    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
-    picojson::object body;
-    body["first_pvp"] = picojson::value(static_cast<double>(player.first_pvp));
-    httpRequest("pvp/load/getPvpInfo", &body, this, callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo));
+    sendPvpInfo(firstPvpState(), callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo));
 }
 
 void CCBScenePvpFreeBattleMenu::raiseChrome()
@@ -135,11 +112,7 @@ void CCBScenePvpFreeBattleMenu::onHttpRequestPvpInfo(CCNode*, void* response)
     if (!acceptPvpInfo(reply)) {
         return;
     }
-    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
-    picojson::object body;
-    pvp->createPvpPartyRequestObject(body);
-    httpRequest("pvp/party/get_party_list", &body, this,
-                callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart));
+    requestPartyList(reply, callfuncND_selector(CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart));
 }
 
 void CCBScenePvpFreeBattleMenu::onHttpRequestPvpStart(CCNode*, void* response)
@@ -178,26 +151,15 @@ void CCBScenePvpFreeBattleMenu::initMenuList()
 
 void CCBScenePvpFreeBattleMenu::resetPosition()
 {
-    pvpmenu::layOut(_ccbScrollView, m_ccbScrollBar, this, m_rowCount * kRowStep);
-    m_scrollBarReady = true;
-    if (m_bScrollSaveFlag) {
-        _ccbScrollView->setContentOffset(m_ContentOffset);
-        m_bScrollSaveFlag = false;
-    }
-}
-
-CCBObjButtonXL* CCBScenePvpFreeBattleMenu::getMenuButton(int tag) const
-{
-    CCNode* content = _ccbScrollView ? _ccbScrollView->getContainer() : nullptr;
-    return content ? dynamic_cast<CCBObjButtonXL*>(content->getChildByTag(tag)) : nullptr;
+    layOutList(m_rowCount * kRowStep, &m_ContentOffset, &m_bScrollSaveFlag);
 }
 
 // ---- Rows ----
 
 void CCBScenePvpFreeBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
 {
-    auto* button = dynamic_cast<CCNode*>(sender);
-    if (m_busy || !button || !_ccbScrollView || _ccbScrollView->isDragging() || _ccbScrollView->isTouchMoved()) {
+    CCNode* button = pressedRow(sender);
+    if (!button) {
         return;
     }
     const int tag = button->getTag();
@@ -225,8 +187,7 @@ void CCBScenePvpFreeBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
             break;
         }
     }
-    m_bScrollSaveFlag = true;
-    m_ContentOffset = _ccbScrollView->getContentOffset();
+    saveOffset(m_ContentOffset, m_bScrollSaveFlag);
 }
 
 void CCBScenePvpFreeBattleMenu::selectBattle_()
@@ -289,28 +250,20 @@ void CCBScenePvpFreeBattleMenu::pressedFooterMenu(CCObject* target)
     runSceneOut(m_nextScene, _ccbCaption);
 }
 
-void CCBScenePvpFreeBattleMenu::completedAnimationSequenceNamed(const char* name)
+void CCBScenePvpFreeBattleMenu::openNextScene()
 {
-    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
-        if (m_nextScene == kHistory) {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn",
-                                                                CCInteger::create(kHistoryMode));
-        } else {
-            CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-        }
+    if (m_nextScene == kHistory) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), "SceneIn",
+                                                            CCInteger::create(kHistoryMode));
+    } else {
+        PvpMenuListScene::openNextScene();
     }
 }
 
 void CCBScenePvpFreeBattleMenu::pressedDialogButtonName(const std::string& name)
 {
-    if (name == "http_errdig_ok" || name == "http_pvp_errdig_ok") {
-        setTouchEnabled(true);
-        if (name == "http_pvp_errdig_ok" && _ccbFooter) {
-            _ccbFooter->setMenuItemEnabled(true);
-        }
-        closeConnectionErrorDialog();
-        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", "SceneIn", nullptr);
-        return;
+    // The footer menu comes back with the PvP error's OK only.
+    if (!leaveOnErrorDialog(name, false)) {
+        CCBSceneLayer::pressedDialogButtonName(name);
     }
-    CCBSceneLayer::pressedDialogButtonName(name);
 }

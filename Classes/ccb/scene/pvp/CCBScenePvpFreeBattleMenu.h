@@ -36,7 +36,6 @@ public:
 
     void onEnter() override;
     void keyBackClicked() override;
-    void completedAnimationSequenceNamed(const char* name) override;
     void pressedFooterMenu(engine::CCObject* target) override;
     void pressedDialogButtonName(const std::string& name) override;
 
@@ -49,9 +48,8 @@ public:
     static engine::CCPoint m_ContentOffset;
     static bool m_bScrollSaveFlag;
 
-    CCBObjButtonXL* getMenuButton(int tag) const;
-
 private:
+    void openNextScene() override;
     void initMenuList();
     void resetPosition();
     void raiseChrome();

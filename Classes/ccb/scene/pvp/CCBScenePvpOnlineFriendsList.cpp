@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogBtnSeting.h"
@@ -13,6 +12,7 @@
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRivalListView.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpRealTimeStart.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -20,7 +20,6 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
@@ -32,7 +31,6 @@
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "engine/base/CCClock.h"
-#include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/menu/CCMenuItem.h"
@@ -73,12 +71,6 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
 long long now() { return static_cast<long long>(Clock::wallSeconds()); }
-
-bool send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
 
 float designHeight() { return CCDirector::sharedDirector()->getWinSize().height; }
 
@@ -313,7 +305,7 @@ void CCBScenePvpOnlineFriendsList::onHttpRequestCompletedGetQuickBattleInfo(CCNo
         session()->setIsWaitMatching(1);
     }
     openConnectionDialogWithBtn(kBattleMenuFile);
-    send(body);
+    PvpRealTimeMessage::send(body);
 }
 
 void CCBScenePvpOnlineFriendsList::onHttpRequestCompletedFirst(CCNode*, void* response)
@@ -721,7 +713,7 @@ void CCBScenePvpOnlineFriendsList::enterOptionMatching()
         _ccbCaption->setBackEnabled(false);
     }
     openConnectionDialogWithBtn(kBattleMenuFile);
-    if (!send(body)) {
+    if (!PvpRealTimeMessage::send(body)) {
         closeConnectionDialogWithBtn();
         connection->setErrorDiaWithCode(ConnectionStateManager::kErrorConnection);
         pvpErrorDialogHandle(ConnectionStateManager::kErrorConnection, 0, 0);
@@ -846,11 +838,11 @@ void CCBScenePvpOnlineFriendsList::onHttpRivalInfoCompleted_(CCNode*, void* resp
     sendBattleRequest_();
 }
 
-void CCBScenePvpOnlineFriendsList::sendBattleRequest_() { send(PvpRealTimeMessage::createMatchingBattleRequest()); }
+void CCBScenePvpOnlineFriendsList::sendBattleRequest_() { PvpRealTimeMessage::send(PvpRealTimeMessage::createMatchingBattleRequest()); }
 
 void CCBScenePvpOnlineFriendsList::sendDeckSelected_()
 {
-    if (send(PvpRealTimeMessage::createDeckSelected())) {
+    if (PvpRealTimeMessage::send(PvpRealTimeMessage::createDeckSelected())) {
         openConnectionDialogWithBtn(kBattleMenuFile);
     }
 }
@@ -889,11 +881,7 @@ bool CCBScenePvpOnlineFriendsList::startReply_(void* response, bool closeOnError
     if (!session()) {
         return false;
     }
-    session()->setStartBattleInfo(reply);
-    session()->setIsRivalConnectionClose(false);
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        rewards->setRewardListFromResponse(reply, true);
-    }
+    pvpstart::take(*session(), reply);
     return true;
 }
 
@@ -912,23 +900,16 @@ void CCBScenePvpOnlineFriendsList::onHttpStartBattleInfoSubCompleted_(CCNode*, v
     }
 }
 
-void CCBScenePvpOnlineFriendsList::sendBattleId_() { send(PvpRealTimeMessage::createSendBattleId()); }
+void CCBScenePvpOnlineFriendsList::sendBattleId_() { PvpRealTimeMessage::send(PvpRealTimeMessage::createSendBattleId()); }
 
 void CCBScenePvpOnlineFriendsList::sendBattlePrepareCompleted_()
 {
-    send(PvpRealTimeMessage::createBattlePrepareComplete());
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
 }
 
 void CCBScenePvpOnlineFriendsList::startBattleOnce_(float) { goStartBattleScene(); }
 
 void CCBScenePvpOnlineFriendsList::goStartBattleScene()
 {
-    if (session()) {
-        session()->setIsRetire(false);
-        session()->setIsRivalRetire(false);
-        session()->setIsWaitMatching(0);
-    }
-    CriManager::sharedCriManager()->stopADXBGM(0.2f);
-    closeConnectionDialog();
-    CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStartFile, "SceneIn", CCInteger::create(1234));
+    pvpstart::openVersusIntro(*this, session());
 }

@@ -13,6 +13,7 @@
 #include "ccb/dialog/DialogSlot.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/pvp/CCBScenePvpPartyAllSelect.h"
+#include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -66,7 +67,7 @@ const ccColor3B kRed = {255, 0, 0};
 constexpr int kTextLeft = 0;
 constexpr int kTextCentre = 1;
 
-bool validSlot(int slot) { return slot >= 0 && slot < CCBScenePvpPartyEdit::kSlotCount; }
+using pvpparty::validSlot;
 
 SavePvpTeamData& partyOnScreen()
 {
@@ -225,7 +226,6 @@ bool CCBScenePvpPartyEdit::checkSetLeader()
 CCBScenePvpPartyEdit::~CCBScenePvpPartyEdit()
 {
     releaseBoundMembers(boundMembers());
-    CC_SAFE_RELEASE(m_nextParameter);
     for (DialogObj* dialog : {m_resetDialog, m_confirmDialog, m_warningDialog}) {
         if (dialog) {
             dialog->setDelegate(nullptr);
@@ -242,35 +242,19 @@ SEL_CCControlHandler CCBScenePvpPartyEdit::onResolveCCBCCControlSelector(CCObjec
     return CCBSceneLayer::onResolveCCBCCControlSelector(pTarget, pSelectorName);
 }
 
-namespace {
-
-const char* const kMarkers[CCBScenePvpPartyEdit::kSlotCount] = {
-    "_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3", "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
-
-} // namespace
-
 BoundMembers CCBScenePvpPartyEdit::boundMembers()
 {
-    BoundMembers table = {
-        boundMember("_ccbNodePanel", _ccbNodePanel),
-        boundMember("_ccbLayerBlack", _ccbLayerBlack),
-        boundMember("_ccbCaption", _ccbCaption),
+    return {
         boundMember("_buttonAllChange", _buttonAllChange),
-        boundMember("_ccbPanels", _ccbPanels),
         boundMember("_buttonConfirmChange", _buttonConfirmChange),
-        boundMember("_ccbConfirmChangeMessage", _ccbConfirmChangeMessage),
-        boundMember("_ccb_PageRoot", _ccb_PageRoot),
-        boundMember("_ccb_ConfirmRoot", _ccb_ConfirmRoot),
         boundMember("_ccb_PvpTacticsChange", _ccb_PvpTacticsChange),
         boundMember("_ccb_UnUsedSkill", _ccb_UnUsedSkill),
     };
-    addBoundMembers(table, kMarkers, _ccbSpritePageOn);
-    return table;
 }
 
 bool CCBScenePvpPartyEdit::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (PvpPartyPagesScene::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
@@ -319,14 +303,9 @@ void CCBScenePvpPartyEdit::onEnter()
     if (!validSlot(m_nPvpPartyEditSlot)) {
         m_nPvpPartyEditSlot = 0;
     }
-    updatePageMarkers();
+    showPageMarker(m_nPvpPartyEditSlot);
     setSinglePanel(false);
-    if (_ccbLayerBlack) {
-        _ccbLayerBlack->setZOrder(1);
-    }
-    if (_ccbHeader) {
-        _ccbHeader->setZOrder(3);
-    }
+    raiseBackdrop();
     createResetDialog();
     setTouchEnabled(false);
     if (getTutorialStep() <= 99) {
@@ -405,8 +384,6 @@ CCBScenePartsPvpPartyEditPanel* CCBScenePvpPartyEdit::getPanelOfSlot(int slot) c
     return _ccbNodePanel ? dynamic_cast<CCBScenePartsPvpPartyEditPanel*>(_ccbNodePanel->getChildByTag(kPanelTag))
                          : nullptr;
 }
-
-CCSprite* CCBScenePvpPartyEdit::getPageMarker(int slot) const { return validSlot(slot) ? _ccbSpritePageOn[slot] : nullptr; }
 
 template <class F> void CCBScenePvpPartyEdit::forEachPanel(F apply)
 {
@@ -514,15 +491,6 @@ void CCBScenePvpPartyEdit::removeScrollLayer()
     }
 }
 
-void CCBScenePvpPartyEdit::updatePageMarkers()
-{
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (_ccbSpritePageOn[slot]) {
-            _ccbSpritePageOn[slot]->setVisible(slot == m_nPvpPartyEditSlot);
-        }
-    }
-}
-
 void CCBScenePvpPartyEdit::setPanelsToPartyEdit()
 {
     forEachPanel([](CCBScenePartsPvpPartyEditPanel* panel) { panel->setPanelToPartyEdit(); });
@@ -570,7 +538,7 @@ void CCBScenePvpPartyEdit::completedAnimationSequenceNamed(const char* name)
 
 void CCBScenePvpPartyEdit::openNext()
 {
-    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_nextParameter);
+    CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, m_statusParameter);
 }
 
 void CCBScenePvpPartyEdit::scrollLayerScrollingStarted(CCScrollLayer*)
@@ -602,7 +570,7 @@ void CCBScenePvpPartyEdit::scrollLayerScrolledToPageNumber(CCScrollLayer* layer,
     if (!isOpen(m_confirmDialog)) {
         checkChanged();
     }
-    updatePageMarkers();
+    showPageMarker(m_nPvpPartyEditSlot);
 }
 
 void CCBScenePvpPartyEdit::restorePanelsAfterMove()
@@ -681,13 +649,7 @@ void CCBScenePvpPartyEdit::eventLongTimeTouch(CCObject* sender)
     if (id == -1) {
         return;
     }
-    CC_SAFE_RELEASE_NULL(m_nextParameter);
-    m_nextParameter = CCBSceneStatus::createParameterFromInventoryId(id, kFile, "SceneIdle", false);
-    CC_SAFE_RETAIN(m_nextParameter);
-    m_nextSceneName = "CCBSceneStatus.ccbi";
-    setTouchEnabled(false);
-    runTimeline("SceneToStatus");
-    playSE("se_00001");
+    runToStatus(CCBSceneStatus::createParameterFromInventoryId(id, kFile, "SceneIdle", false));
 }
 
 void CCBScenePvpPartyEdit::changeScene(const char* file)
@@ -698,14 +660,7 @@ void CCBScenePvpPartyEdit::changeScene(const char* file)
     }
     removeScrollLayer();
     setSinglePanel(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(m_nextSceneName));
-    setTouchEnabled(false);
+    runPagesOut();
 }
 
 // ---- Remove, tactics and unused skills ----

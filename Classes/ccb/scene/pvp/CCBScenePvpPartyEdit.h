@@ -19,27 +19,21 @@
 #include <string>
 #include <vector>
 
-#include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/scene/pvp/PvpPartyPagesScene.h"
 #include "data/SavePvpTeamData.h"
-#include "lib/CCScrollLayer/CCScrollLayer.h"
-#include "sprite/SpriteButtonDelegate.h"
 
 namespace engine {
 class CCControlButton;
 class CCLabelBMFont;
-class CCLayerColor;
-class CCSprite;
 }
-class CCBScenePartsCaption;
 class CCBScenePartsPvpPartyEditPanel;
 class CCBScenePartsPvpTacticsChange;
 class CCBScenePartsPvpUnUsedSkill;
 class PvpSetupManager;
 
-class CCBScenePvpPartyEdit : public CCBSceneLayer, public CCScrollLayerDelegate, public SpriteButtonDelegate {
+class CCBScenePvpPartyEdit : public PvpPartyPagesScene {
 public:
     static constexpr int kMemberCount = 5;
-    static constexpr int kSlotCount = 5;
     static constexpr int kPageCount = 7;
     static constexpr int kPanelTag = -99;
     static constexpr int kPagePanelTag = -90;
@@ -130,7 +124,6 @@ public:
     DialogObj* getWarningDialog() const { return m_warningDialog; }
     engine::CCControlButton* getConfirmButton() const { return _buttonConfirmChange; }
     engine::CCLabelBMFont* getConfirmMessage() const { return _ccbConfirmChangeMessage; }
-    engine::CCSprite* getPageMarker(int slot) const;
     CCBScenePartsPvpTacticsChange* getTacticsChooser() const { return _ccb_PvpTacticsChange; }
     CCBScenePartsPvpUnUsedSkill* getUnUsedSkillChooser() const { return _ccb_UnUsedSkill; }
     const std::string& getNextSceneName() const { return m_nextSceneName; }
@@ -141,7 +134,6 @@ private:
     CCScrollLayer* createScrollLayer(int slot);
     void rebuildScrollLayer();
     void refreshPanels();
-    void updatePageMarkers();
     void removeScrollLayer();
     void setSinglePanel(bool removeButtons);
     void openNext();
@@ -161,21 +153,12 @@ private:
 
     BoundMembers boundMembers();
 
-    engine::CCNode* _ccbNodePanel = nullptr;  // bound, retained
-    engine::CCLayerColor* _ccbLayerBlack = nullptr;
-    engine::CCSprite* _ccbSpritePageOn[kSlotCount] = {};
-    CCBScenePartsCaption* _ccbCaption = nullptr;
-    engine::CCControlButton* _buttonAllChange = nullptr;
-    engine::CCNode* _ccbPanels = nullptr;
+    engine::CCControlButton* _buttonAllChange = nullptr;  // bound, retained
     engine::CCControlButton* _buttonConfirmChange = nullptr;
-    engine::CCLabelBMFont* _ccbConfirmChangeMessage = nullptr;
-    engine::CCNode* _ccb_PageRoot = nullptr;
-    engine::CCNode* _ccb_ConfirmRoot = nullptr;
     CCBScenePartsPvpTacticsChange* _ccb_PvpTacticsChange = nullptr;
     CCBScenePartsPvpUnUsedSkill* _ccb_UnUsedSkill = nullptr;
 
-    engine::CCObject* m_nextParameter = nullptr;  // retained
-    DialogObj* m_resetDialog = nullptr;           // retained
+    DialogObj* m_resetDialog = nullptr;  // retained
     DialogObj* m_confirmDialog = nullptr;
     DialogObj* m_warningDialog = nullptr;
     PvpSetupManager* m_session = nullptr;  // not owned

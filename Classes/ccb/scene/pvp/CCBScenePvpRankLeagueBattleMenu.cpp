@@ -5,15 +5,9 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/obj/CCBObjButtonXL.h"
-#include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpMenuList.h"
-#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
-#include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "ccb/sceneparts/CCBScenePartsHeader.h"
-#include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "data/StateManager.h"
 #include "platform/android/Achievement.h"
 
@@ -27,7 +21,6 @@ namespace {
 constexpr int kFooterAnimation = 4;
 constexpr int kCaptionIcon = 65;
 using pvpmenu::kRowStep;
-using pvpmenu::kViewHeight;
 
 struct MenuEntry {
     int itemId;
@@ -43,67 +36,24 @@ const MenuEntry kRows[] = {
 
 } // namespace
 
-CCBScenePvpRankLeagueBattleMenu::~CCBScenePvpRankLeagueBattleMenu()
-{
-    if (_ccbScrollView && _ccbScrollView->getDelegate() == this) {
-        _ccbScrollView->setDelegate(nullptr);
-    }
-    releaseBoundMembers(boundMembers());
-}
-
-BoundMembers CCBScenePvpRankLeagueBattleMenu::boundMembers()
-{
-    return {
-        boundMember("_ccbCaption", _ccbCaption),
-        boundMember("_ccbScrollView", _ccbScrollView),
-        boundMember("m_ccbScrollBar", m_ccbScrollBar),
-    };
-}
-
-bool CCBScenePvpRankLeagueBattleMenu::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                                CCNode* pNode)
-{
-    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
-}
+CCBScenePvpRankLeagueBattleMenu::~CCBScenePvpRankLeagueBattleMenu() = default;
 
 void CCBScenePvpRankLeagueBattleMenu::onEnter()
 {
-    CCBSceneLayer::onEnter();
-    setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    enterMenu();
     setKeypadEnabled(false);
     Achievement::clear();
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpRankLeagueBattleMenu::pressedFooterMenu));
-        _ccbFooter->setMarqueeText("MS_F_PVP_LEAGUE_BATTLE_MAIN_MENU");
-        _ccbFooter->setAnimation(kFooterAnimation);
-    }
+    watchFooter("MS_F_PVP_LEAGUE_BATTLE_MAIN_MENU", kFooterAnimation);
+    setUpCaption("CCBSCENEPARTSCAPTION_169_0_135", kCaptionIcon,
+                 menu_selector(CCBScenePvpRankLeagueBattleMenu::pressedBack));
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_169_0_135", ""));
-        _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpRankLeagueBattleMenu::pressedBack), nullptr,
-                                     nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
     }
-    if (_ccbScrollView) {
-        CCSize view = _ccbScrollView->getViewSize();
-        view.height = kViewHeight;
-        _ccbScrollView->setViewSize(view);
-    }
+    setListViewHeight();
     createMenuList();
     StateManager::resetScrollState();
     StateManager::resetaScrollState();
     raiseChromeAbove(_ccbScrollView, _ccbCaption);
-}
-
-void CCBScenePvpRankLeagueBattleMenu::onExit()
-{
-    if (_ccbFooter) {
-        _ccbFooter->unregisterObserver(this);
-    }
-    CCBSceneLayer::onExit();
 }
 
 void CCBScenePvpRankLeagueBattleMenu::createMenuList()
@@ -144,84 +94,24 @@ void CCBScenePvpRankLeagueBattleMenu::createMenuList()
             }
         }
     }
-
-    pvpmenu::layOut(_ccbScrollView, m_ccbScrollBar, this, m_rowCount * kRowStep);
-    m_scrollBarReady = true;
-    if (m_bScrollSaveFlag) {
-        _ccbScrollView->setContentOffset(m_ContentOffset);
-        m_bScrollSaveFlag = false;
-    }
-}
-
-CCBObjButtonXL* CCBScenePvpRankLeagueBattleMenu::getMenuButton(int itemId) const
-{
-    CCNode* content = _ccbScrollView ? _ccbScrollView->getContainer() : nullptr;
-    return content ? dynamic_cast<CCBObjButtonXL*>(content->getChildByTag(itemId)) : nullptr;
-}
-
-void CCBScenePvpRankLeagueBattleMenu::scrollViewDidScroll(CCScrollView* view)
-{
-    if (m_scrollBarReady && m_ccbScrollBar) {
-        m_ccbScrollBar->scrollViewDidScroll(view);
-    }
+    layOutList(m_rowCount * kRowStep, &m_ContentOffset, &m_bScrollSaveFlag);
 }
 
 void CCBScenePvpRankLeagueBattleMenu::pressedButton(CCObject* sender, CCControlEvent)
 {
-    auto* button = dynamic_cast<CCNode*>(sender);
-    if (m_busy || !button || !_ccbScrollView || _ccbScrollView->isDragging() || _ccbScrollView->isTouchMoved()) {
+    CCNode* button = pressedRow(sender);
+    if (!button) {
         return;
     }
     for (const MenuEntry& row : kRows) {
         if (row.itemId == button->getTag()) {
-            selectButton_(row.scene);
+            changeScene(row.scene);
         }
     }
-    m_ContentOffset = _ccbScrollView->getContentOffset();
-    m_bScrollSaveFlag = true;
+    saveOffset(m_ContentOffset, m_bScrollSaveFlag);
 }
 
-void CCBScenePvpRankLeagueBattleMenu::selectButton_(const char* file)
-{
-    if (m_busy) {
-        return;
-    }
-    m_busy = true;
-    playSE("se_00001");
-    setKeypadEnabled(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    m_nextScene = file;
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline("SceneOut");
-}
-
-void CCBScenePvpRankLeagueBattleMenu::leave(const std::string& file)
-{
-    if (m_busy) {
-        return;
-    }
-    m_busy = true;
-    m_nextScene = file;
-    setKeypadEnabled(false);
-    if (_ccbFooter) {
-        _ccbFooter->setMenuItemEnabled(false);
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(file));
-}
-
-void CCBScenePvpRankLeagueBattleMenu::pressedFooterMenu(CCObject* target)
-{
-    // The footer posts the file name as a plain character string.
-    const char* file = reinterpret_cast<const char*>(target);
-    leave(file ? file : "");
-}
+void CCBScenePvpRankLeagueBattleMenu::pressedFooterMenu(CCObject* target) { leaveByFooter(target); }
 
 void CCBScenePvpRankLeagueBattleMenu::pressedBack(CCObject*)
 {
@@ -230,14 +120,7 @@ void CCBScenePvpRankLeagueBattleMenu::pressedBack(CCObject*)
     }
     playSE("se_00003");
     setKeypadEnabled(false);
-    leave(kPvpTop);
+    leaveByFooter(reinterpret_cast<CCObject*>(const_cast<char*>(kPvpTop)));
 }
 
 void CCBScenePvpRankLeagueBattleMenu::keyBackClicked() { pressedBack(nullptr); }
-
-void CCBScenePvpRankLeagueBattleMenu::completedAnimationSequenceNamed(const char* name)
-{
-    if (menuTimelineEnded(name) == SceneTimeline::kOut) {
-        CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextScene.c_str(), nullptr, nullptr);
-    }
-}

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpRealTimeStart.h"
 #include "ccb/scene/pvp/PvpSceneOut.h"
-#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
@@ -24,7 +23,6 @@
 #include "data/KvSaveDataManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
-#include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/network/CCHttpResponse.h"
@@ -57,12 +55,6 @@ std::string text(const char* key) { return CCLocalizedString(key, ""); }
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
 float now() { return KvCommon::getTimeMilliSeconds(); }
-
-bool send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
 
 // The dialog's place by design height.
 CCPoint dialogPlace()
@@ -287,7 +279,7 @@ picojson::object CCBScenePvpRealTimeMatching::createRegistration() const
 
 void CCBScenePvpRealTimeMatching::register_()
 {
-    send(createRegistration());
+    PvpRealTimeMessage::send(createRegistration());
 }
 
 // ---- The channel ----
@@ -326,7 +318,7 @@ void CCBScenePvpRealTimeMatching::onMessage(const GameWebSocket::Data& data)
         if (setup) {
             setup->setBattleTag(JsonRead::str(message, "battleTag"));
         }
-        if (send(PvpRealTimeMessage::createDeckSelected())) {
+        if (PvpRealTimeMessage::send(PvpRealTimeMessage::createDeckSelected())) {
             openConnectionDialogWithBtn(kBattleMenuFile);
         }
     } else if (uri == "rivaldeckselected") {
@@ -454,7 +446,7 @@ void CCBScenePvpRealTimeMatching::getrivalinfo(CCNode*, void* response)
         }
         (setup->getIsAttackerSide() ? setup->defenderUserInfo : setup->attackerUserInfo).comment = comment;
     }
-    send(PvpRealTimeMessage::createMatchingBattleRequest());
+    PvpRealTimeMessage::send(PvpRealTimeMessage::createMatchingBattleRequest());
 }
 
 // ---- The start requests ----
@@ -473,11 +465,7 @@ bool CCBScenePvpRealTimeMatching::startReply(void* response)
     if (!setup) {
         return false;
     }
-    setup->setStartBattleInfo(reply);
-    setup->setIsRivalConnectionClose(false);
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        rewards->setRewardListFromResponse(reply, true);
-    }
+    pvpstart::take(*setup, reply);
     return true;
 }
 
@@ -514,15 +502,15 @@ void CCBScenePvpRealTimeMatching::onConfirmBattle(CCNode*, void* response)
 void CCBScenePvpRealTimeMatching::onStartBattleRealTime(CCNode*, void* response)
 {
     if (startReply(response)) {
-        send(PvpRealTimeMessage::createSendBattleId());
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createSendBattleId());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }
 
 void CCBScenePvpRealTimeMatching::onStartBattleRealTimeSub(CCNode*, void* response)
 {
     if (startReply(response)) {
-        send(PvpRealTimeMessage::createBattlePrepareComplete());
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createBattlePrepareComplete());
     }
 }
 
@@ -602,19 +590,12 @@ void CCBScenePvpRealTimeMatching::goStartBattleScene()
 {
     PvpSetupManager* setup = session();
     if (isCondition()) {
-        send(PvpRealTimeMessage::createOptionMatchingAttackerOk(m_rivalUserId));
+        PvpRealTimeMessage::send(PvpRealTimeMessage::createOptionMatchingAttackerOk(m_rivalUserId));
     }
     if (m_successDialog && m_successDialog->isOpen()) {
         m_successDialog->close();
     }
-    if (setup) {
-        setup->setIsRetire(false);
-        setup->setIsRivalRetire(false);
-        setup->setIsWaitMatching(0);
-    }
-    CriManager::sharedCriManager()->stopADXBGM(0.2f);
-    closeConnectionDialog();
-    CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStartFile, "SceneIn", CCInteger::create(1234));
+    pvpstart::openVersusIntro(*this, setup);
 }
 
 void CCBScenePvpRealTimeMatching::pressedDialogButtonName(const std::string& name)

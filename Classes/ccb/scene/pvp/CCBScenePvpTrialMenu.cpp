@@ -18,13 +18,11 @@
 #include "ccb/sceneparts/CCBScenePartsPvpCampaignMenuItem.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
-#include "common/CriManager.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
-#include "data/SavePlayerData.h"
 #include "data/StateManager.h"
 #include "data/TutorialManager.h"
 #include "engine/base/CCDictionary.h"
@@ -77,40 +75,22 @@ CCBScenePvpTrialMenu::~CCBScenePvpTrialMenu() = default;
 
 int CCBScenePvpTrialMenu::getFooterTab() const { return CCBScenePartsFooter::kPvp; }
 
-int CCBScenePvpTrialMenu::firstPvpState()
-{
-    SavePlayerData player;
-    return KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player) ? player.first_pvp : 0;
-}
-
 void CCBScenePvpTrialMenu::onEnter()
 {
-    CCBSceneLayer::onEnter();
-    setAnimationManager(getUserObject(), this);
-    CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
+    enterMenu();
     m_ready = false;
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
 
     setTouchEnabled(false);
     setFooterUsable(false);
-    if (_ccbFooter) {
-        _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpTrialMenu::pressedFooterMenu));
-        _ccbFooter->setAnimation(CCBScenePartsFooter::kPvp);
-    }
+    watchFooter(nullptr, CCBScenePartsFooter::kPvp);
+    setUpCaption("CCBSCENEPARTSCAPTION_129_0_135", kCaptionIcon, menu_selector(CCBScenePvpTrialMenu::pressedBack));
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_129_0_135", ""));
-        _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpTrialMenu::pressedBack), nullptr, nullptr);
         _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
     }
-    if (_ccbScrollView) {
-        CCSize view = _ccbScrollView->getViewSize();
-        view.height = kListViewHeight;
-        _ccbScrollView->setViewSize(view);
-    }
+    setListViewHeight();
     PvpEndlessBattleInfoManager::deleteInstance();
     PvpEndlessBattleInfoManager::createInstance();
 
@@ -130,13 +110,6 @@ void CCBScenePvpTrialMenu::onExit()
     PvpMenuListScene::onExit();
 }
 
-void CCBScenePvpTrialMenu::sendPvpInfo(int state, SEL_CallFuncND completion)
-{
-    picojson::object body;
-    body["first_pvp"] = picojson::value(static_cast<double>(state));
-    httpRequest("pvp/load/getPvpInfo", &body, this, completion);
-}
-
 // ---- The loading chain ----
 
 void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
@@ -147,10 +120,7 @@ void CCBScenePvpTrialMenu::onHttpRequestPvpInfo(CCNode*, void* response)
     }
     PvpRankLeagueInfoManager::deleteInstance();
     PvpRankLeagueInfoManager::createInstance();
-    PvpSetupManager* pvp = pvpmenu::storePvpInfo(reply);
-    picojson::object body;
-    pvp->createPvpPartyRequestObject(body);
-    httpRequest("pvp/party/get_party_list", &body, this, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
+    requestPartyList(reply, callfuncND_selector(CCBScenePvpTrialMenu::onHttpRequestPartyList));
 }
 
 void CCBScenePvpTrialMenu::onHttpRequestPartyList(CCNode*, void* response)
@@ -450,16 +420,7 @@ void CCBScenePvpTrialMenu::pressedListButton(CCDictionary* dict)
     changeScene(kCampaignInfoFile);
 }
 
-void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target)
-{
-    if (!takeFooterScene(target)) {
-        return;
-    }
-    if (_ccbCaption) {
-        _ccbCaption->sceneOut();
-    }
-    runTimeline(sceneOutTimeline(m_nextScene));
-}
+void CCBScenePvpTrialMenu::pressedFooterMenu(CCObject* target) { leaveByFooter(target); }
 
 void CCBScenePvpTrialMenu::pressedBack(CCObject*)
 {

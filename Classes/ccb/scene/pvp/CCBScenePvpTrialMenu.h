@@ -80,10 +80,6 @@ public:
     int getRowCount() const { return m_rowCount; }
     int getEndlessCount() const { return m_endlessCount; }
     bool isReady() const { return m_ready; }
-    const std::string& getNextScene() const { return m_nextScene; }
-
-    // The saved player's "first_pvp".
-    static int firstPvpState();
 
 private:
     bool bannerCondition() const;
@@ -92,7 +88,6 @@ private:
     bool naviShown() const;
     // The navigator's page on show in the log: its text and its place among the pages.
     void logNaviPage() const;
-    void sendPvpInfo(int state, engine::SEL_CallFuncND completion);
     void createMenuList();
     void layoutList();
     void runFirstPvpBranch();

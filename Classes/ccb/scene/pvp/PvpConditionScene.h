@@ -22,8 +22,7 @@ public:
         if (_ccbPopCondition && _ccbPopCondition->getDelegate() == this) {
             _ccbPopCondition->setDelegate(nullptr);
         }
-        CC_SAFE_RELEASE(_ccbCaption);
-        CC_SAFE_RELEASE(_ccbPopCondition);
+        releaseBoundMembers(boundMembers());
     }
 
     Pop* getPopUp() const { return _ccbPopCondition; }
@@ -33,8 +32,7 @@ protected:
 
     bool assignConditionMember(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode)
     {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbPopCondition", Pop, _ccbPopCondition);
+        CCB_MEMBER_TABLE_GLUE(this, boundMembers());
         return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
     }
 
@@ -169,6 +167,14 @@ protected:
     std::string m_nextScene;
 
 private:
+    BoundMembers boundMembers()
+    {
+        return {
+            boundMember("_ccbCaption", _ccbCaption),
+            boundMember("_ccbPopCondition", _ccbPopCondition),
+        };
+    }
+
     static constexpr float kPopUpDrop = 20.f;
     CaptionSwitch m_captionBack;
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
+#include "ccb/scene/pvp/PvpRealTimeStart.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsCommonListView.h"
@@ -375,16 +375,9 @@ void PvpRealTimeMatchingScene::startBattle()
     if (setup->getBattleStyle() != 2) {
         return;
     }
-    picojson::object body;
-    if (setup->getIsAttackerSide()) {
-        setup->createBattleDataForStartBattleRealTime(body, m_rivalUserId, setup->getSelectedSlot(), m_rivalSlot);
-        httpRequest("pvp/battle/startBattleRealTime", &body, this,
-                    callfuncND_selector(PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTime));
-    } else {
-        setup->createBattleDataForStartBattleRealTimeSub(body, m_rivalUserId, setup->getSelectedSlot(), m_rivalSlot);
-        httpRequest("pvp/battle/startBattleRealTimeSub", &body, this,
-                    callfuncND_selector(PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTimeSub));
-    }
+    pvpstart::send(*this, *setup, m_rivalUserId, setup->getSelectedSlot(), m_rivalSlot,
+                   callfuncND_selector(PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTime),
+                   callfuncND_selector(PvpRealTimeMatchingScene::onHttpRequestCompletedStartBattleRealTimeSub));
 }
 
 bool PvpRealTimeMatchingScene::startReply(void* response)
@@ -400,11 +393,7 @@ bool PvpRealTimeMatchingScene::startReply(void* response)
     if (!setup) {
         return false;
     }
-    setup->setStartBattleInfo(reply);
-    setup->setIsRivalConnectionClose(false);
-    if (PvpRewardManager* rewards = PvpRewardManager::getInstance()) {
-        rewards->setRewardListFromResponse(reply, true);
-    }
+    pvpstart::take(*setup, reply);
     return true;
 }
 

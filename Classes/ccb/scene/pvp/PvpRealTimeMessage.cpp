@@ -9,6 +9,7 @@
 #include "battle/pvp/PvpSetupManager.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "data/GameWebSocket.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMetaData.h"
@@ -308,4 +309,10 @@ std::vector<int> PvpRealTimeMessage::readIdList(const picojson::object& object, 
         }
     }
     return ids;
+}
+
+bool PvpRealTimeMessage::send(picojson::object body)
+{
+    const std::string uri = JsonRead::str(body, "uri");
+    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
 }

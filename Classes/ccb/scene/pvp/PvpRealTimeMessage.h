@@ -14,6 +14,8 @@
 class PvpRealTimeMessage {
 public:
     // ---- Sent ----
+    // The message on the shared channel under its "uri"; false when it could not be sent.
+    static bool send(picojson::object body);
     // "deviceId", "device", "version" and "masterdataversion" of a matching's first message.
     static void addDeviceKeys(picojson::object& body);
     // "myinfo" in the battle-code form: the saved player's id and rank and member 0 of the

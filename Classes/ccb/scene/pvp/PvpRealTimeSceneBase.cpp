@@ -292,11 +292,7 @@ std::string PvpRealTimeSceneBase::readMessage(const GameWebSocket::Data& data, p
     return socket->getURI(data.bytes, data.len);
 }
 
-bool PvpRealTimeSceneBase::send(picojson::object body)
-{
-    const std::string uri = JsonRead::str(body, "uri");
-    return GameWebSocket::sharedManager()->connectSendWithObj(body, uri.c_str());
-}
+bool PvpRealTimeSceneBase::send(picojson::object body) { return PvpRealTimeMessage::send(std::move(body)); }
 
 bool PvpRealTimeSceneBase::codeReplyUsable(KvHttpResponseData& reply)
 {

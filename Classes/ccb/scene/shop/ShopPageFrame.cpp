@@ -20,7 +20,15 @@ constexpr int kFooterTab = 3;
 template <class Layer>
 ShopPageFrame<Layer>::~ShopPageFrame()
 {
-    CC_SAFE_RELEASE(_ccbCaption);
+    releaseBoundMembers(boundMembers());
+}
+
+template <class Layer>
+BoundMembers ShopPageFrame<Layer>::boundMembers()
+{
+    return {
+        boundMember("_ccbCaption", _ccbCaption),
+    };
 }
 
 template <class Layer>
@@ -37,7 +45,7 @@ bool ShopPageFrame<Layer>::onAssignCCBMemberVariable(CCObject* pTarget, const ch
     if (CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbCaption", CCBScenePartsCaption, _ccbCaption);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

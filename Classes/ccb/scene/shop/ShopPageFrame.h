@@ -55,6 +55,7 @@ protected:
     bool m_leaving = false;
 
 private:
+    BoundMembers boundMembers();
     void pressedCaptionBack(engine::CCObject* sender);
 
     const char* m_home;

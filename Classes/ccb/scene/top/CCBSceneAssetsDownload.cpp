@@ -149,9 +149,6 @@ CCBSceneAssetsDownload::~CCBSceneAssetsDownload()
         m_pages->release();
     }
     releaseBoundMembers(boundMembers());
-    for (CCNode* indicator : _ccbSpritePageOn) {
-        CC_SAFE_RELEASE(indicator);
-    }
     if (s_assetsManager && s_assetsManager->getDelegate() == this) {
         s_assetsManager->setDelegate(nullptr);
     }
@@ -159,7 +156,7 @@ CCBSceneAssetsDownload::~CCBSceneAssetsDownload()
 
 BoundMembers CCBSceneAssetsDownload::boundMembers()
 {
-    return {
+    BoundMembers table = {
         boundMember("_ccbNodeCharacterPos", _ccbNodeCharacterPos),
         boundMember("_ccbNodeUnitL", _ccbNodeUnitL),
         boundMember("_ccbNodeUnitR", _ccbNodeUnitR),
@@ -175,6 +172,8 @@ BoundMembers CCBSceneAssetsDownload::boundMembers()
         boundMember("_ccbRightArrow", _ccbRightArrow),
         boundMember("_ccbLeftArrow", _ccbLeftArrow),
     };
+    addNumberedMembers(table, "_ccbSpritePageOn%02d", _ccbSpritePageOn);
+    return table;
 }
 
 bool CCBSceneAssetsDownload::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -184,11 +183,6 @@ bool CCBSceneAssetsDownload::onAssignCCBMemberVariable(CCObject* pTarget, const 
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    for (int i = 0; i < kCharacters; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "_ccbSpritePageOn%02d", i + 1);
-        CCB_SCENE_MEMBER_GLUE(this, name, CCNode, _ccbSpritePageOn[i]);
-    }
     return false;
 }
 

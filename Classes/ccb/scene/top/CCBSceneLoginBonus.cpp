@@ -377,8 +377,6 @@ bool english() { return DungeonClearInfo::getCurrentLanguage() == 0; }
 
 CCBSceneLoginBonus::~CCBSceneLoginBonus()
 {
-    CC_SAFE_RELEASE(_ccbHeaderTutorial);
-    CC_SAFE_RELEASE(_ccbFooterTutorial);
     releaseBoundMembers(boundMembers());
     m_loginBonusData.clear();
 }
@@ -392,6 +390,9 @@ SEL_MenuHandler CCBSceneLoginBonus::onResolveCCBCCMenuItemSelector(CCObject* pTa
 BoundMembers CCBSceneLoginBonus::boundMembers()
 {
     BoundMembers table = {
+        // The tutorial header and footer take the base's member names; other kinds go to the base.
+        boundMemberOfKind("_ccbHeader", _ccbHeaderTutorial),
+        boundMemberOfKind("_ccbFooter", _ccbFooterTutorial),
         boundMember("_ccbLabel", _ccbLabel),
         boundMember("_windowBase", _windowBase),
         boundMember("_ccbMessageWindow", _ccbMessageWindow),
@@ -411,13 +412,6 @@ BoundMembers CCBSceneLoginBonus::boundMembers()
 
 bool CCBSceneLoginBonus::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    // The tutorial header and footer take the base's member names; other kinds go to the base.
-    if (dynamic_cast<CCBScenePartsTutorialHeader*>(pNode)) {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbHeader", CCBScenePartsTutorialHeader, _ccbHeaderTutorial);
-    }
-    if (dynamic_cast<CCBScenePartsTutorialFooter*>(pNode)) {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbFooter", CCBScenePartsTutorialFooter, _ccbFooterTutorial);
-    }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }

@@ -91,6 +91,7 @@ constexpr int kBubbleMessageSkills = 42;
 constexpr int kBubbleMessageConfirm = 43;
 constexpr int kFirstTutorialState = 1;  // "first_transmigration"
 constexpr int kSwitchMenuZ = 2147483646;
+constexpr int kConfirmDialogZ = kSwitchMenuZ - 1;  // under its page switch and the guide's cursor
 constexpr int kConfirmCursorTag = 107;
 
 KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
@@ -1252,7 +1253,7 @@ void CCBSceneTransmigration::openConfirmDialog()
     m_confirmDialog->addItemButtonGroupSetings(button, 1, "button");
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     m_confirmDialog->setPosition(CCPoint(win.width / 2.f, win.height / 2.f - (win.height == 480.f ? 20.f : 0.f)));
-    addChild(m_confirmDialog, INT_MAX);
+    addChild(m_confirmDialog, kConfirmDialogZ);
     m_confirmDialog->open();
     m_requestSent = false;
     scheduleOnce(schedule_selector(CCBSceneTransmigration::placeSwitchMenu), 0.2f);

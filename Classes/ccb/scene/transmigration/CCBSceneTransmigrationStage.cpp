@@ -38,11 +38,18 @@ std::string line(const char* key, const std::string& name)
 
 CCBSceneTransmigrationStage::CCBSceneTransmigrationStage() : TransmigrationStageBase(kBaseSelectScene, "rebirth") {}
 
-CCBSceneTransmigrationStage::~CCBSceneTransmigrationStage() { CC_SAFE_RELEASE(_ccbBase); }
+CCBSceneTransmigrationStage::~CCBSceneTransmigrationStage() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTransmigrationStage::boundMembers()
+{
+    return {
+        boundMember("_ccbBase", _ccbBase),
+    };
+}
 
 bool CCBSceneTransmigrationStage::assignBase(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBase", CCSprite, _ccbBase);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -32,6 +32,7 @@ protected:
     bool assignBase(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode) override;
 
 private:
+    BoundMembers boundMembers();
     void setAnimation(int kind);
 
     engine::CCSprite* _ccbBase = nullptr;

@@ -28,19 +28,17 @@ const char* const kFanfare = "me_0004";
 TransmigrationStageBase::~TransmigrationStageBase()
 {
     releaseBoundMembers(boundMembers());
-    for (int i = 0; i < 5; ++i) {
-        CC_SAFE_RELEASE(_ccbMaterial[i]);
-        CC_SAFE_RELEASE(_ccbMaterialEffect[i]);
-    }
 }
 
 BoundMembers TransmigrationStageBase::boundMembers()
 {
-    return {
+    BoundMembers table = {
         boundMember("_ccbGroupNode", _ccbGroupNode),
         boundMember("_ccbBaseEffect", _ccbBaseEffect),
         boundMember("_ccbFilter", _ccbFilter),
     };
+    addMaterialMembers(table, _ccbMaterial, _ccbMaterialEffect);
+    return table;
 }
 
 bool TransmigrationStageBase::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -50,23 +48,14 @@ bool TransmigrationStageBase::onAssignCCBMemberVariable(CCObject* pTarget, const
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    if (assignMaterials(this, pTarget, pMemberVariableName, pNode, _ccbMaterial, _ccbMaterialEffect)) {
-        return true;
-    }
     return assignBase(pTarget, pMemberVariableName, pNode);
 }
 
-bool TransmigrationStageBase::assignMaterials(CCObject* target, CCObject* pTarget, const char* pMemberVariableName,
-                                              CCNode* pNode, CCSprite* (&materials)[5], CCSprite* (&effects)[5])
+void TransmigrationStageBase::addMaterialMembers(BoundMembers& table, CCSprite* (&materials)[5],
+                                                 CCSprite* (&effects)[5])
 {
-    for (int i = 0; i < 5; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "_ccbMaterial%d", i + 1);
-        CCB_SCENE_MEMBER_GLUE(target, name, CCSprite, materials[i]);
-        std::snprintf(name, sizeof name, "_ccbMaterial%dEffect", i + 1);
-        CCB_SCENE_MEMBER_GLUE(target, name, CCSprite, effects[i]);
-    }
-    return false;
+    addNumberedMembers(table, "_ccbMaterial%d", materials);
+    addNumberedMembers(table, "_ccbMaterial%dEffect", effects);
 }
 
 void TransmigrationStageBase::showMaterial(CCSprite* material, CCSprite* effect, int motion)

@@ -47,11 +47,9 @@ public:
 
     // The holders (1-5) the materials of a record with n materials use, in order.
     static std::vector<int> materialHolders(int n);
-    // Binds "_ccbMaterialN" and "_ccbMaterialNEffect" (N 1-5) of the target; true when the
-    // name was one of them (false also when it could not be bound).
-    static bool assignMaterials(engine::CCObject* target, engine::CCObject* pTarget, const char* pMemberVariableName,
-                                engine::CCNode* pNode, engine::CCSprite* (&materials)[5],
-                                engine::CCSprite* (&effects)[5]);
+    // Adds "_ccbMaterialN" and "_ccbMaterialNEffect" (N 1-5) to a member table.
+    static void addMaterialMembers(BoundMembers& table, engine::CCSprite* (&materials)[5],
+                                   engine::CCSprite* (&effects)[5]);
     // The material's picture (frame 36 of its motion sheet) in its holder and its effect.
     static void showMaterial(engine::CCSprite* material, engine::CCSprite* effect, int motion);
     // "me_0004" at 0.2; answers how long touches wait: its length and 0.3 s more.

@@ -43,10 +43,6 @@ std::string formatted(const char* key, const std::string& name)
 CCBSceneTransmigrationSkillStage::~CCBSceneTransmigrationSkillStage()
 {
     releaseBoundMembers(boundMembers());
-    for (int i = 0; i < 5; ++i) {
-        CC_SAFE_RELEASE(_ccbMaterials[i]);
-        CC_SAFE_RELEASE(_ccbMaterialEffects[i]);
-    }
 }
 
 std::vector<int> CCBSceneTransmigrationSkillStage::holdersFor(int n)
@@ -56,12 +52,14 @@ std::vector<int> CCBSceneTransmigrationSkillStage::holdersFor(int n)
 
 BoundMembers CCBSceneTransmigrationSkillStage::boundMembers()
 {
-    return {
+    BoundMembers table = {
         boundMember("_ccbGroupNode", _ccbGroupNode),
         boundMember("_ccbBase", _ccbBase),
         boundMember("_ccbBaseEffect", _ccbBaseEffect),
         boundMember("_ccbFilter", _ccbFilter),
     };
+    TransmigrationStageBase::addMaterialMembers(table, _ccbMaterials, _ccbMaterialEffects);
+    return table;
 }
 
 bool CCBSceneTransmigrationSkillStage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
@@ -71,8 +69,7 @@ bool CCBSceneTransmigrationSkillStage::onAssignCCBMemberVariable(CCObject* pTarg
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    return TransmigrationStageBase::assignMaterials(this, pTarget, pMemberVariableName, pNode, _ccbMaterials,
-                                                    _ccbMaterialEffects);
+    return false;
 }
 
 SEL_CallFuncN CCBSceneTransmigrationSkillStage::onResolveCCBCCCallFuncSelector(CCObject* pTarget,

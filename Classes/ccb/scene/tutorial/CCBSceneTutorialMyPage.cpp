@@ -102,14 +102,15 @@ void storePlayer(const SavePlayerData& player)
 
 CCBSceneTutorialMyPage::~CCBSceneTutorialMyPage()
 {
-    CC_SAFE_RELEASE(_ccbHeaderTutorial);
-    CC_SAFE_RELEASE(_ccbFooterTutorial);
     releaseBoundMembers(boundMembers());
 }
 
 BoundMembers CCBSceneTutorialMyPage::boundMembers()
 {
     return {
+        // The tutorial header and footer take the base's member names; other kinds go to the base.
+        boundMemberOfKind("_ccbHeader", _ccbHeaderTutorial),
+        boundMemberOfKind("_ccbFooter", _ccbFooterTutorial),
         boundMember("_ccbLabel", _ccbLabel),
         boundMember("_ccbNaviName", _ccbNaviName),
         boundMember("_windowBase", _windowBase),
@@ -123,13 +124,6 @@ BoundMembers CCBSceneTutorialMyPage::boundMembers()
 bool CCBSceneTutorialMyPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                        CCNode* pNode)
 {
-    // The tutorial header and footer take the base's member names.
-    if (dynamic_cast<CCBScenePartsTutorialHeader*>(pNode)) {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbHeader", CCBScenePartsTutorialHeader, _ccbHeaderTutorial);
-    }
-    if (dynamic_cast<CCBScenePartsTutorialFooter*>(pNode)) {
-        CCB_SCENE_MEMBER_GLUE(this, "_ccbFooter", CCBScenePartsTutorialFooter, _ccbFooterTutorial);
-    }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return CCBSceneLayer::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode);
 }

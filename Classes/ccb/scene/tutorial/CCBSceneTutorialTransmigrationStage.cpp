@@ -39,11 +39,18 @@ CCBSceneTutorialTransmigrationStage::CCBSceneTutorialTransmigrationStage() : Tra
 {
 }
 
-CCBSceneTutorialTransmigrationStage::~CCBSceneTutorialTransmigrationStage() { CC_SAFE_RELEASE(_ccbBase); }
+CCBSceneTutorialTransmigrationStage::~CCBSceneTutorialTransmigrationStage() { releaseBoundMembers(boundMembers()); }
+
+BoundMembers CCBSceneTutorialTransmigrationStage::boundMembers()
+{
+    return {
+        boundMember("_ccbBase", _ccbBase),
+    };
+}
 
 bool CCBSceneTutorialTransmigrationStage::assignBase(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
 {
-    CCB_SCENE_MEMBER_GLUE(this, "_ccbBase", CCNode, _ccbBase);
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
     return false;
 }
 

@@ -33,6 +33,7 @@ protected:
     bool assignBase(engine::CCObject* pTarget, const char* pMemberVariableName, engine::CCNode* pNode) override;
 
 private:
+    BoundMembers boundMembers();
     void setPicture(int serialId);
 
     engine::CCNode* _ccbBase = nullptr;

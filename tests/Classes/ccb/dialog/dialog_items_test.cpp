@@ -197,6 +197,27 @@ TEST_F(DialogWidgetTest, ButtonRowsAreReachedByName)
     }
 }
 
+// A row of buttons given their size draws each button on its own cell, not beside it.
+TEST_F(DialogWidgetTest, SizedButtonsLieOnTheirCells)
+{
+    DialogCustomBtnSeting buttons[] = {{"A", "a", "interface/dialog/CCBDialogBtnStrongObj.ccbi"},
+                                       {"B", "b", "interface/dialog/CCBDialogBtnObj.ccbi"}};
+    DialogItemButtonGroupObj* group = dialog->addItemButtonGroupSetingsWithSize(buttons, 2, "button", CCSize(140, 35));
+    openDialog();
+    const auto onScreen = [](CCNode* node) {
+        const CCSize& size = node->getContentSize();
+        return CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), node->nodeToWorldTransform());
+    };
+    ASSERT_EQ(group->getButtons().size(), 2u);
+    for (CCBDialogBtnObj* button : group->getButtons()) {
+        const CCRect cell = onScreen(button);
+        const CCRect drawn = onScreen(button->getButtonObj());
+        EXPECT_FLOAT_EQ(drawn.getMinX(), cell.getMinX()) << button->getName();
+        EXPECT_FLOAT_EQ(drawn.getMinY(), cell.getMinY()) << button->getName();
+        EXPECT_FLOAT_EQ(drawn.size.width, 140.f) << button->getName();
+    }
+}
+
 TEST_F(DialogWidgetTest, MonsterIconsStandInRowsOfFiveInTheirOrder)
 {
     std::vector<CCSpriteMonsterIcon*> icons;

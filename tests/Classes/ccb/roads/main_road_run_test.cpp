@@ -68,14 +68,14 @@ protected:
     // The transcript of one run of the host over its writable folder.
     std::string run(const std::string& script, int seconds) { return host->run(script, seconds); }
 
-    // The start reply of this player's next battle: the player (user 100000001) attacks with
+    // The start reply of this player's next battle: the player (the save's user id 10001) attacks with
     // party 5's sprite (box monster 3) against a pup, for at most the given number of rounds.
     std::string startBattleReply(int finalRound, int battleId)
     {
         return server.command(R"({"cmd":"result","path":"pvp/battle/startBattle","code":1,"fields":{"final_round":)" +
                               std::to_string(finalRound) + R"(,"pvp_battle_history":{"seed":1234,"battle_id":)" +
                               std::to_string(battleId) +
-                              R"(,"attacker_id":100000001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
+                              R"(,"attacker_id":10001,"defender_id":77},"atk_user_info":{"name":"Rin","rank":12},)"
                               R"("atk_party_info":{"0004":{"leader":3,"strategy0":0}},)"
                               R"("atk_monster_data":{"3":{"serialid":100000002,"lv":15}},)"
                               R"("def_user_info":{"name":"Kai","rank":30},"def_party_info":{"0000":{"leader":7,)"

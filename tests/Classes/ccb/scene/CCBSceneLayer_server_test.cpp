@@ -224,8 +224,8 @@ TEST_F(SceneEndToEndTest, ANewGameDayCarriesTheLoginBonusOnceAndTheGuideFlagIsKe
 }
 
 // What the home page reads of "load": a team of five owned monsters, the quest that opens the
-// banners cleared, the running campaigns, two banners (one opening the stamp card) and the three
-// friends the save counts.
+// banners cleared, the running campaigns two weeks from their end, two banners (one opening the
+// stamp card) and the three friends the save counts, each seen hours before.
 TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
 {
     picojson::object body;
@@ -244,10 +244,14 @@ TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
     EXPECT_EQ(quest.state, 2);
 
     ASSERT_TRUE(body["campaigndata"].is<picojson::array>());
+    ASSERT_TRUE(body["servertime"].is<double>());
+    const int64_t servertime = static_cast<int64_t>(body["servertime"].get<double>());
     CampaignDataList::parseCampaignData(body["campaigndata"].get<picojson::array>());
     std::vector<std::string> popups;
     for (const CampaignData& c : CampaignDataList::getCampaignDataListForMypage()) {
         popups.push_back(c.popupFile);
+        // Two weeks left on whatever day the server answers, as a running campaign reads.
+        EXPECT_EQ(c.complete_date - servertime, 14 * 86400) << c.popupFile;
     }
     CampaignDataList::clear();
     EXPECT_EQ(popups, (std::vector<std::string>{"interface/sceneparts/CCBScenePartsCpPopUp09.ccbi",
@@ -267,6 +271,11 @@ TEST_F(SceneEndToEndTest, TheLoadAnswerCarriesWhatTheHomePageShows)
     std::vector<GuestUserData> friends;
     KvCommon::parseGuestUserData(friends, body["friendlist"].get<picojson::object>());
     EXPECT_EQ(friends.size(), 3u);
+    for (const GuestUserData& g : friends) {
+        // Seen within the day before the answer, whatever day the server answers on.
+        EXPECT_GE(g.friend_active, servertime - 86400) << g.name;
+        EXPECT_LE(g.friend_active, servertime) << g.name;
+    }
     SavePlayerData player;
     save->getPlayerData(&player);
     EXPECT_EQ(player.friend_count, 3);

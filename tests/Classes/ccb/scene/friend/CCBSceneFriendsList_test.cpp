@@ -158,6 +158,25 @@ TEST_F(FriendsListSceneTest, EntryFetchesWhenTheStoredListIsStaleOrMarked)
     }
 }
 
+// Fetched or taken from the stored list, every friend's row is shown once the list comes in.
+TEST_F(FriendsListSceneTest, EveryFriendsRowIsShownOnceTheListComesIn)
+{
+    const std::string reply = listReply({friendJson(11, "Ann", 0, 0), friendJson(12, "Bob", 0, 0)});
+    for (const bool stored : {false, true}) {
+        if (stored) {
+            FriendList::last_updatetime = static_cast<int>(KvCommon::getUnixTime());
+        }
+        List* scene = open(reply);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(sentTo("load/friendlist"), 1u) << "the second entry takes the stored list";
+        const std::vector<CCBScenePartsButtonFriend*> rows = friendrows::rowsOf(scene->getList());
+        ASSERT_EQ(rows.size(), 2u) << stored;
+        for (CCBScenePartsButtonFriend* row : rows) {
+            EXPECT_TRUE(row->isVisible()) << "row " << row->getTag() << (stored ? " of the stored list" : "");
+        }
+    }
+}
+
 TEST_F(FriendsListSceneTest, ANewMarkSurvivesARefetchAndLeavingClearsEveryMark)
 {
     ASSERT_NE(open(listReply({friendJson(11, "Ann", 0, 1), friendJson(12, "Bob", 0, 0)})), nullptr);

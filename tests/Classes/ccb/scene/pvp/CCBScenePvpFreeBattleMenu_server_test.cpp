@@ -84,11 +84,20 @@ TEST_F(PvpFreeBattlesServerTest, TheHistoryRowsListTheFixturesRecordsOfTheirKind
     ASSERT_TRUE(waitFor([&] { return scene->isListShown(); }));
     ASSERT_EQ(scene->getList()->getButtonNum(), 2) << "the fixture's free records";
     EXPECT_NE(server.command(R"({"cmd":"log"})").find("\"battle_kind_list\":[2,4,3]"), std::string::npos);
-    CCBScenePartsButtonPvpHistory* row = scene->getList()->getButtonTag(1);
-    ASSERT_NE(row, nullptr);
-    EXPECT_STREQ(row->m_ccbUserName->getString(), "Lio") << "the defender the player attacked";
-    EXPECT_TRUE(row->_ccbWin->isVisible());
-    EXPECT_FALSE(row->_ccbLose->isVisible());
+    // Each row shows the other side of a battle the player fought (user 10001), by the keys the
+    // reader takes: the player level from "_level", the PvP rank from "_rank".
+    const struct {
+        const char* name;
+        const char* level;
+    } opponents[] = {{"Pia", "Lv:22"}, {"Lio", "Lv:16"}};
+    for (int i = 0; i < 2; ++i) {
+        CCBScenePartsButtonPvpHistory* row = scene->getList()->getButtonTag(i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row->m_ccbUserName->getString(), opponents[i].name) << i;
+        EXPECT_STREQ(row->m_ccbUserRank->getString(), opponents[i].level) << i;
+        EXPECT_TRUE(row->_ccbWin->isVisible()) << i;
+        EXPECT_FALSE(row->_ccbLose->isVisible()) << i;
+    }
 
     scene = openHistory(6);
     ASSERT_NE(scene, nullptr);

@@ -70,7 +70,8 @@ TEST_F(PvpMenuServerTest, TheFooterOpensTheMenuAndTheRecordShowsThenClearsTheTot
     }
     EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4})) << "the fixture's endless event is open";
     ASSERT_NE(menu->getBannerRow(), nullptr);
-    EXPECT_EQ(menu->getBannerRow()->getBannerFile(), "images/layout/banner_pvp_campaign_01.png");
+    // The fixture's running ranking takes the banner before its running campaign.
+    EXPECT_EQ(menu->getBannerRow()->getBannerFile(), "images/layout/banner_pvp_ranking_01.png");
     ASSERT_NE(PvpSetupManager::getInstance(), nullptr);
     EXPECT_EQ(PvpSetupManager::getInstance()->pvpEnableList, (std::vector<int>{1, 2, 6}));
 

@@ -520,6 +520,7 @@ TEST_F(TransmigrationSceneTest, TheTutorialConfirmationPointsAtItsButtonOnceTheB
     ASSERT_NE(cursor, nullptr) << "the confirmation's cursor";
     EXPECT_FALSE(cursor->isVisible()) << "hidden until the bubble closes";
     EXPECT_EQ(cursor->getZOrder(), 2147483646);
+    EXPECT_GT(cursor->getZOrder(), scene->getConfirmDialog()->getZOrder()) << "drawn over the dialog it points into";
     const CCPoint centre = scene->getConfirmDialog()->getPosition();
     const float below = CCDirector::sharedDirector()->getWinSize().height == 480.f ? 102.f : 104.f;
     EXPECT_EQ(cursor->getPosition(), CCPoint(centre.x, centre.y - below));
