@@ -150,7 +150,9 @@ bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const 
                                           pMemberVariableName, pNode);
 }
 
-int CCBScenePvpFriendsList::battleKind() const { return m_pvp ? m_pvp->battleKind : 2; }
+PvpSetupManager* CCBScenePvpFriendsList::pvp() { return PvpSetupManager::getInstance(); }
+
+int CCBScenePvpFriendsList::battleKind() const { return pvp() ? pvp()->battleKind : 2; }
 
 // ---- Entry ----
 
@@ -158,8 +160,7 @@ void CCBScenePvpFriendsList::onEnter()
 {
     CCBSceneButtonList::onEnter();
     setKeypadEnabled(false);
-    m_pvp = PvpSetupManager::getInstance();
-    if (!m_pvp) {
+    if (!pvp()) {
         return;
     }
     enterRivalList();
@@ -215,7 +216,7 @@ void CCBScenePvpFriendsList::sendEntryRequest()
         httpRequest("pvp/rival/get_realtimebattle_list", &body, this, done);
         return;
     case 2:
-        if (!m_pvp->getIsIDSearch()) {
+        if (!pvp()->getIsIDSearch()) {
             showReloadButton(false, false);
             picojson::array ids;
             for (const GuestUserData& g : FriendList::getFriendlist()) {
@@ -225,15 +226,15 @@ void CCBScenePvpFriendsList::sendEntryRequest()
             httpRequest("pvp/friend/get_friend_list", &body, this, done);
             return;
         }
-        m_pvp->createFriendIdReqObj(body);
+        pvp()->createFriendIdReqObj(body);
         httpRequest("pvp/friend/get_friend_id", &body, this, done);
         return;
     case 3:
-        m_pvp->createFriendIdReqObj(body);
+        pvp()->createFriendIdReqObj(body);
         httpRequest("pvp/friend/get_friend_id", &body, this, done);
         return;
     case 4:
-        m_pvp->createFreeMatchConditionObj(body);
+        pvp()->createFreeMatchConditionObj(body);
         httpRequest("pvp/rival/get_freebattle_list", &body, this,
                     callfuncND_selector(CCBScenePvpFriendsList::onHttpRequestCompletedFirst));
         return;
@@ -261,9 +262,9 @@ void CCBScenePvpFriendsList::sendEntryRequest()
 
 void CCBScenePvpFriendsList::sendLeagueList()
 {
-    m_pvp->setRetryMaintenanceFlag(true);
+    pvp()->setRetryMaintenanceFlag(true);
     picojson::object body;
-    m_pvp->createLeagueBattleReqObj(body);
+    pvp()->createLeagueBattleReqObj(body);
     httpRequest("pvp/rival/get_leaguebattle_list", &body, this,
                 callfuncND_selector(CCBScenePvpFriendsList::onLeagueListReply));
 }
@@ -299,17 +300,17 @@ void CCBScenePvpFriendsList::onListReply(CCNode*, void* response, bool)
     switch (kind) {
     case 1:
     case 10:
-        m_pvp->setRealTimeBattleListData(reply);
+        pvp()->setRealTimeBattleListData(reply);
         break;
     case 2:
     case 3:
-        m_pvp->setFriendListData(reply);
+        pvp()->setFriendListData(reply);
         break;
     case 4:
-        m_pvp->setFreeListData(reply);
+        pvp()->setFreeListData(reply);
         break;
     case 5:
-        m_pvp->setDailyBattleListData(reply);
+        pvp()->setDailyBattleListData(reply);
         break;
     default:
         break;
@@ -336,7 +337,7 @@ void CCBScenePvpFriendsList::onHttpRequestCompletedFirst(CCNode*, void* response
         openNoticeDialog(true);
         return;
     }
-    m_pvp->setFreeListData(reply);
+    pvp()->setFreeListData(reply);
     sceneInFirst();
     showReloadButton(true, true);
     setTouchEnabled(true);
@@ -346,15 +347,15 @@ void CCBScenePvpFriendsList::onLeagueListReply(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
     if (reply.getResultCode() != 1 && checkResponsePvpError(&reply)) {
-        m_pvp->setRetryMaintenanceFlag(false);
+        pvp()->setRetryMaintenanceFlag(false);
         m_leagueListFailed = true;
         setTouchEnabled(false);
         return;
     }
     updateServerData(&reply);
-    m_pvp->setLeagueBattleListData(reply);
+    pvp()->setLeagueBattleListData(reply);
     sceneInFirst();
-    m_pvp->setRetryMaintenanceFlag(false);
+    pvp()->setRetryMaintenanceFlag(false);
 }
 
 void CCBScenePvpFriendsList::onHttpRequestGetRivalPartyCompleted(CCNode*, void* response)
@@ -365,7 +366,7 @@ void CCBScenePvpFriendsList::onHttpRequestGetRivalPartyCompleted(CCNode*, void* 
     }
     updateServerData(&reply);
     saveScrollState();
-    m_pvp->setRivalTeamDataB(reply);
+    pvp()->setRivalTeamDataB(reply);
     setListTouchEnabled(true);
     if (_ccbCaption) {
         _ccbCaption->setBackEnabled(true);
@@ -380,7 +381,7 @@ void CCBScenePvpFriendsList::sceneInFirst()
 {
     const int kind = battleKind();
     CCBScenePartsListPvpFriendList* list = getList();
-    if (m_pvp->getFriendCount() > 0) {
+    if (pvp()->getFriendCount() > 0) {
         showRivalRows();
         if (hasReload(kind)) {
             enableReloadWhenDue(m_lastReloadTime);
@@ -424,11 +425,11 @@ void CCBScenePvpFriendsList::pressedReload(CCObject*)
     const int kind = battleKind();
     picojson::object body;
     const SEL_CallFuncND done = callfuncND_selector(CCBScenePvpFriendsList::onHttpRequestCompleted);
-    if (kind == 2 && m_pvp->getIsIDSearch()) {
-        m_pvp->createFriendIdReqObj(body);
+    if (kind == 2 && pvp()->getIsIDSearch()) {
+        pvp()->createFriendIdReqObj(body);
         httpRequest("pvp/friend/get_friend_id", &body, this, done);
     } else if (kind == 4) {
-        m_pvp->createFreeMatchConditionObj(body);
+        pvp()->createFreeMatchConditionObj(body);
         httpRequest("pvp/rival/get_freebattle_list", &body, this, done);
     } else if (kind == 5) {
         httpRequest("pvp/rival/get_dailybattle_list", &body, this, done);
@@ -456,10 +457,10 @@ void CCBScenePvpFriendsList::selectFriendList(CCBScenePartsListButton* row)
     setListTouchEnabled(false);
     CCDictionary* dict = row->getUserInfo();
     m_rivalUserId = intValue(dict, "usrId");
-    m_pvp->setRivalLeaderInfo(m_rivalUserId);
-    m_pvp->defenderUserInfo.comment = commentOrStock(textValue(dict, "comment"));
-    m_pvp->defenderUserInfo.partySlot = intValue(dict, "partyslot");
-    m_pvp->defenderUserInfo.rank = intValue(dict, "rank");
+    pvp()->setRivalLeaderInfo(m_rivalUserId);
+    pvp()->defenderUserInfo.comment = commentOrStock(textValue(dict, "comment"));
+    pvp()->defenderUserInfo.partySlot = intValue(dict, "partyslot");
+    pvp()->defenderUserInfo.rank = intValue(dict, "rank");
     setTouchEnabled(false);
     playSE("se_00001");
     const int kind = battleKind();
@@ -489,9 +490,9 @@ void CCBScenePvpFriendsList::selectFriendList(CCBScenePartsListButton* row)
 
 void CCBScenePvpFriendsList::sendConfirm()
 {
-    m_pvp->setRetryMaintenanceFlag(true);
+    pvp()->setRetryMaintenanceFlag(true);
     picojson::object body;
-    m_pvp->createBattleDataForConfirmBattleRealTime(body, m_rivalUserId, m_pvp->getSelectedSlot(), 0);
+    pvp()->createBattleDataForConfirmBattleRealTime(body, m_rivalUserId, pvp()->getSelectedSlot(), 0);
     httpRequest("pvp/battle/confirmBattle", &body, this, callfuncND_selector(CCBScenePvpFriendsList::onConfirmReply));
 }
 
@@ -500,17 +501,17 @@ void CCBScenePvpFriendsList::onConfirmReply(CCNode*, void* response)
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
     closePvpConnectionDialog();
     if (reply.getResultCode() != 1 && checkResponsePvpError(&reply)) {
-        m_pvp->setRetryMaintenanceFlag(false);
+        pvp()->setRetryMaintenanceFlag(false);
         m_confirmFailed = true;
         setTouchEnabled(false);
         return;
     }
-    m_pvp->setRetryMaintenanceFlag(false);
+    pvp()->setRetryMaintenanceFlag(false);
     updateServerData(&reply);
-    m_pvp->setConfirmBattleInfo(reply);
+    pvp()->setConfirmBattleInfo(reply);
     const picojson::object& root = JsonRead::asObject(reply.getRoot());
-    m_attackerLeader = readSide(root, "atk_leader", "atk_user_info", m_pvp->attackerUserInfo);
-    m_defenderLeader = readSide(root, "def_leader", "def_user_info", m_pvp->defenderUserInfo);
+    m_attackerLeader = readSide(root, "atk_leader", "atk_user_info", pvp()->attackerUserInfo);
+    m_defenderLeader = readSide(root, "def_leader", "def_user_info", pvp()->defenderUserInfo);
     openVersusDialog();
 }
 
@@ -540,8 +541,8 @@ void CCBScenePvpFriendsList::openVersusDialog()
     auto* defender = new MonsterParameter();
     defender->autorelease();
     defender->getMonsterParameterFromSerialId(m_defenderLeader.serialId, m_defenderLeader.level);
-    dialog->addItemPVPUserInfoBar(m_pvp->defenderUserInfo, m_defenderLeader.level, 0, 0, defender, nullptr, "info_1",
-                                  m_pvp->getLevelSyncFlag() != 0, m_pvp->getIsFirstMatch());
+    dialog->addItemPVPUserInfoBar(pvp()->defenderUserInfo, m_defenderLeader.level, 0, 0, defender, nullptr, "info_1",
+                                  pvp()->getLevelSyncFlag() != 0, pvp()->getIsFirstMatch());
     if (CCSprite* vs = CCSprite::create("images/layout/icon_vs.png")) {
         if (CCNode* item = dialog->addPvpVSSprite(vs, "vs")) {
             item->setPositionX(0.f);
@@ -550,9 +551,9 @@ void CCBScenePvpFriendsList::openVersusDialog()
     auto* attacker = new MonsterParameter();
     attacker->autorelease();
     attacker->getMonsterParameterFromSerialId(m_attackerLeader.serialId, m_attackerLeader.level);
-    dialog->addItemPVPUserInfoBar(m_pvp->attackerUserInfo, m_attackerLeader.level, 0, 0, attacker, nullptr, "info_1",
-                                  m_pvp->getLevelSyncFlag() != 0, false);
-    dialog->addItemString(ruleLine(m_pvp->getLevelSyncFlag(), m_pvp->getLevelSyncVal()), 0, 1, kWhite, "info_2");
+    dialog->addItemPVPUserInfoBar(pvp()->attackerUserInfo, m_attackerLeader.level, 0, 0, attacker, nullptr, "info_1",
+                                  pvp()->getLevelSyncFlag() != 0, false);
+    dialog->addItemString(ruleLine(pvp()->getLevelSyncFlag(), pvp()->getLevelSyncVal()), 0, 1, kWhite, "info_2");
     DialogCustomBtnSeting buttons[] = {
         {text("CCBSCENEPVPFRIENDSLIST_2413_0"), "confirm_no", kBlueButton},
         {text("CCBSCENEPVPFRIENDSLIST_2414_0"), "confirm_yes", kStrongButton},
@@ -566,18 +567,18 @@ void CCBScenePvpFriendsList::onStartReply(CCNode*, void* response)
 {
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
     if (reply.getResultCode() != 1 && checkResponsePvpError(&reply)) {
-        m_pvp->setRetryMaintenanceFlag(false);
+        pvp()->setRetryMaintenanceFlag(false);
         m_startFailed = true;
         setTouchEnabled(false);
         return;
     }
-    m_pvp->setRetryMaintenanceFlag(false);
+    pvp()->setRetryMaintenanceFlag(false);
     updateServerData(&reply);
     const picojson::object& root = JsonRead::asObject(reply.getRoot());
     if (const picojson::value* changed = JsonRead::get(root, "changed_leader");
         changed && changed->is<picojson::object>()) {
         const picojson::object& leader = changed->get<picojson::object>();
-        m_pvp->updateRivalInfo(JsonRead::num(leader, "def_leader_sid"), JsonRead::num(leader, "def_leader_lv"));
+        pvp()->updateRivalInfo(JsonRead::num(leader, "def_leader_sid"), JsonRead::num(leader, "def_leader_lv"));
         openChangedLeaderDialog();
         return;
     }
@@ -585,14 +586,14 @@ void CCBScenePvpFriendsList::onStartReply(CCNode*, void* response)
         openChangedLeaderDialog();
         return;
     }
-    m_pvp->setStartBattleInfo(reply);
+    pvp()->setStartBattleInfo(reply);
     PvpRankLeagueInfoManager* league = PvpRankLeagueInfoManager::getInstance();
     if (battleKind() == 6 && league) {
         league->updateCampaignData(reply);
     }
     PvpRewardManager* reward = PvpRewardManager::createInstance();
     reward->setRewardListFromResponse(reply, true);
-    PvpRetryManager::createInstance()->writeStartBattleDataPvp(m_pvp, PvpEndlessBattleInfoManager::getInstance(),
+    PvpRetryManager::createInstance()->writeStartBattleDataPvp(pvp(), PvpEndlessBattleInfoManager::getInstance(),
                                                                league, reward);
     CriManager::sharedCriManager()->stopADXBGM(0.2f);
     CCBSceneManager::sharedCCBSceneManager()->openScene(kBattleStart, "SceneIn",
@@ -715,7 +716,7 @@ void CCBScenePvpFriendsList::leaveForNoticeTarget()
 {
     switch (battleKind()) {
     case 2:
-        setSeneOut(m_pvp && m_pvp->getIsIDSearch() ? kSearchScene : kFreeBattleMenu);
+        setSeneOut(pvp() && pvp()->getIsIDSearch() ? kSearchScene : kFreeBattleMenu);
         break;
     case 4:
         setSeneOut("pvp/CCBScenePvpFreeMatchCondition.ccbi");
@@ -741,8 +742,8 @@ void CCBScenePvpFriendsList::pressedDialogButtonName(const std::string& name)
         closeDialog(m_versusDialog);
         playSE("se_00001");
         picojson::object body;
-        m_pvp->createBattleDataForStartBattle(body, m_pvp->getSelectedSlot());
-        m_pvp->setRetryMaintenanceFlag(true);
+        pvp()->createBattleDataForStartBattle(body, pvp()->getSelectedSlot());
+        pvp()->setRetryMaintenanceFlag(true);
         httpRequest("pvp/battle/startBattle", &body, this, callfuncND_selector(CCBScenePvpFriendsList::onStartReply));
     } else if (name == "confirm_no") {
         closeDialog(m_versusDialog);
@@ -812,7 +813,7 @@ void CCBScenePvpFriendsList::pressedBack(CCObject*, CCControlEvent)
         setSeneOut(kRealTimeMenu);
         break;
     case 2:
-        setSeneOut(m_pvp && m_pvp->getIsIDSearch() ? kSearchScene : kFreeBattleMenu);
+        setSeneOut(pvp() && pvp()->getIsIDSearch() ? kSearchScene : kFreeBattleMenu);
         break;
     case 3:
         setSeneOut(kSearchScene);
@@ -898,15 +899,15 @@ void CCBScenePvpFriendsList::completedAnimationSequenceNamed(const char* name)
     }
     if (timeline == "SceneOut" || timeline == "SceneOutQuest") {
         const int kind = battleKind();
-        if (!m_pvp) {
+        if (!pvp()) {
             manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
         } else if (m_friendSelected && isLeagueKind(kind)) {
             m_friendSelected = false;
-            m_pvp->setRivalLeaderInfo(m_rivalUserId);
+            pvp()->setRivalLeaderInfo(m_rivalUserId);
             sendConfirm();
         } else if (m_leaving) {
             manager->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
-        } else if (isLeagueKind(kind) || (kind == 4 && m_pvp->getIsInstantly())) {
+        } else if (isLeagueKind(kind) || (kind == 4 && pvp()->getIsInstantly())) {
             manager->openScene(kOfflineConfirm, nullptr, CCInteger::create(kHandOverParameter));
         } else if (kind >= 2 && kind <= 4) {
             manager->openScene(kFreeSetting, nullptr, CCInteger::create(kHandOverParameter));
@@ -920,6 +921,6 @@ void CCBScenePvpFriendsList::completedAnimationSequenceNamed(const char* name)
 
 void CCBScenePvpFriendsList::setTouchEnabled(bool enabled)
 {
-    setRivalListTouch(enabled, enabled && m_pvp && battleKind() != 6);
+    setRivalListTouch(enabled, enabled && pvp() && battleKind() != 6);
 }
 

@@ -80,12 +80,13 @@ private:
     void leaveForNoticeTarget();
     DialogObj* placedDialog(DialogObj*& slot, bool centred);
     int battleKind() const;
+    // The live session, read each time: a footer tab drops it while the scene still leaves.
+    static PvpSetupManager* pvp();
 
     BoundMembers boundMembers();
 
     engine::CCSprite* _backGround = nullptr;
 
-    PvpSetupManager* m_pvp = nullptr;
     DialogObj* m_noticeDialog = nullptr;  // retained
     DialogObj* m_changedLeaderDialog = nullptr;
     DialogObj* m_ticketWarningDialog = nullptr;

@@ -294,6 +294,19 @@ TEST_F(PvpFriendsListTest, BackInALeagueListAsksAboutTheTicket)
     EXPECT_EQ(shownScene(), "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi");
 }
 
+TEST_F(PvpFriendsListTest, AFooterTabThatDropsTheSessionLeavesWithoutIt)
+{
+    writeScene("CCBSceneQuest.ccbi");
+    List* scene = openKind(4, "pvp/rival/get_freebattle_list", rivals("pvp_freebattle_list", 1));
+    host.advance(1.f);
+    // A tab out of the PvP menus drops the session before it posts its file.
+    PvpSetupManager::deleteInstance();
+    pvp = nullptr;
+    scene->pressedFooterMenu(reinterpret_cast<CCObject*>(const_cast<char*>("CCBSceneQuest.ccbi")));
+    host.advance(1.f);
+    EXPECT_EQ(shownScene(), "CCBSceneQuest.ccbi");
+}
+
 TEST_F(PvpFriendsListTest, BackLeadsByBattleKindAndASecondLeaveIsIgnored)
 {
     const struct {
