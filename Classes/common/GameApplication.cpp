@@ -242,8 +242,11 @@ void GameApplication::registerEntryPoints()
         state["server"] = picojson::value((scheme.empty() ? std::string("http") : scheme) + "://" + domain);
         state["usrId"] = picojson::value(KvCommon::getUserId());
         // What the screens show beside the save: the mail badge and the levels the result
-        // screens showed.
-        state["newmail"] = picojson::value(static_cast<double>(BadgeData::getNewMailCount()));
+        // screens showed. The badge not while the mailbox shows: an answered friend request
+        // leaves its list at once, and the mailbox counts the badge again when it leaves.
+        if (CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName() != "CCBSceneFriendsMailbox.ccbi") {
+            state["newmail"] = picojson::value(static_cast<double>(BadgeData::getNewMailCount()));
+        }
         picojson::object levels;
         for (const auto& [id, shown] : ShownLevels::all()) {
             levels[std::to_string(id)] = picojson::value(picojson::object{

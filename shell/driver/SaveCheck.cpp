@@ -199,11 +199,13 @@ std::vector<std::string> SaveCheck::compare(const picojson::value& client, const
     // more of its own, as the quest selection does), and the same ones cleared.
     c.progress("quest", field(save, "quests"), field(server, "quests"));
     c.progress("area", field(save, "areas"), field(server, "areas"));
-    // What the screens show: the mail badge against the unread mails the server told the client
-    // of, the friends of the kept list while it is fresh against the server's, and each level a
-    // result screen showed (while the monster keeps the experience it was shown with) against the
-    // server's level.
-    c.value("unread mails", field(client, "newmail"), field(server, "newmail_count"));
+    // What the screens show: the mail badge (while it is counted) against the unread mails the
+    // server told the client of, the friends of the kept list while it is fresh against the
+    // server's, and each level a result screen showed (while the monster keeps the experience it
+    // was shown with) against the server's level.
+    if (!field(client, "newmail").is<picojson::null>()) {
+        c.value("unread mails", field(client, "newmail"), field(server, "newmail_count"));
+    }
     if (!field(client, "friend count").is<picojson::null>()) {
         c.value("friend count", field(client, "friend count"), field(server, "friend_count"));
     }

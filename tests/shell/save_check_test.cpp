@@ -57,7 +57,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 // points count), fields the server does not keep (absent reads as 0), the new flags, a drawn
 // map's count, the helpers the client chose in its friend section, the step-up guide's monsters,
 // the league record while the client has not heard it, a level shown for experience the
-// monster no longer has, the friend count while the client's list is stale, and quests and areas the client opened alone or states other than
+// monster no longer has, the mail badge while the mailbox shows, the friend count while the client's list is stale, and quests and areas the client opened alone or states other than
 // cleared.
 TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
 {
@@ -69,6 +69,10 @@ TEST(SaveCheckTest, AgreeingSidesHaveNoDifferences)
               std::vector<std::string>());
     const std::string earlier = replaced(kClient, "{\"lv\":8,\"exp\":640}", "{\"lv\":5,\"exp\":60}");
     EXPECT_EQ(shell::SaveCheck::compare(json(earlier), json(kServer)), std::vector<std::string>());
+    const std::string uncounted = replaced(kClient, "\"newmail\":3,", "");
+    EXPECT_EQ(shell::SaveCheck::compare(json(uncounted),
+                                        json(replaced(kServer, "\"newmail_count\":3", "\"newmail_count\":2"))),
+              std::vector<std::string>());
     const std::string stale = replaced(kClient, "\"friend count\":4,", "");
     EXPECT_EQ(shell::SaveCheck::compare(json(stale), json(replaced(kServer, "\"friend_count\":4", "\"friend_count\":5"))),
               std::vector<std::string>());
