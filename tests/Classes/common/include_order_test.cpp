@@ -60,8 +60,6 @@ const Exception kExceptions[] = {
      "data/MissionManager.cpp data/ResumeSideFiles.*",
      "battle/* map/*", "the side files and session records save and restore a running battle and dungeon"},
     {"data/MonsterParameter.h", "battle/BattleKinds.h", "a monster's parameters use the battle's kinds"},
-    {"data/TransmigrationTreeList.cpp", "ccb/scene/transmigration/CCBSceneTransmigration.h",
-     "reads the transmigration screen's material list"},
     {"ccb/scenebase/CCBSceneLayer.cpp ccb/scenebase/CCBSceneLayer_dialogs.cpp ccb/scenebase/CCBSceneLayer_reply.cpp",
      "ccb/sceneparts/CCBScenePartsCaption.h ccb/sceneparts/CCBScenePartsFooter.h "
      "ccb/sceneparts/CCBScenePartsHeader.h ccb/sceneparts/CCBScenePartsPopSupport.h",

@@ -15,7 +15,6 @@
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationStage.h"
 #include "ccb/scene/transmigration/MaterialPopUp.h"
-#include "ccb/scene/transmigration/TransmigrationMaterials.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -36,6 +35,7 @@
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
+#include "data/TransmigrationTreeList.h"
 #include "data/TutorialManager.h"
 #include "data/savemonsterdata.h"
 #include "engine/actions/CCActionInstant.h"
@@ -191,16 +191,7 @@ int CCBSceneTransmigration::helperCheckTransmigrationCost(int monsterId)
 
 engine::CCArray* CCBSceneTransmigration::helperGetMaterialList(int monsterId, std::map<std::string, int> owned)
 {
-    KvMasterDataManager* data = master();
-    MasterTransmigrationData record;
-    if (!data->getTransmigrationData(monsterId, &record)) {
-        return engine::CCArray::create();
-    }
-    const int materials[5] = {record.material_01, record.material_02, record.material_03, record.material_04,
-                              record.material_05};
-    return transmigration_materials::list(materials, owned, [data](int ownedKind, int material) {
-        return data->getMonsterDataRawNo(ownedKind) == data->getMonsterDataRawNo(material);
-    });
+    return TransmigrationTreeList::getMaterialList(monsterId, owned);
 }
 
 // ---- Binding ----
