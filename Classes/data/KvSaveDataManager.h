@@ -303,8 +303,11 @@ public:
                                            const std::function<bool(SaveQuestData)>& predicate);
     // The master records of the area's quests the save knows as opened (state not -1).
     std::vector<MasterQuestData> getClearedQuestDataByAreaid(int areaId);
-    // The current party's leader and four members, then the support friend's leader.
+    // The current party's leader and four members, then the support friend's leader: the
+    // battle's support friend (defined beside the battle manager it reads, in
+    // battle/BattleManager.cpp) or the given one.
     std::vector<savemonsterdata> getPartyFriendStatus(bool skipEmpty);
+    std::vector<savemonsterdata> getPartyFriendStatus(bool skipEmpty, int supportFriendId);
 
 private:
     // The section object, or null when the tree or the section is missing.

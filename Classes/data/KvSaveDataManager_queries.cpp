@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "battle/BattleManager.h"
 #include "data/JsonUtil.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -163,7 +162,7 @@ std::vector<MasterQuestData> KvSaveDataManager::getClearedQuestDataByAreaid(int 
     return out;
 }
 
-std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEmpty)
+std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEmpty, int supportFriendId)
 {
     std::vector<savemonsterdata> out;
     SavePlayerData player;
@@ -183,7 +182,7 @@ std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEm
         out.push_back(m);
     }
     SaveFriendData support;
-    getFriendData(std::to_string(BattleManager::sharedBattleManager()->getSupportFriendID()), &support);
+    getFriendData(std::to_string(supportFriendId), &support);
     out.push_back(support.leader);
     return out;
 }

@@ -56,9 +56,9 @@ const Exception kExceptions[] = {
     {"common/GuestUserData.h", "data/savemonsterdata.h", "a helper's record holds its leader monster"},
     {"common/SystemErrorDialog.*", "ccb/dialog/*", "the system error box is a dialog"},
     {"platform/android/Achievement.cpp", "data/*", "achievements are named from the master data"},
-    {"data/DungeonClearInfo.cpp data/KvSaveDataManager_queries.cpp data/KvSaveDataManager_raid.cpp "
-     "data/MissionManager.cpp data/ResumeSideFiles.*",
-     "battle/* map/*", "the side files and session records save and restore a running battle and dungeon"},
+    {"data/KvSaveDataManager_raid.cpp data/ResumeSideFiles.*", "battle/* map/*",
+     "the raid and dungeon side files save and restore a running battle's combatants and dungeon"},
+    {"data/MissionManager.cpp", "battle/ToolManager.h", "an item mission is named from the battle's item table"},
     {"data/MonsterParameter.h", "battle/BattleKinds.h", "a monster's parameters use the battle's kinds"},
     {"ccb/scenebase/CCBSceneLayer.cpp ccb/scenebase/CCBSceneLayer_dialogs.cpp ccb/scenebase/CCBSceneLayer_reply.cpp",
      "ccb/sceneparts/CCBScenePartsCaption.h ccb/sceneparts/CCBScenePartsFooter.h "
