@@ -59,7 +59,6 @@ const Exception kExceptions[] = {
     {"data/KvSaveDataManager_raid.cpp data/ResumeSideFiles.*", "battle/* map/*",
      "the raid and dungeon side files save and restore a running battle's combatants and dungeon"},
     {"data/MissionManager.cpp", "battle/ToolManager.h", "an item mission is named from the battle's item table"},
-    {"data/MonsterParameter.h", "battle/BattleKinds.h", "a monster's parameters use the battle's kinds"},
     {"ccb/scenebase/CCBSceneLayer.cpp ccb/scenebase/CCBSceneLayer_dialogs.cpp ccb/scenebase/CCBSceneLayer_reply.cpp",
      "ccb/sceneparts/CCBScenePartsCaption.h ccb/sceneparts/CCBScenePartsFooter.h "
      "ccb/sceneparts/CCBScenePartsHeader.h ccb/sceneparts/CCBScenePartsPopSupport.h",
