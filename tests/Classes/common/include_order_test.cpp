@@ -50,8 +50,8 @@ const Exception kExceptions[] = {
     {"common/GameApplication.cpp", "*",
      "the application delegate registers the loaders, opens the first scene and forwards pause and resume"},
     {"common/CCLocalizedString.cpp common/CriManager.cpp common/KvCommon_clock.cpp common/KvCommon_files.cpp "
-     "common/KvCommon_formula.cpp common/KvCommon_text.cpp common/KvMacro.cpp common/KvSettings.cpp "
-     "common/QuorvathCommon.cpp common/ResourceManager.cpp common/TipsData.cpp",
+     "common/KvCommon_formula.cpp common/KvCommon_text.cpp common/KvMacro.cpp common/QuorvathCommon.cpp "
+     "common/ResourceManager.cpp common/TipsData.cpp",
      "data/*", "the shared helpers' bodies read the save and master data (formulas, texts, clock, files)"},
     {"common/GuestUserData.h", "data/savemonsterdata.h", "a helper's record holds its leader monster"},
     {"common/SystemErrorDialog.*", "ccb/dialog/*", "the system error box is a dialog"},
