@@ -70,8 +70,7 @@ const Exception kExceptions[] = {
      "sprite/CCSpriteMonsterIcon.h sprite/ThumbnailSprite.h battle/pvpbattledata.h "
      "ccb/sceneparts/CCBScenePartsButtonFriend.h",
      "dialogs show monster icons; the user bar shows a PvP opponent's button"},
-    {"sprite/CCSpriteButtonSkill.cpp sprite/CCSpriteItemIcon.cpp", "battle/SkillManager.h battle/ToolManager.h",
-     "the skill and item buttons read their skill and tool from the battle"},
+    {"sprite/CCSpriteItemIcon.cpp", "battle/ToolManager.h", "the item icon is named from the battle's item table"},
     {"ccb/obj/CCBPartyMonster.cpp ccb/obj/CCBQuestMapMonster.cpp", "battle/CharacterManager.h",
      "the party and floor monsters take their figure files from the battle's character manager"},
     {"ccb/obj/CCBObjButtonMonster.cpp", "ccb/sceneparts/CCBScenePartsMessageText.h",
