@@ -308,6 +308,10 @@ public:
     // battle/BattleManager.cpp) or the given one.
     std::vector<savemonsterdata> getPartyFriendStatus(bool skipEmpty);
     std::vector<savemonsterdata> getPartyFriendStatus(bool skipEmpty, int supportFriendId);
+    // Whether the monster is in one of the five places of any of the five saved parties, and
+    // whether it is one of the five members of any of the five saved teams.
+    bool isInSavedParty(int inventoryId);
+    bool isInSavedTeam(int inventoryId);
 
 private:
     // The section object, or null when the tree or the section is missing.

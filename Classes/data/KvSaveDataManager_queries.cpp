@@ -186,3 +186,30 @@ std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEm
     out.push_back(support.leader);
     return out;
 }
+
+bool KvSaveDataManager::isInSavedParty(int inventoryId)
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        SavePartyData party;
+        getPartyDataMemberFromSlotId(slot, &party);
+        for (int position = 0; position < 5; ++position) {
+            if (party.place(position) == inventoryId) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool KvSaveDataManager::isInSavedTeam(int inventoryId)
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        SaveTeamData team;
+        if (getTeamDataFromSlotId(slot, &team) &&
+            (team.leader == inventoryId || team.member1 == inventoryId || team.member2 == inventoryId ||
+             team.member3 == inventoryId || team.member4 == inventoryId)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -82,15 +82,12 @@ const Exception kExceptions[] = {
     // A part built for one screen reads and calls that screen back.
     {"ccb/sceneparts/CCBScenePartsRotationBanner.cpp", "ccb/scene/CCBSceneInformation.h", "the banner's page"},
     {"ccb/sceneparts/CCBScenePartsIconListView.cpp ccb/sceneparts/CCBScenePartsPartyPanel.cpp "
-     "ccb/sceneparts/CCBScenePartsPartySelectList.cpp ccb/sceneparts/CCBScenePartsPopCompStatus.cpp "
-     "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.cpp ccb/sceneparts/SelectListMarks.cpp "
-     "ccb/sceneparts/TransmigrationBaseRowList.cpp ccb/sceneparts/TransmigrationSelectGrids.cpp",
+     "ccb/sceneparts/CCBScenePartsPartySelectList.cpp ccb/sceneparts/CCBScenePartsPopCompStatus.cpp",
      "ccb/scene/CCBSceneParty.h", "the party screen's lists and panels"},
     {"ccb/sceneparts/CCBScenePartsQuestPartyPanel.cpp", "ccb/scene/CCBSceneQuestStart.h", "the departure's party"},
     {"ccb/sceneparts/CCBScenePartsQuestPanel.cpp", "ccb/scene/CCBSceneQuestStartCheck.h", "the departure check"},
-    {"ccb/sceneparts/CCBScenePartsListDebugReference.cpp ccb/sceneparts/CCBScenePartsTeamPanel.cpp "
-     "ccb/sceneparts/CCBScenePartsTeamSelectList.cpp ccb/sceneparts/CCBScenePartsThumbnailListView.cpp "
-     "ccb/sceneparts/CCBScenePartsWarriorSellList.cpp",
+    {"ccb/sceneparts/CCBScenePartsTeamPanel.cpp ccb/sceneparts/CCBScenePartsTeamSelectList.cpp "
+     "ccb/sceneparts/CCBScenePartsThumbnailListView.cpp",
      "ccb/scene/CCBSceneTeam.h", "the team screen's lists and panels"},
     {"ccb/sceneparts/CCBScenePartsListViewAreaEnemy.cpp", "ccb/scene/CCBSceneViewAreaEnemy.h", "the enemy list"},
     {"ccb/sceneparts/CCBScenePartsListEtc.cpp", "ccb/scene/etc/CCBSceneEtc.h", "the other menu's list"},
