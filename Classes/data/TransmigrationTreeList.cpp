@@ -152,6 +152,18 @@ engine::CCArray* TransmigrationTreeList::getMaterialList(int monsterId, const st
     });
 }
 
+int TransmigrationTreeList::getTransmigrationCost(int monsterId)
+{
+    KvMasterDataManager* data = KvMasterDataManager::sharedMasterDataManager();
+    MasterTransmigrationData record;
+    MasterMonsterData target;
+    if (!data->getTransmigrationData(monsterId, &record)) {
+        return 0;
+    }
+    data->getMonsterData(record.trans_id, &target);
+    return 200 * target.rarity;
+}
+
 TransmigrationData TransmigrationTreeList::getTransmigrationDataByInventoryId(int inventoryId)
 {
     int serialId = KvSaveDataManager::sharedSaveDataManager()->getSerialIdFromInventoryId(inventoryId);

@@ -33,6 +33,8 @@ public:
     // The material list of the kind's rebirth (owned monsters, inventory id text to kind, counted
     // by the material's catalogue number); empty when the kind has no rebirth.
     static engine::CCArray* getMaterialList(int monsterId, const std::map<std::string, int>& owned);
+    // The gold price of the kind's rebirth: 200 x the rarity of the kind it becomes; 0 without one.
+    static int getTransmigrationCost(int monsterId);
 
     static std::vector<TransmigrationData> transmigrationList;
 };

@@ -112,9 +112,8 @@ const Exception kExceptions[] = {
      "ccb/scene/stepup/CCBSceneStepUp.h", "the step-up panels"},
     {"ccb/sceneparts/CCBScenePartsListSupportHistoryList.cpp", "ccb/scene/top/CCBSceneSupportHistory.h",
      "the support history"},
-    {"ccb/sceneparts/CCBScenePartsListTransmigrationBaseList.cpp "
-     "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.cpp",
-     "ccb/scene/transmigration/CCBSceneTransmigration.h", "the transmigration lists"},
+    {"ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.cpp", "ccb/scene/transmigration/CCBSceneTransmigration.h",
+     "the transmigration material list"},
     {"ccb/sceneparts/CCBScenePartsListTransmigrationSkillBaseList.cpp ccb/sceneparts/CCBScenePartsTransmigrationSkill.cpp "
      "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.cpp ccb/sceneparts/TransmigrationBaseRowList.cpp "
      "ccb/sceneparts/TransmigrationSelectGrids.cpp",

@@ -182,11 +182,7 @@ int CCBSceneTransmigration::getCompositeMaterialNum()
 
 int CCBSceneTransmigration::helperCheckTransmigrationCost(int monsterId)
 {
-    MasterTransmigrationData record;
-    if (!master()->getTransmigrationData(monsterId, &record)) {
-        return 0;
-    }
-    return 200 * kindOf(record.trans_id).rarity;
+    return TransmigrationTreeList::getTransmigrationCost(monsterId);
 }
 
 engine::CCArray* CCBSceneTransmigration::helperGetMaterialList(int monsterId, std::map<std::string, int> owned)
