@@ -1,11 +1,11 @@
 #include "ccb/sceneparts/CCBScenePartsListFriendList.h"
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "data/FriendList.h"
 #include "data/MonsterParameter.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
@@ -52,7 +52,8 @@ void CCBScenePartsListFriendList::setButtonsTouchEnabled(bool enabled)
 
 void CCBScenePartsListFriendList::contentMakeData()
 {
-    friendrows::appendGuests(m_contentData, CCBSceneFriendsList::m_GuestList);
+    // The friend list scene's guests (the list scenes share FriendList::shownList), then the mail form's.
+    friendrows::appendGuests(m_contentData, FriendList::shownList);
     friendrows::appendGuests(m_contentData, CCBSceneFriendsSendMail::m_GuestList);
 }
 

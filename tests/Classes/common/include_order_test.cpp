@@ -92,7 +92,6 @@ const Exception kExceptions[] = {
     {"ccb/sceneparts/CCBScenePartsListViewAreaEnemy.cpp", "ccb/scene/CCBSceneViewAreaEnemy.h", "the enemy list"},
     {"ccb/sceneparts/CCBScenePartsListEtc.cpp", "ccb/scene/etc/CCBSceneEtc.h", "the other menu's list"},
     {"ccb/sceneparts/CCBScenePartsListEtcAdvice.cpp", "ccb/scene/etc/CCBSceneEtcAdvice.h", "the help list"},
-    {"ccb/sceneparts/CCBScenePartsListFriendList.cpp", "ccb/scene/friend/CCBSceneFriendsList.h", "the friend list"},
     {"ccb/sceneparts/CCBScenePartsListFriendsMailbox.cpp", "ccb/scene/friend/CCBSceneFriendsMailbox.h", "the mailbox"},
     {"ccb/sceneparts/CCBScenePartsListFriendList.cpp ccb/sceneparts/CCBScenePartsListFriendsSendMail.cpp",
      "ccb/scene/friend/CCBSceneFriendsSendMail.h", "the mail form's list"},
