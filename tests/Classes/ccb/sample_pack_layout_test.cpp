@@ -23,6 +23,7 @@
 #include "battle/BattleCharacterAnim.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
@@ -35,11 +36,13 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
+#include "data/KvHttpResponseData.h"
 #include "data/MonsterParameter.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
@@ -59,11 +62,14 @@
 #include "engine/labels/LabelMetrics.h"
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
+#include "engine/network/CCHttpRequest.h"
+#include "engine/network/CCHttpResponse.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
+#include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/TestPaths.h"
 
@@ -882,34 +888,46 @@ const Allowed kOffThePlate[] = {
     {"CCBSceneViewAreaEnemy.ccbi", "_ccbScrollView"},
 };
 
-// Every shown text lies on the picture it is drawn on (the last one drawn before it under its
-// middle): a title on its plate, a row's text on its row, a dialog's text in its frame.
+// The running scene's shown texts that pass the picture they are drawn on (the last one drawn
+// before them under their middle), as "text on path at rect passes path at rect".
+std::vector<std::string> textsOffThePictureUnder(const std::string& file)
+{
+    std::vector<std::string> faults;
+    std::vector<CCNode*> drawn;
+    inDrawingOrder(CCDirector::sharedDirector()->getRunningScene(), drawn);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        CCNode* label = drawn[i];
+        if (!(dynamic_cast<CCLabelTTF*>(label) || dynamic_cast<CCLabelBMFont*>(label)) ||
+            labelText(label).find_first_not_of(" \n") == std::string::npos ||
+            allowed(std::begin(kOffThePlate), std::end(kOffThePlate), file, label)) {
+            continue;
+        }
+        const CCRect box = onTheScreen(onScreen(label));
+        if (box.size.width <= 0 || box.size.height <= 0) {
+            continue;
+        }
+        const CCPoint middle(box.getMidX(), box.getMidY());
+        for (size_t j = i; j-- > 0;) {
+            const CCRect under = onScreen(drawn[j]);
+            if (plate(drawn[j]) && under.containsPoint(middle)) {
+                if (!within(box, under)) {
+                    faults.push_back("\"" + labelText(label) + "\" on " + pathOf(label) + " at " + text(box) + " passes " +
+                                     pathOf(drawn[j]) + " at " + text(under));
+                }
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Every shown text lies on the picture it is drawn on: a title on its plate, a row's text on its
+// row, a dialog's text in its frame.
 TEST_F(SamplePackReadingTest, EveryShownTextLiesOnThePictureUnderIt)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
-        std::vector<CCNode*> drawn;
-        inDrawingOrder(CCDirector::sharedDirector()->getRunningScene(), drawn);
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            CCNode* label = drawn[i];
-            if (!(dynamic_cast<CCLabelTTF*>(label) || dynamic_cast<CCLabelBMFont*>(label)) ||
-                labelText(label).find_first_not_of(" \n") == std::string::npos ||
-                allowed(std::begin(kOffThePlate), std::end(kOffThePlate), file, label)) {
-                continue;
-            }
-            const CCRect box = onTheScreen(onScreen(label));
-            if (box.size.width <= 0 || box.size.height <= 0) {
-                continue;
-            }
-            const CCPoint middle(box.getMidX(), box.getMidY());
-            for (size_t j = i; j-- > 0;) {
-                const CCRect under = onScreen(drawn[j]);
-                if (plate(drawn[j]) && under.containsPoint(middle)) {
-                    EXPECT_TRUE(within(box, under)) << file << ": \"" << labelText(label) << "\" on " << pathOf(label)
-                                                    << " at " << text(box) << " passes " << pathOf(drawn[j])
-                                                    << " at " << text(under);
-                    break;
-                }
-            }
+        for (const std::string& fault : textsOffThePictureUnder(file)) {
+            ADD_FAILURE() << file << ": " << fault;
         }
     });
 }
@@ -1206,6 +1224,59 @@ TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLine
     PvpRankLeagueInfoManager::deleteInstance();
 }
 
+// The friend invite panel with the local server's reply: its lines lie in its frame once it has
+// opened and stand apart, each reward's count under its own thumbnail; the list holds the whole
+// panel (its top on the list's first page), and the panel, the list's content, leaves the screen's
+// touches to the list, the footer and the caption.
+TEST_F(SamplePackReadingTest, TheInvitePanelsLinesLieInItsFrameApartEachCountUnderItsReward)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    picojson::value replies;
+    picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json"));
+    const std::string body = replies.get("invite").serialize();
+    auto* request = new CCHttpRequest();
+    CCHttpResponse response(request);
+    std::vector<char> bytes(body.begin(), body.end());
+    response.setResponseData(&bytes);
+    KvHttpResponseData reply(&response);
+    auto* list = CCBScenePartsListInvite::create();
+    list->setContentSize(CCSize(320, 290));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(list);
+    list->makeContent(reply);
+    request->release();
+    host.advance(1.f);
+    DialogObj* panel = list->getPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getFrameObj(), nullptr);
+    EXPECT_FALSE(panel->isBlockingTouches());
+    EXPECT_LE(panel->getPositionY() + panel->getContentSize().height / 2, list->getContentSize().height)
+        << "the panel's top above the list";
+
+    std::vector<CCNode*> labels;
+    shownLabels(panel, labels);
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](CCNode* l) { return labelText(l).find_first_not_of(' ') == std::string::npos; }),
+                 labels.end());
+    EXPECT_GE(labels.size(), 7u) << "the code, the counts, the rewards' two lines and the pack's texts";
+    expectApartOn(labels, onScreen(panel->getFrameObj()));
+    for (const char* face : {"Facebook", "Share"}) {  // the share buttons, untitled by the code
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](CCNode* l) { return labelText(l) == face; })) << face;
+    }
+    auto* row = dynamic_cast<DialogIconImgGroupObj*>(panel->getObjFromitemId("thumbnail"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getNodes().size(), 2u);
+    for (CCNode* thumbnail : row->getNodes()) {
+        const CCRect picture = onScreen(thumbnail);
+        const bool counted = std::any_of(labels.begin(), labels.end(), [&](CCNode* l) {
+            const CCRect count = onScreen(l);
+            return count.getMaxY() <= picture.getMinY() && count.getMinX() <= picture.getMidX() &&
+                   picture.getMidX() <= count.getMaxX() && labelText(l).find("friend") != std::string::npos;
+        });
+        EXPECT_TRUE(counted) << "no count under the thumbnail at " << text(picture);
+    }
+}
+
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
 // large one: the longest area name of the fixtures, "Green Forest", and one of fifteen characters.
 TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
@@ -1461,8 +1532,8 @@ DialogObj* dialogOf(CCNode* node)
 
 // What a player cannot read among the running scene's texts: one over another on the same layer
 // (the scene, or one dialog; the pieces of one message line aside), one cut at the screen's edge,
-// or one outside its dialog's frame. Texts waiting off the screen and those meant to pass their
-// box are left out.
+// one outside its dialog's frame, or one passing the button the code drew it on. Texts waiting off
+// the screen and those meant to pass their box are left out.
 std::vector<std::string> unreadableTexts(const std::string& file)
 {
     std::vector<std::string> faults;
@@ -1482,6 +1553,11 @@ std::vector<std::string> unreadableTexts(const std::string& file)
         DialogObj* dialog = dialogOf(a);
         if (dialog && dialog->getFrameObj() && !within(onScreen(a), onScreen(dialog->getFrameObj()))) {
             faults.push_back(what + " outside its dialog's frame at " + text(onScreen(dialog->getFrameObj())));
+        }
+        if (auto* button = dynamic_cast<CCSpriteButtonBase*>(a->getParent())) {
+            if (!within(onScreen(a), onScreen(button))) {
+                faults.push_back(what + " off its button at " + text(onScreen(button)));
+            }
         }
         for (size_t j = i + 1; j < labels.size(); ++j) {
             CCNode* b = labels[j];
@@ -1524,6 +1600,9 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     picojson::value pup = monsters["0002"];
     pup.get<picojson::object>()["lv"] = picojson::value(3.0);
     monsters["0030"] = pup;
+    picojson::value young = monsters["0020"];  // the Tide Sprite below its highest level
+    young.get<picojson::object>()["lv"] = picojson::value(10.0);
+    monsters["0023"] = young;
     picojson::object& player = box.get<picojson::object>()["player"].get<picojson::object>();
     player["first_transmigration"] = picojson::value(100.0);
     player["first_stepup"] = picojson::value(1.0);
@@ -1547,6 +1626,9 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     const auto expectReadable = [](const std::string& page) {
         const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
         for (const std::string& fault : unreadableTexts(file)) {
+            ADD_FAILURE() << page << ": " << fault;
+        }
+        for (const std::string& fault : textsOffThePictureUnder(file)) {
             ADD_FAILURE() << page << ": " << fault;
         }
     };
@@ -1604,6 +1686,35 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     ASSERT_EQ(rebirth->getDisplayMode(), 1);
     expectReadable("the rebirth's skill view");
     checkConfirmation(rebirth, &CCBSceneTransmigration::getWarningDialog, "the rebirth");
+    // The status view's other states: a base below its highest level (its status line), and the
+    // materials picked for it from a party (each slot's "In a party" mark: the free Flame Pups are
+    // favourites, which the pick takes last).
+    const struct {
+        int base;
+        bool favourites;
+        const char* what;
+        const char* shows;
+    } others[] = {{23, false, "below its highest level", "Raise it to MAX level first."},
+                  {20, true, "with materials from a party", "In a party"}};
+    for (const auto& other : others) {
+        for (int free : {21, 22}) {
+            savemonsterdata pup;
+            ASSERT_TRUE(save()->getMonsterDataFromInventoryId(free, &pup));
+            pup.favorite = other.favourites ? 1 : 0;
+            save()->setMonsterDataFromInventoryId(free, &pup);
+        }
+        CCBSceneTransmigration::m_inventoryId = other.base;
+        TransmigrationCompositeData pick;
+        pick.baseInventoryId = other.base;
+        CCBSceneTransmigration::setCompositeData(pick);
+        ASSERT_NE(dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f)), nullptr);
+        const std::string page = std::string("the rebirth's status view ") + other.what;
+        std::vector<CCNode*> texts = shownTexts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](CCNode* l) {
+            return labelText(l).find(other.shows) != std::string::npos;
+        })) << page << ": \"" << other.shows << "\" not shown";
+        expectReadable(page);
+    }
 
     StepUpCompositeData pair;
     pair.baseInventoryId = 2;
