@@ -1685,6 +1685,11 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     host.advance(0.8f);
     ASSERT_EQ(rebirth->getDisplayMode(), 1);
     expectReadable("the rebirth's skill view");
+    std::string instruction;  // its pieces in order, the count agreeing with its word
+    for (CCNode* piece : shownTexts()) {
+        instruction += heldBy(piece, "_ccbUseGoldSkill") ? labelText(piece) : "";
+    }
+    EXPECT_EQ(instruction, "You can keep 1 skill.");
     checkConfirmation(rebirth, &CCBSceneTransmigration::getWarningDialog, "the rebirth");
     // The status view's other states: a base below its highest level (its status line), and the
     // materials picked for it from a party (each slot's "In a party" mark: the free Flame Pups are

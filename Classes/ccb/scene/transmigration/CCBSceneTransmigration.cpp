@@ -902,7 +902,8 @@ void CCBSceneTransmigration::setSkillLine(const char* before, const char* countK
         _ccbUseGoldSkill->append(formatted(countKey, m_keepableSkillCount).c_str(), kYellow, kLineSize);
     }
     if (after) {
-        _ccbUseGoldSkill->append(text(after).c_str(), kWhite, kLineSize);
+        // Its counted words agree with the number before them ("1 skill").
+        _ccbUseGoldSkill->append(KvMacro::countedStr(text(after), m_keepableSkillCount).c_str(), kWhite, kLineSize);
     }
     placeLine(_ccbUseGoldSkill, !skillMessageRaised);
     skillMessageRaised = true;
