@@ -1530,10 +1530,18 @@ DialogObj* dialogOf(CCNode* node)
     return nullptr;
 }
 
+// Whether the text is a bare number: digits with a sign, spaces or the gold mark "G".
+bool bareNumber(const std::string& shown)
+{
+    return shown.find_first_of("0123456789") != std::string::npos &&
+           shown.find_first_not_of("0123456789+- ,G") == std::string::npos;
+}
+
 // What a player cannot read among the running scene's texts: one over another on the same layer
 // (the scene, or one dialog; the pieces of one message line aside), one cut at the screen's edge,
-// one outside its dialog's frame, or one passing the button the code drew it on. Texts waiting off
-// the screen and those meant to pass their box are left out.
+// one outside its dialog's frame, one passing the button the code drew it on, or a bare number
+// with no words on its line to say what it counts. Texts waiting off the screen and those meant to
+// pass their box are left out.
 std::vector<std::string> unreadableTexts(const std::string& file)
 {
     std::vector<std::string> faults;
@@ -1558,6 +1566,15 @@ std::vector<std::string> unreadableTexts(const std::string& file)
             if (!within(onScreen(a), onScreen(button))) {
                 faults.push_back(what + " off its button at " + text(onScreen(button)));
             }
+        }
+        const CCRect ink = inkOnScreen(a);
+        const bool captioned = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
+            const CCRect other = inkOnScreen(b);
+            return b != a && dialogOf(b) == dialog && !bareNumber(labelText(b)) &&
+                   other.getMinY() < ink.getMaxY() && ink.getMinY() < other.getMaxY();
+        });
+        if (bareNumber(labelText(a)) && !captioned) {
+            faults.push_back(what + " with no caption on its line");
         }
         for (size_t j = i + 1; j < labels.size(); ++j) {
             CCNode* b = labels[j];
