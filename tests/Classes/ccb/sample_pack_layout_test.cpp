@@ -29,6 +29,7 @@
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
@@ -1589,8 +1590,9 @@ std::vector<std::string> unreadableTexts(const std::string& file)
     return faults;
 }
 
-// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, and the
-// rebirth and step-up screens with a pair chosen on each of their pages and their confirmation.
+// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, the rebirth
+// and step-up screens with a pair chosen on each of their pages and their confirmation, and a
+// power-up with its materials.
 // Names, numbers, skills and rule lines each read on their own, on the screen.
 TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
 {
@@ -1737,6 +1739,19 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         })) << page << ": \"" << other.shows << "\" not shown";
         expectReadable(page);
     }
+
+    // A power-up of the box's 0002 with two of the rebirth's Flame Pups: its numbers, the
+    // experience they give and the cost, each with its caption.
+    PowerUpCompositeData feed;
+    feed.baseInventoryId = 2;
+    feed.materialInventoryIds[0] = 21;
+    feed.materialInventoryIds[1] = 22;
+    feed.initialized = 1;
+    CCBScenePowerUp::setCompositeData(&feed);
+    open("CCBScenePowerUp.ccbi", 1.2f);
+    expectReadable("a power-up with two materials");
+    PowerUpCompositeData none;
+    CCBScenePowerUp::setCompositeData(&none);
 
     StepUpCompositeData pair;
     pair.baseInventoryId = 2;
