@@ -1591,8 +1591,8 @@ std::vector<std::string> unreadableTexts(const std::string& file)
 }
 
 // Screens as the roads fill them: a magic-map quest's departure, a step-up's result, the rebirth
-// and step-up screens with a pair chosen on each of their pages and their confirmation, and a
-// power-up with its materials.
+// and step-up screens with a pair chosen on each of their pages and their confirmation, the
+// step-up's base confirmation, and a power-up with its materials.
 // Names, numbers, skills and rule lines each read on their own, on the screen.
 TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
 {
@@ -1757,6 +1757,8 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     pair.baseInventoryId = 2;
     pair.materialInventoryId = 30;
     CCBSceneStepUp::setCompositeData(pair);
+    open("CCBSceneStepUpConfirm.ccbi", 1.2f);
+    expectReadable("the step-up's base confirmation");
     auto* stepUp = dynamic_cast<CCBSceneStepUp*>(open("CCBSceneStepUp.ccbi", 1.5f));  // touches on after "SceneIdle"
     ASSERT_NE(stepUp, nullptr);
     expectReadable("the step-up's status page");
