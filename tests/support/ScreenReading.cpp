@@ -16,6 +16,7 @@
 #include "engine/labels/LabelMetrics.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
+#include "sprite/CCSpriteButtonBase.h"
 
 namespace testing_support {
 namespace reading {
@@ -29,6 +30,7 @@ const char* const kPastTheScreen = "past the screen";
 const char* const kPastItsBox = "past its box";
 const char* const kOutsideItsDialog = "outside its dialog";
 const char* const kRowOutsideFrame = "row outside its frame";
+const char* const kBareNumber = "number without caption";
 
 std::string rectText(const CCRect& r)
 {
@@ -342,7 +344,8 @@ std::vector<ReadingFault> textsPastTheirBox(CCNode* root)
                                   shownAt(label) + " cut by " + pathOf(clip) + " at " + rectText(stencilOnScreen(clip))});
             }
         }
-        if (auto* button = dynamic_cast<CCControlButton*>(label->getParent())) {
+        CCNode* button = label->getParent();
+        if (dynamic_cast<CCControlButton*>(button) || dynamic_cast<CCSpriteButtonBase*>(button)) {
             if (!within(drawn, onScreen(button))) {
                 faults.push_back({kPastItsBox, label, button,
                                   shownAt(label) + " off its button at " + rectText(onScreen(button))});
@@ -375,6 +378,33 @@ std::vector<ReadingFault> dialogContentOutsideItsFrame(CCNode* root)
                                   "row " + item->getItemId() + " of " + pathOf(dialog) + " at " + rectText(drawn) +
                                       " outside the frame at " + rectText(frame)});
             }
+        }
+    }
+    return faults;
+}
+
+bool bareNumber(const std::string& shown)
+{
+    return shown.find_first_of("0123456789") != std::string::npos &&
+           shown.find_first_not_of("0123456789+- ,G") == std::string::npos;
+}
+
+std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    const std::vector<CCNode*> labels = textsOnTheScreen(root);
+    for (CCNode* a : labels) {
+        if (!bareNumber(labelText(a))) {
+            continue;
+        }
+        const CCRect ink = inkOnScreen(a);
+        const bool captioned = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
+            const CCRect other = inkOnScreen(b);
+            return b != a && dialogOf(b) == dialogOf(a) && !bareNumber(labelText(b)) &&
+                   other.getMinY() < ink.getMaxY() && ink.getMinY() < other.getMaxY();
+        });
+        if (!captioned) {
+            faults.push_back({kBareNumber, a, nullptr, shownAt(a) + " with no caption on its line"});
         }
     }
     return faults;

@@ -72,15 +72,21 @@ extern const char* const kPastTheScreen;     // "past the screen"
 extern const char* const kPastItsBox;        // "past its box"
 extern const char* const kOutsideItsDialog;  // "outside its dialog"
 extern const char* const kRowOutsideFrame;   // "row outside its frame"
+extern const char* const kBareNumber;        // "number without caption"
 
 // Shown texts of one layer whose characters lie over each other (a text's shadow aside).
 std::vector<ReadingFault> textsOverEachOther(engine::CCNode* root);
-// Shown texts past the screen's edge, a fixed box's lines, their button or the clip that shows
-// them; a text wholly off the screen (a page waiting, a row scrolled away) is left out.
+// Shown texts past the screen's edge, a fixed box's lines, their button (a control or a drawn
+// one) or the clip that shows them; a text wholly off the screen (a page waiting, a row scrolled
+// away) is left out.
 std::vector<ReadingFault> textsPastTheirBox(engine::CCNode* root);
 // Shown texts of a dialog outside its frame, and a dialog's rows past it.
 std::vector<ReadingFault> dialogContentOutsideItsFrame(engine::CCNode* root);
-// All the rules above.
+// Whether the text is a bare number: digits with a sign, spaces or the gold mark "G".
+bool bareNumber(const std::string& shown);
+// Shown bare numbers with no words on their line (on the same layer) to say what they count.
+std::vector<ReadingFault> numbersWithoutCaption(engine::CCNode* root);
+// The rules above but the captions.
 std::vector<ReadingFault> unreadable(engine::CCNode* root);
 
 } // namespace reading

@@ -23,11 +23,13 @@
 #include "battle/BattleCharacterAnim.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
@@ -35,11 +37,13 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
+#include "data/KvHttpResponseData.h"
 #include "data/MonsterParameter.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
@@ -59,11 +63,14 @@
 #include "engine/labels/LabelMetrics.h"
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
+#include "engine/network/CCHttpRequest.h"
+#include "engine/network/CCHttpResponse.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
+#include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/ScreenReading.h"
 #include "support/TestPaths.h"
@@ -640,34 +647,46 @@ const Allowed kOffThePlate[] = {
     {"CCBSceneViewAreaEnemy.ccbi", "_ccbScrollView"},
 };
 
-// Every shown text lies on the picture it is drawn on (the last one drawn before it under its
-// middle): a title on its plate, a row's text on its row, a dialog's text in its frame.
+// The running scene's shown texts that pass the picture they are drawn on (the last one drawn
+// before them under their middle), as "text on path at rect passes path at rect".
+std::vector<std::string> textsOffThePictureUnder(const std::string& file)
+{
+    std::vector<std::string> faults;
+    std::vector<CCNode*> drawn;
+    inDrawingOrder(CCDirector::sharedDirector()->getRunningScene(), drawn);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        CCNode* label = drawn[i];
+        if (!(dynamic_cast<CCLabelTTF*>(label) || dynamic_cast<CCLabelBMFont*>(label)) ||
+            labelText(label).find_first_not_of(" \n") == std::string::npos ||
+            allowed(std::begin(kOffThePlate), std::end(kOffThePlate), file, label)) {
+            continue;
+        }
+        const CCRect box = onTheScreen(onScreen(label));
+        if (box.size.width <= 0 || box.size.height <= 0) {
+            continue;
+        }
+        const CCPoint middle(box.getMidX(), box.getMidY());
+        for (size_t j = i; j-- > 0;) {
+            const CCRect under = onScreen(drawn[j]);
+            if (plate(drawn[j]) && under.containsPoint(middle)) {
+                if (!within(box, under)) {
+                    faults.push_back("\"" + labelText(label) + "\" on " + pathOf(label) + " at " + rectText(box) + " passes " +
+                                     pathOf(drawn[j]) + " at " + rectText(under));
+                }
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Every shown text lies on the picture it is drawn on: a title on its plate, a row's text on its
+// row, a dialog's text in its frame.
 TEST_F(SamplePackReadingTest, EveryShownTextLiesOnThePictureUnderIt)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
-        std::vector<CCNode*> drawn;
-        inDrawingOrder(CCDirector::sharedDirector()->getRunningScene(), drawn);
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            CCNode* label = drawn[i];
-            if (!(dynamic_cast<CCLabelTTF*>(label) || dynamic_cast<CCLabelBMFont*>(label)) ||
-                labelText(label).find_first_not_of(" \n") == std::string::npos ||
-                allowed(std::begin(kOffThePlate), std::end(kOffThePlate), file, label)) {
-                continue;
-            }
-            const CCRect box = onTheScreen(onScreen(label));
-            if (box.size.width <= 0 || box.size.height <= 0) {
-                continue;
-            }
-            const CCPoint middle(box.getMidX(), box.getMidY());
-            for (size_t j = i; j-- > 0;) {
-                const CCRect under = onScreen(drawn[j]);
-                if (plate(drawn[j]) && under.containsPoint(middle)) {
-                    EXPECT_TRUE(within(box, under)) << file << ": \"" << labelText(label) << "\" on " << pathOf(label)
-                                                    << " at " << rectText(box) << " passes " << pathOf(drawn[j])
-                                                    << " at " << rectText(under);
-                    break;
-                }
-            }
+        for (const std::string& fault : textsOffThePictureUnder(file)) {
+            ADD_FAILURE() << file << ": " << fault;
         }
     });
 }
@@ -942,6 +961,59 @@ TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLine
     PvpRankLeagueInfoManager::deleteInstance();
 }
 
+// The friend invite panel with the local server's reply: its lines lie in its frame once it has
+// opened and stand apart, each reward's count under its own thumbnail; the list holds the whole
+// panel (its top on the list's first page), and the panel, the list's content, leaves the screen's
+// touches to the list, the footer and the caption.
+TEST_F(SamplePackReadingTest, TheInvitePanelsLinesLieInItsFrameApartEachCountUnderItsReward)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    picojson::value replies;
+    picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json"));
+    const std::string body = replies.get("invite").serialize();
+    auto* request = new CCHttpRequest();
+    CCHttpResponse response(request);
+    std::vector<char> bytes(body.begin(), body.end());
+    response.setResponseData(&bytes);
+    KvHttpResponseData reply(&response);
+    auto* list = CCBScenePartsListInvite::create();
+    list->setContentSize(CCSize(320, 290));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(list);
+    list->makeContent(reply);
+    request->release();
+    host.advance(1.f);
+    DialogObj* panel = list->getPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getFrameObj(), nullptr);
+    EXPECT_FALSE(panel->isBlockingTouches());
+    EXPECT_LE(panel->getPositionY() + panel->getContentSize().height / 2, list->getContentSize().height)
+        << "the panel's top above the list";
+
+    std::vector<CCNode*> labels;
+    shownLabels(panel, labels);
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](CCNode* l) { return labelText(l).find_first_not_of(' ') == std::string::npos; }),
+                 labels.end());
+    EXPECT_GE(labels.size(), 7u) << "the code, the counts, the rewards' two lines and the pack's texts";
+    expectApartOn(labels, onScreen(panel->getFrameObj()));
+    for (const char* face : {"Facebook", "Share"}) {  // the share buttons, untitled by the code
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](CCNode* l) { return labelText(l) == face; })) << face;
+    }
+    auto* row = dynamic_cast<DialogIconImgGroupObj*>(panel->getObjFromitemId("thumbnail"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getNodes().size(), 2u);
+    for (CCNode* thumbnail : row->getNodes()) {
+        const CCRect picture = onScreen(thumbnail);
+        const bool counted = std::any_of(labels.begin(), labels.end(), [&](CCNode* l) {
+            const CCRect count = onScreen(l);
+            return count.getMaxY() <= picture.getMinY() && count.getMinX() <= picture.getMidX() &&
+                   picture.getMidX() <= count.getMaxX() && labelText(l).find("friend") != std::string::npos;
+        });
+        EXPECT_TRUE(counted) << "no count under the thumbnail at " << rectText(picture);
+    }
+}
+
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
 // large one: the longest area name of the fixtures, "Green Forest", and one of fifteen characters.
 TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
@@ -1184,8 +1256,9 @@ TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
         << shown;
 }
 
-// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, and the
-// rebirth and step-up screens with a pair chosen on each of their pages and their confirmation.
+// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, the rebirth
+// and step-up screens with a pair chosen on each of their pages and their confirmation, the
+// step-up's base confirmation, and a power-up with its materials.
 // Names, numbers, skills and rule lines each read on their own, on the screen.
 TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
 {
@@ -1212,6 +1285,9 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     picojson::value pup = monsters["0002"];
     pup.get<picojson::object>()["lv"] = picojson::value(3.0);
     monsters["0030"] = pup;
+    picojson::value young = monsters["0020"];  // the Tide Sprite below its highest level
+    young.get<picojson::object>()["lv"] = picojson::value(10.0);
+    monsters["0023"] = young;
     picojson::object& player = box.get<picojson::object>()["player"].get<picojson::object>();
     player["first_transmigration"] = picojson::value(100.0);
     player["first_stepup"] = picojson::value(1.0);
@@ -1238,6 +1314,9 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
             if (!allowed(std::begin(kOverflowing), std::end(kOverflowing), file, f.node)) {
                 ADD_FAILURE() << page << ": " << f.line;
             }
+        }
+        for (const std::string& fault : textsOffThePictureUnder(file)) {
+            ADD_FAILURE() << page << ": " << fault;
         }
     };
     // Decides the skills (past the warning when choices are left), then the confirmation reads
@@ -1292,12 +1371,61 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     host.advance(0.8f);
     ASSERT_EQ(rebirth->getDisplayMode(), 1);
     expectReadable("the rebirth's skill view");
+    std::string instruction;  // its pieces in order, the count agreeing with its word
+    for (CCNode* piece : shownTexts()) {
+        instruction += heldBy(piece, "_ccbUseGoldSkill") ? labelText(piece) : "";
+    }
+    EXPECT_EQ(instruction, "You can keep 1 skill.");
     checkConfirmation(rebirth, &CCBSceneTransmigration::getWarningDialog, "the rebirth");
+    // The status view's other states: a base below its highest level (its status line), and the
+    // materials picked for it from a party (each slot's "In a party" mark: the free Flame Pups are
+    // favourites, which the pick takes last).
+    const struct {
+        int base;
+        bool favourites;
+        const char* what;
+        const char* shows;
+    } others[] = {{23, false, "below its highest level", "Raise it to MAX level first."},
+                  {20, true, "with materials from a party", "In a party"}};
+    for (const auto& other : others) {
+        for (int free : {21, 22}) {
+            savemonsterdata pup;
+            ASSERT_TRUE(save()->getMonsterDataFromInventoryId(free, &pup));
+            pup.favorite = other.favourites ? 1 : 0;
+            save()->setMonsterDataFromInventoryId(free, &pup);
+        }
+        CCBSceneTransmigration::m_inventoryId = other.base;
+        TransmigrationCompositeData pick;
+        pick.baseInventoryId = other.base;
+        CCBSceneTransmigration::setCompositeData(pick);
+        ASSERT_NE(dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f)), nullptr);
+        const std::string page = std::string("the rebirth's status view ") + other.what;
+        std::vector<CCNode*> texts = shownTexts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](CCNode* l) {
+            return labelText(l).find(other.shows) != std::string::npos;
+        })) << page << ": \"" << other.shows << "\" not shown";
+        expectReadable(page);
+    }
+
+    // A power-up of the box's 0002 with two of the rebirth's Flame Pups: its numbers, the
+    // experience they give and the cost, each with its caption.
+    PowerUpCompositeData feed;
+    feed.baseInventoryId = 2;
+    feed.materialInventoryIds[0] = 21;
+    feed.materialInventoryIds[1] = 22;
+    feed.initialized = 1;
+    CCBScenePowerUp::setCompositeData(&feed);
+    open("CCBScenePowerUp.ccbi", 1.2f);
+    expectReadable("a power-up with two materials");
+    PowerUpCompositeData none;
+    CCBScenePowerUp::setCompositeData(&none);
 
     StepUpCompositeData pair;
     pair.baseInventoryId = 2;
     pair.materialInventoryId = 30;
     CCBSceneStepUp::setCompositeData(pair);
+    open("CCBSceneStepUpConfirm.ccbi", 1.2f);
+    expectReadable("the step-up's base confirmation");
     auto* stepUp = dynamic_cast<CCBSceneStepUp*>(open("CCBSceneStepUp.ccbi", 1.5f));  // touches on after "SceneIdle"
     ASSERT_NE(stepUp, nullptr);
     expectReadable("the step-up's status page");
