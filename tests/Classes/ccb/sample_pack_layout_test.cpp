@@ -1372,7 +1372,7 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     ASSERT_EQ(rebirth->getDisplayMode(), 1);
     expectReadable("the rebirth's skill view");
     std::string instruction;  // its pieces in order, the count agreeing with its word
-    for (CCNode* piece : shownTexts()) {
+    for (CCNode* piece : shownTexts(CCDirector::sharedDirector()->getRunningScene())) {
         instruction += heldBy(piece, "_ccbUseGoldSkill") ? labelText(piece) : "";
     }
     EXPECT_EQ(instruction, "You can keep 1 skill.");
@@ -1400,7 +1400,7 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         CCBSceneTransmigration::setCompositeData(pick);
         ASSERT_NE(dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f)), nullptr);
         const std::string page = std::string("the rebirth's status view ") + other.what;
-        std::vector<CCNode*> texts = shownTexts();
+        std::vector<CCNode*> texts = shownTexts(CCDirector::sharedDirector()->getRunningScene());
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](CCNode* l) {
             return labelText(l).find(other.shows) != std::string::npos;
         })) << page << ": \"" << other.shows << "\" not shown";
