@@ -201,8 +201,9 @@ SIZED = {
     "images/layout/shadow": (16, 8), "images/tutorial/tutorial_arrow_finger": (40, 40),
     "images/layout/shop_icon_01": (40, 40), "images/layout/shop_icon_02": (40, 40),
     "images/icon/status/family_all": (40, 16),
-    # The skill buttons, small ones and their blank looks.
-    "images/button/button_tokugi_s_2": (64, 32), "images/button/button_tokugi_blank_s_01": (64, 32),
+    # The skill buttons, small ones (at points: the 62 x 48 cells of the second command window and
+    # the rebirth's picks) and their blank looks.
+    "images/button/button_tokugi_s_2": (62, 48), "images/button/button_tokugi_blank_s_01": (62, 48),
     "images/button/button_tokugi_2": (128, 40), "images/button/button_tokugi_blank_1": (128, 40),
 }
 # The league and the other PvP screens.
@@ -301,13 +302,14 @@ for n in range(1, 5):
 
 # Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
 # laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
-# navigator windows, the draw lists' banners (a row is as wide as its banner), and the full-screen
-# backgrounds (every 320 x 480 picture).
+# navigator windows, the draw lists' banners (a row is as wide as its banner), the small skill
+# buttons, and the full-screen backgrounds (every 320 x 480 picture).
 AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
     "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest",
     "images/layout/banner", "images/layout/banner_friend_01", "images/layout/banner_rare_01", "images/layout/banner_pvp_campaign_01",
-    "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box"}
+    "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box",
+    "images/button/button_tokugi_s_2", "images/button/button_tokugi_blank_s_01"}
 
 
 def pictures():

@@ -76,6 +76,7 @@ const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kDim = {128, 128, 128};
 constexpr int kLineSize = kMTFontSizeS;
+constexpr float kTeamLabelSize = 10.f;
 constexpr int kFooterTab = 2;
 constexpr int kSkillCaptionIcon = 41;
 constexpr int kStatusCaptionIcon = 3;
@@ -634,8 +635,11 @@ void CCBSceneTransmigration::showMaterialSlots()
             label->setZOrder(4);
         }
         if (m_slotInventoryIds[slot] != -1 && isTeamIn(m_slotInventoryIds[slot])) {
+            // As wide as the icon: the text wraps on it instead of reaching the next slot.
+            const float iconWidth = icon->getContentSize().width * icon->getScaleX();
             CCLabelTTF* team = CCLabelTTF::create(text("CCBSCENETRANSMIGRATION_1736_0").c_str(),
-                                                  text("LANGUAGEFONT_M").c_str(), 12.f);
+                                                  text("LANGUAGEFONT_M").c_str(), kTeamLabelSize,
+                                                  CCSize(iconWidth, 0.f), kCCTextAlignmentCenter);
             if (team) {
                 team->setColor(kYellow);
                 team->setPosition(icon->getPosition());
@@ -885,7 +889,8 @@ void CCBSceneTransmigration::setSkillLine(const char* before, const char* countK
         _ccbUseGoldSkill->append(formatted(countKey, m_keepableSkillCount).c_str(), kYellow, kLineSize);
     }
     if (after) {
-        _ccbUseGoldSkill->append(text(after).c_str(), kWhite, kLineSize);
+        // Its counted words agree with the number before them ("1 skill").
+        _ccbUseGoldSkill->append(KvMacro::countedStr(text(after), m_keepableSkillCount).c_str(), kWhite, kLineSize);
     }
     placeLine(_ccbUseGoldSkill, !skillMessageRaised);
     skillMessageRaised = true;
