@@ -232,6 +232,12 @@ for n in range(1, 11):
     SIZED["images/layout/icon_reward_%d" % n] = (32, 32)
     SIZED["images/layout/pvp_promote_icon_%02d" % n] = (80, 80)
 SIZED["images/layout/icon_reward_stamp"] = (32, 32)
+# The league ranking's leaders (the fixture's Cave Ogres, which no other fixture shows as an
+# icon, and whose rarity 4 alone has the rank-C frame, which sizes the icon): the ranking stands
+# its rows the leader icon's height plus 8 apart, and its rows are 58 points high, so that
+# picture and frame are 50 points; the other monster pictures and frames stay 26.
+for name in ("MS_100000004_M", "icon_monster_rankC"):
+    SIZED["images/icon/monster/" + name] = (50, 50)
 for n in range(0, 10):
     SIZED["images/layout/arena_class_%02d" % n] = (60, 20)# Pictures the code names by path: markers, plates, buttons, prizes, tips and the floor's tiles.
 SIZED.update({
@@ -307,7 +313,8 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
     "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest",
     "images/layout/banner", "images/layout/banner_friend_01", "images/layout/banner_rare_01", "images/layout/banner_pvp_campaign_01",
-    "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box"}
+    "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box", "images/icon/monster/MS_100000004_M",
+    "images/icon/monster/icon_monster_rankC"}
 
 
 def pictures():

@@ -22,12 +22,14 @@
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
@@ -38,6 +40,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
 #include "data/MonsterParameter.h"
@@ -247,6 +250,46 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
     host.tap(centreOf(taps.front().first));
     host.advance(0.6f);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneShopMedalExchangeConfirm.ccbi");
+}
+
+// The league ranking from the server fixture's reply: the ranking stands its rows the leader
+// icon's height plus 8 apart, so each row's plate stands clear of the next.
+TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
+{
+    struct Sessions {
+        Sessions()
+        {
+            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
+            PvpSetupManager::createInstance();
+        }
+        ~Sessions()
+        {
+            PvpRankLeagueInfoManager::deleteInstance();
+            PvpSetupManager::deleteInstance();
+        }
+    } sessions;
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                     "/server/fixtures/replies.json")),
+              "");
+    http->answer(CCBScenePvpLeagueShowRanking::kRankingPath,
+                 FakeHttpAnswer::respond(replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath).serialize()));
+    CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
+    host.advance(1.4f);
+    auto* scene = dynamic_cast<CCBScenePvpLeagueShowRanking*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPanel(), nullptr);
+    const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
+    ASSERT_GE(rows.size(), 2u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i - 1]->m_ccbButton, nullptr);
+        ASSERT_NE(rows[i]->m_ccbButton, nullptr);
+        const CCRect above = onScreen(rows[i - 1]->m_ccbButton), below = onScreen(rows[i]->m_ccbButton);
+        ASSERT_GT(above.size.height, 0.f);
+        EXPECT_FALSE(overlap(above, below)) << "row " << i - 1 << " at " << text(above) << " over row " << i << " at "
+                                            << text(below);
+    }
 }
 
 // Whether the node sits where a file or the code put it: a position of its own, or the origin of
