@@ -3,7 +3,7 @@
 
     python3 tools/sample-art/draw.py
 
-Writes, below resources/: the minimap pieces (images/quest/minimap/), the rebirth motion sheet
+Writes, below resources/: the bitmap fonts' files (texts/Published-iOS-EN/font/), the minimap pieces (images/quest/minimap/), the rebirth motion sheet
 (images/motion/), the map's water tile sheet (images/quest/map/), the endless battle's digit sheet (images/layout/), the dialog frame
 (scenes/Published-iOS-EN/images/dialog/), the plain pictures the code loads by name (images/menu/,
 images/layout/, images/icon/, images/banner/, images/window/, images/quest/), the sound banks (sound/: cue sheets, one
@@ -367,7 +367,22 @@ def banks():
             z.writestr(zipfile.ZipInfo(name, stamp), data)
 
 
+# The bitmap fonts the message table's font keys name ("LANGUAGEFONT_SS" to "LANGUAGEFONT_L"):
+# a line height and one advance for every character, in points; the labels take their sizes
+# from them and the pictures draw their characters at that size. No glyph pages: the pictures
+# draw the characters from a system font.
+FONTS = {"BF_UIMenu_SS": (12, 6), "BF_UIMenu_S": (14, 7), "BF_UIMenu_M": (20, 10), "BF_UIMenu_L": (20, 10)}
+
+
+def fonts():
+    for name, (line, advance) in FONTS.items():
+        write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,
+              'info face="%s" size=%d\ncommon lineHeight=%d base=%d\nchar id=32 xadvance=%d\n' %
+              (name, line, line, line * 4 // 5, advance))
+
+
 if __name__ == "__main__":
+    fonts()
     minimap()
     sheets()
     dialog_frame()

@@ -412,13 +412,12 @@ CCRect inRow(CCNode* row, CCNode* label)
 
 // A league rival row's ranking line, which takes turns with its average level, shows its place
 // and its record apart on the row: ranked rivals of one and two digits and unranked ones, with
-// records of up to nine battles (ten or more beside a place of two digits need the small font's
-// narrower characters, which the pictures do not have).
+// records of one and two digits (in the small font of the line's font key).
 TEST_F(SamplePackLayoutTest, ALeagueRivalRowsRankingLineStandsApartOnTheRow)
 {
     const struct {
         int place, wins, losses;
-    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}};
+    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}, {12, 10, 3}, {99, 45, 54}, {0, 12, 30}};
     for (const auto& c : cases) {
         CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
         ASSERT_NE(row, nullptr);
@@ -752,10 +751,9 @@ const Stacked kTextOnText[] = {
     {"CCBSceneDebug.ccbi", nullptr, nullptr},
     {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
     {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
-    // Left for a later pass: the tutorial battle and quest start place their members' level lines
-    // by code, six characters of the small font on slots 52 points apart.
+    // Left for a later pass: the tutorial battle places its members' level lines by code on its
+    // MP gauges' numbers.
     {"CCBSceneTutorialBattle.ccbi", "_status", "_status"},
-    {"CCBSceneTutorialQuestStart.ccbi", "_ccbStatusFrame", "_ccbStatusFrame"},
 };
 
 // No shown text is drawn over another, unless one of them is on a dialog over the scene.
