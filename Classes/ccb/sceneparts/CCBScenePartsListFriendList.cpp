@@ -79,8 +79,10 @@ void CCBScenePartsListFriendList::createAllCell()
     }
     const CCPoint footerAt(kRowX, lastY - kFooterGap);
     if (!m_footer) {
-        m_footer = CCLabelBMFont::create(CCLocalizedString("CCBSCENEPARTSLISTFRIENDLIST_287_0", ""),
-                                         CCLocalizedString("LANGUAGEFONT_M", ""), kCCLabelAutomaticWidth,
+        // Each lookup is taken before the next one reuses the table's result.
+        const std::string footerText = CCLocalizedString("CCBSCENEPARTSLISTFRIENDLIST_287_0", "");
+        const std::string footerFont = CCLocalizedString("LANGUAGEFONT_M", "");
+        m_footer = CCLabelBMFont::create(footerText.c_str(), footerFont.c_str(), kCCLabelAutomaticWidth,
                                          kCCTextAlignmentLeft);
         m_footer->setTag(kFooterTag);
         m_footer->setAnchorPoint(CCPoint(0.5f, 0.5f));

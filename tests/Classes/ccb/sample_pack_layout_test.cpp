@@ -22,6 +22,7 @@
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
@@ -30,6 +31,7 @@
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
@@ -41,6 +43,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpResponseData.h"
@@ -195,6 +198,46 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneShopMedalExchangeConfirm.ccbi");
 }
 
+// The league ranking from the server fixture's reply: the ranking stands its rows the leader
+// icon's height plus 8 apart, so each row's plate stands clear of the next.
+TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
+{
+    struct Sessions {
+        Sessions()
+        {
+            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
+            PvpSetupManager::createInstance();
+        }
+        ~Sessions()
+        {
+            PvpRankLeagueInfoManager::deleteInstance();
+            PvpSetupManager::deleteInstance();
+        }
+    } sessions;
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                     "/server/fixtures/replies.json")),
+              "");
+    http->answer(CCBScenePvpLeagueShowRanking::kRankingPath,
+                 FakeHttpAnswer::respond(replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath).serialize()));
+    CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
+    host.advance(1.4f);
+    auto* scene = dynamic_cast<CCBScenePvpLeagueShowRanking*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPanel(), nullptr);
+    const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
+    ASSERT_GE(rows.size(), 2u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i - 1]->m_ccbButton, nullptr);
+        ASSERT_NE(rows[i]->m_ccbButton, nullptr);
+        const CCRect above = onScreen(rows[i - 1]->m_ccbButton), below = onScreen(rows[i]->m_ccbButton);
+        ASSERT_GT(above.size.height, 0.f);
+        EXPECT_FALSE(overlap(above, below)) << "row " << i - 1 << " at " << text(above) << " over row " << i << " at "
+                                            << text(below);
+    }
+}
+
 // Whether the node sits where a file or the code put it: a position of its own, or the origin of
 // a sizeless holder that is placed itself (a sizeless root is placed where its user puts it). A
 // label at its sized parent's origin has been left at that parent's corner.
@@ -298,13 +341,12 @@ CCRect inRow(CCNode* row, CCNode* label)
 
 // A league rival row's ranking line, which takes turns with its average level, shows its place
 // and its record apart on the row: ranked rivals of one and two digits and unranked ones, with
-// records of up to nine battles (ten or more beside a place of two digits need the small font's
-// narrower characters, which the pictures do not have).
+// records of one and two digits (in the small font of the line's font key).
 TEST_F(SamplePackLayoutTest, ALeagueRivalRowsRankingLineStandsApartOnTheRow)
 {
     const struct {
         int place, wins, losses;
-    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}};
+    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}, {12, 10, 3}, {99, 45, 54}, {0, 12, 30}};
     for (const auto& c : cases) {
         CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
         ASSERT_NE(row, nullptr);
@@ -545,10 +587,9 @@ const Stacked kTextOnText[] = {
     {"CCBSceneDebug.ccbi", nullptr, nullptr},
     {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
     {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
-    // Left for a later pass: the tutorial battle and quest start place their members' level lines
-    // by code, six characters of the small font on slots 52 points apart.
+    // Left for a later pass: the tutorial battle places its members' level lines by code on its
+    // MP gauges' numbers.
     {"CCBSceneTutorialBattle.ccbi", "_status", "_status"},
-    {"CCBSceneTutorialQuestStart.ccbi", "_ccbStatusFrame", "_ccbStatusFrame"},
 };
 
 // No shown text is drawn over another, unless one of them is on a dialog over the scene.

@@ -552,8 +552,10 @@ void CCBSceneTransmigrationSkill::showSlots()
             slot->addChild(icon, 1, kIconTag);
         }
         if (m_slotInventoryIds[i] != -1 && isTeamIn(m_slotInventoryIds[i])) {
-            CCLabelTTF* mark = CCLabelTTF::create(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1998_0", ""),
-                                                  CCLocalizedString("LANGUAGEFONT_M", ""), 12.f);
+            // Each lookup is taken before the next one reuses the table's result.
+            const std::string markText = CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1998_0", "");
+            const std::string markFont = CCLocalizedString("LANGUAGEFONT_M", "");
+            CCLabelTTF* mark = CCLabelTTF::create(markText.c_str(), markFont.c_str(), 12.f);
             if (mark) {
                 mark->setColor(kYellow);
                 if (icon) {
