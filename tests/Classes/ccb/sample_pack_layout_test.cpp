@@ -233,8 +233,8 @@ TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
         ASSERT_NE(rows[i]->m_ccbButton, nullptr);
         const CCRect above = onScreen(rows[i - 1]->m_ccbButton), below = onScreen(rows[i]->m_ccbButton);
         ASSERT_GT(above.size.height, 0.f);
-        EXPECT_FALSE(overlap(above, below)) << "row " << i - 1 << " at " << text(above) << " over row " << i << " at "
-                                            << text(below);
+        EXPECT_FALSE(overlap(above, below)) << "row " << i - 1 << " at " << rectText(above) << " over row " << i << " at "
+                                            << rectText(below);
     }
 }
 
