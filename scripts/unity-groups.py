@@ -17,6 +17,7 @@ declares file-locally, and a source with a file-scope using-directive (other tha
                                            groups to OUT and exits with 1
   unity-groups.py --names SOURCE           what one source declares and names
 """
+import concurrent.futures
 import os
 import re
 import sys
@@ -282,9 +283,17 @@ class Source:
         return bool(self.directives)
 
 
+def scan(paths):
+    """The sources read, several at once when they are many."""
+    if len(paths) < 64:
+        return [Source(p) for p in paths]
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        return list(pool.map(Source, paths, chunksize=16))
+
+
 def assign(size, paths):
     """Groups of at most size sources, in the sources' order, none with a clash."""
-    sources = [Source(p) for p in paths]
+    sources = scan(paths)
     groups = []  # lists of Source, the open ones last
     alone = []
     for s in sources:
@@ -348,7 +357,9 @@ def main(argv):
         with open(argv[2], encoding="utf-8") as f:
             paths = [line.strip() for line in f if line.strip().endswith((".cpp", ".c"))]
         if argv[0] == "--check":
-            bad = clashes([[Source(p) for p in g] for g in read_groups(argv[3])])
+            groups = read_groups(argv[3])
+            read = iter(scan([p for g in groups for p in g]))
+            bad = clashes([[next(read) for _ in g] for g in groups])
             if not bad:
                 return 0
             for line in bad:

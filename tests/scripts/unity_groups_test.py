@@ -10,6 +10,7 @@ import unittest
 SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "unity-groups.py")
 spec = importlib.util.spec_from_file_location("unity_groups", SCRIPT)
 unity_groups = importlib.util.module_from_spec(spec)
+sys.modules["unity_groups"] = unity_groups  # its workers' results name their class by module
 spec.loader.exec_module(unity_groups)
 
 # (what, first source, second source, whether they may share a group)
