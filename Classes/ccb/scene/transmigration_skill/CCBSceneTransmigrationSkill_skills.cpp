@@ -10,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
@@ -264,7 +265,9 @@ void CCBSceneTransmigrationSkill::setSkillLine(const char* first, const char* co
                          kYellow});
     }
     if (last) {
-        parts.push_back({CCLocalizedString(last, ""), kWhite});
+        // Its counted words agree with the number before them ("1 skill").
+        const std::string text = CCLocalizedString(last, "");
+        parts.push_back({counted ? KvMacro::countedStr(text, m_keepableSkillCount) : text, kWhite});
     }
     setLine(_ccbUseGoldSkill, parts, -1, false);
 }
