@@ -1707,6 +1707,13 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         host.advance(0.8f);
         ASSERT_EQ(scene->getDisplayMode(), 1) << name;
         expectReadable(name + "'s skill view");
+        CCNode* kept = namedNode(scene, "_ccbSkillListIcons");
+        ASSERT_NE(kept, nullptr) << name;
+        for (CCObject* child : kept->getChildren()->data()) {
+            auto* picture = dynamic_cast<CCSprite*>(child);
+            EXPECT_FALSE(picture && picture->isVisible() && picture->getContentSize().width <= 0.f)
+                << name << ": a kept skill's picture has no size";
+        }
         std::string instruction;  // its pieces in order
         for (CCNode* piece : shownTexts()) {
             instruction += heldBy(piece, "_ccbUseGoldSkill") ? labelText(piece) : "";

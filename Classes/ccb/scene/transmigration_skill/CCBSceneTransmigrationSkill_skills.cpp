@@ -18,8 +18,8 @@
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
-#include "engine/textures/CCTextureCache.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
+#include "sprite/IconPictures.h"
 
 using namespace engine;
 
@@ -426,8 +426,7 @@ void CCBSceneTransmigrationSkill::refreshSelectedSkillView(CCNode* panel, const 
         const int id = skills[i];
         const BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(id);
         if (auto* icon = dynamic_cast<CCSprite*>(panel->getChildByTag(i))) {
-            const std::string picture = "images/layout/icon_tokugi_" + std::to_string(skill.iconNo) + ".png";
-            icon->setTexture(CCTextureCache::sharedTextureCache()->addImage(picture.c_str()));
+            iconpictures::setWholePicture(icon, "images/layout/icon_tokugi_" + std::to_string(skill.iconNo) + ".png");
             icon->setVisible(true);
         }
         if (auto* name = dynamic_cast<CCLabelBMFont*>(panel->getChildByTag(10 + i))) {
@@ -443,7 +442,7 @@ void CCBSceneTransmigrationSkill::refreshSelectedSkillView(CCNode* panel, const 
             if (auto* number = dynamic_cast<CCSprite*>(panel->getChildByTag(20 + i))) {
                 char picture[48];
                 std::snprintf(picture, sizeof picture, "images/layout/thmb_count_%02d.png", badge);
-                number->setTexture(CCTextureCache::sharedTextureCache()->addImage(picture));
+                iconpictures::setWholePicture(number, picture);
                 number->setVisible(true);
             }
             ++badge;
