@@ -34,6 +34,7 @@
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
@@ -1297,8 +1298,8 @@ TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
         << shown;
 }
 
-// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, the rebirth
-// and step-up screens with a pair chosen on each of their pages and their confirmation, the
+// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, the rebirth,
+// skill-rebirth and step-up screens with a pair chosen on each of their pages and their confirmation, the
 // step-up's base confirmation, and a power-up with its materials.
 // Names, numbers, skills and rule lines each read on their own, on the screen.
 TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
@@ -1404,20 +1405,32 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     chosen.materialInventoryIds[0] = 21;
     chosen.materialInventoryIds[1] = 22;
     CCBSceneTransmigration::setCompositeData(chosen);
-    auto* rebirth = dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f));
-    ASSERT_NE(rebirth, nullptr);
-    ASSERT_EQ(rebirth->isTransmigrationEnable(), 0);
-    expectReadable("the rebirth's status view");
-    rebirth->pressedDecide(nullptr, 0);
-    host.advance(0.8f);
-    ASSERT_EQ(rebirth->getDisplayMode(), 1);
-    expectReadable("the rebirth's skill view");
-    std::string instruction;  // its pieces in order, the count agreeing with its word
-    for (CCNode* piece : shownTexts(CCDirector::sharedDirector()->getRunningScene())) {
-        instruction += heldBy(piece, "_ccbUseGoldSkill") ? labelText(piece) : "";
-    }
-    EXPECT_EQ(instruction, "You can keep 1 skill.");
-    checkConfirmation(rebirth, &CCBSceneTransmigration::getWarningDialog, "the rebirth");
+    // A rebirth ready to go: its status view, its skill view (whose line's count agrees with its
+    // word) and its confirmation.
+    const auto checkRebirth = [&](auto* scene, auto warning, const std::string& name) {
+        ASSERT_NE(scene, nullptr) << name;
+        ASSERT_EQ(scene->isTransmigrationEnable(), 0) << name;
+        expectReadable(name + "'s status view");
+        scene->pressedDecide(nullptr, 0);
+        host.advance(0.8f);
+        ASSERT_EQ(scene->getDisplayMode(), 1) << name;
+        expectReadable(name + "'s skill view");
+        CCNode* kept = namedNode(scene, "_ccbSkillListIcons");
+        ASSERT_NE(kept, nullptr) << name;
+        for (CCObject* child : kept->getChildren()->data()) {
+            auto* picture = dynamic_cast<CCSprite*>(child);
+            EXPECT_FALSE(picture && picture->isVisible() && picture->getContentSize().width <= 0.f)
+                << name << ": a kept skill's picture has no size";
+        }
+        std::string instruction;  // its pieces in order
+        for (CCNode* piece : shownTexts(CCDirector::sharedDirector()->getRunningScene())) {
+            instruction += heldBy(piece, "_ccbUseGoldSkill") ? labelText(piece) : "";
+        }
+        EXPECT_EQ(instruction, "You can keep 1 skill.") << name;
+        checkConfirmation(scene, warning, name);
+    };
+    checkRebirth(dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f)),
+                 &CCBSceneTransmigration::getWarningDialog, "the rebirth");
     // The status view's other states: a base below its highest level (its status line), and the
     // materials picked for it from a party (each slot's "In a party" mark: the free Flame Pups are
     // favourites, which the pick takes last).
@@ -1447,6 +1460,23 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         })) << page << ": \"" << other.shows << "\" not shown";
         expectReadable(page);
     }
+
+    // A skill rebirth of a level-20 Rock Golem with one of the Flame Pups.
+    savemonsterdata golemRecord;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(21, &golemRecord));
+    golemRecord.serialid = 100000003;
+    golemRecord.lv = 20;
+    save()->setMonsterDataFromInventoryId(40, &golemRecord);
+    CCBSceneTransmigrationSkill::initCompositeData();
+    TransmigrationSkillCompositeData skillPick;
+    CCBSceneTransmigrationSkill::getCompositeData(&skillPick);
+    skillPick.materialInventoryIds[0] = 22;
+    CCBSceneTransmigrationSkill::setCompositeData(&skillPick);
+    CCBSceneTransmigrationSkill::m_inventoryId = 40;
+    checkRebirth(dynamic_cast<CCBSceneTransmigrationSkill*>(open("CCBSceneTransmigrationSkill.ccbi", 0.6f)),
+                 &CCBSceneTransmigrationSkill::getWarningDialog, "the skill rebirth");
+    CCBSceneTransmigrationSkill::m_inventoryId = -1;
+    CCBSceneTransmigrationSkill::initCompositeData();
 
     // A power-up of the box's 0002 with two of the rebirth's Flame Pups: its numbers, the
     // experience they give and the cost, each with its caption.

@@ -256,14 +256,22 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
         // Its gold line: the cost when the player has it, what is missing when not.
         {"CCBSCENETRANSMIGRATION_430_0", "Costs"},
         {"CCBSCENETRANSMIGRATION_406_0", "need"},
+        // The skill rebirth's status line, by the same codes.
+        {"CCBSCENETRANSMIGRATIONSKILL_381_0", "aterials"},
+        {"CCBSCENETRANSMIGRATIONSKILL_388_0", "level 20"},
+        {"CCBSCENETRANSMIGRATIONSKILL_407_0", "Choose"},
+        {"CCBSCENETRANSMIGRATIONSKILL_421_0", "Costs"},
+        {"CCBSCENETRANSMIGRATIONSKILL_397_0", "need"},
     };
     for (const auto& c : cases) {
         const std::string shown = CCLocalizedString(c.key, "");
         EXPECT_NE(shown.find(c.says), std::string::npos) << c.key << ": \"" << shown << "\"";
     }
-    // The rebirth's gold lines put the cost, " 600G", between two texts: one space each side.
+    // The rebirths' gold lines put the cost, " 600G", between two texts: one space each side.
     for (const auto& [before, after] : {std::pair<const char*, const char*>{"CCBSCENETRANSMIGRATION_430_0", "CCBSCENETRANSMIGRATION_432_0"},
-                                        {"CCBSCENETRANSMIGRATION_406_0", "CCBSCENETRANSMIGRATION_408_0"}}) {
+                                        {"CCBSCENETRANSMIGRATION_406_0", "CCBSCENETRANSMIGRATION_408_0"},
+                                        {"CCBSCENETRANSMIGRATIONSKILL_421_0", "CCBSCENETRANSMIGRATIONSKILL_423_0"},
+                                        {"CCBSCENETRANSMIGRATIONSKILL_397_0", "CCBSCENETRANSMIGRATIONSKILL_399_0"}}) {
         const std::string line = std::string(CCLocalizedString(before, "")) + " 600G" + CCLocalizedString(after, "");
         EXPECT_EQ(line.find("  "), std::string::npos) << before << ": \"" << line << "\"";
     }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneStatus.h"
@@ -229,9 +230,9 @@ bool CCBSceneTransmigrationSkill::onAssignCCBMemberVariable(CCObject* pTarget, c
     for (const auto& caption : kCaptions) {
         for (const char* suffix : {"00", "01"}) {
             const std::string member = std::string("_text_") + caption[0] + suffix;
-            if (setLabel2NodeFromMessageLabel_(member.c_str(), caption[1], &messages, pTarget, pMemberVariableName,
-                                               pNode)) {
-                return true;
+            if (std::strcmp(pMemberVariableName, member.c_str()) == 0) {
+                return setLabel2NodeFromMessageLabel_(member.c_str(), caption[1], &messages, pTarget,
+                                                      pMemberVariableName, pNode);
             }
         }
     }
@@ -364,6 +365,8 @@ void CCBSceneTransmigrationSkill::initDetails()
             icon->setStyle(14);
             icon->setNewEnabled(false);
             icon->setDelegate(this);
+            const CCSize size = _ccbBaseMonsterIcon->getContentSize();
+            icon->setPosition(CCPoint(size.width / 2.f, size.height / 2.f));
             _ccbBaseMonsterIcon->addChild(icon, 1, kIconTag);
         }
     }
@@ -549,6 +552,8 @@ void CCBSceneTransmigrationSkill::showSlots()
             icon->setNewEnabled(false);
             icon->setDelegate(this);
             icon->setAnchorPoint(CCPoint(0.5f, 0.5f));
+            const CCSize size = slot->getContentSize();
+            icon->setPosition(CCPoint(size.width / 2.f, size.height / 2.f));
             slot->addChild(icon, 1, kIconTag);
         }
         if (m_slotInventoryIds[i] != -1 && isTeamIn(m_slotInventoryIds[i])) {
