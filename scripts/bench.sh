@@ -21,7 +21,7 @@ USAGE
   esac
 done
 bash scripts/setup.sh
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON -DGAME_UNITY_BUILD=ON >/dev/null
 cmake --build build/run -j "$(nproc)" --target game_bench
 
 out=$(mktemp)

@@ -41,7 +41,7 @@ tree=build/test
 if [ ! -x "$tree/game_host" ]; then
   bash scripts/setup.sh
   cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_DEBUG_TOOLS=ON -DGAME_BUILD_TESTS=ON \
-        -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+        -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
 fi
 cmake --build "$tree" -j "$(nproc)" --target game_host scene_pack text_pack floor_pack >/dev/null
 

@@ -101,7 +101,7 @@ mkdir -p build
 echo "run.sh: building $tree (progress in $log)" >&2
 if ! { bash scripts/setup.sh &&
        cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF \
-             -DGAME_BUILD_BENCH=OFF &&
+             -DGAME_BUILD_BENCH=OFF -DGAME_UNITY_BUILD=ON &&
        cmake --build "$tree" -j "$(nproc)" --target game_host scene_pack text_pack floor_pack sound_pack; } >"$log" 2>&1; then
   tail -n 30 "$log" >&2
   echo "run.sh: the build failed; its log: $log" >&2

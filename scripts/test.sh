@@ -33,7 +33,7 @@ report() {
 }
 trap report EXIT
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_DEBUG_TOOLS=ON -DGAME_BUILD_TESTS=ON \
-      -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+      -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
 cmake --build build/test -j "$jobs"
 built=$SECONDS
 cd build/test

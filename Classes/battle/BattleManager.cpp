@@ -14,6 +14,7 @@
 #include "battle/SkillProcessBase.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "common/KvCommon.h"
+#include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
@@ -133,6 +134,27 @@ void BattleManager::reset()
 void BattleManager::createFellowIconStartUp(int serialId, int level)
 {
     m_fellows.push_back(FellowIds{serialId, level});
+}
+
+// The data layer's entry points that read the slot's quest-run state; their value-taking forms
+// do the work.
+
+void DungeonClearInfo::saveLocalOnly()
+{
+    BattleManager* battle = BattleManager::sharedBattleManager();
+    DungeonClearInfo::BattleTotals totals;
+    totals.exp = battle->getTotalGetExp();
+    totals.gold = battle->getTotalGetGold();
+    totals.supportFriendId = battle->getSupportFriendID();
+    for (const FellowIds& fellow : battle->getFellowIds()) {
+        totals.fellows.push_back({fellow.serialId, fellow.level});
+    }
+    saveLocalOnly(totals);
+}
+
+std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEmpty)
+{
+    return getPartyFriendStatus(skipEmpty, BattleManager::sharedBattleManager()->getSupportFriendID());
 }
 
 void BattleManager::setNearDeadFlg(bool friendNearDead, bool enemyNearDead)

@@ -8,8 +8,8 @@
 #include <map>
 #include <mutex>
 
-#include "data/JsonUtil.h"
 #include "engine/base/CCLog.h"
+#include "engine/support/JsonParse.h"
 
 const char* const KvSettings::kDefaultPath = "config/settings.json";
 const char* const KvSettings::kPathVariable = "GAME_SETTINGS";
@@ -106,7 +106,7 @@ bool loadLocked(State& s, const std::string& path)
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     picojson::value doc;
-    if (!JsonUtil::parse(text, doc) || !doc.is<picojson::object>()) {
+    if (!engine::parseJson(text, doc) || !doc.is<picojson::object>()) {
         engine::Log::writef(engine::LogLevel::Error, kTag, "settings file %s cannot be read", path.c_str());
         return false;
     }

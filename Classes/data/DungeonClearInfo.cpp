@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle/BattleManager.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/ServerNumbers.h"
@@ -485,19 +484,18 @@ int DungeonClearInfo::openNextQuestEx(int questIdIn, int, int newAreaState)
     return 1;
 }
 
-void DungeonClearInfo::saveLocalOnly()
+void DungeonClearInfo::saveLocalOnly(const BattleTotals& battle)
 {
-    BattleManager* battle = BattleManager::sharedBattleManager();
     clearTime = KvCommon::getServerClock();
     SavePlayerData player;
     save()->getPlayerData(&player);
     nowStamina = save()->getStamina();
     nowStaminaMax = player.staminaMax;
-    getExp = battle->getTotalGetExp();
+    getExp = battle.exp;
     nowRank = player.rank;
     totalExp = ServerNumbers::sum(player.exp, getExp, 0);
     nextRank = KvCommon::getNextRank(player.rank, static_cast<int>(totalExp));
-    getCoin = battle->getTotalGetGold();
+    getCoin = battle.gold;
     totalCoin = ServerNumbers::grant(player.coin, getCoin, ServerNumbers::kGoldCap);
     itemGold = abilityGold = abilityExp = 0;
     MasterUserRankExpData next = rankRecord(nextRank);
@@ -506,7 +504,7 @@ void DungeonClearInfo::saveLocalOnly()
     friendMax = next.max_friend_num;
     nextStamina = rankUp ? nextStaminaMax : nowStamina;
 
-    friendId = battle->getSupportFriendID();
+    friendId = battle.supportFriendId;
     picojson::object friends;
     save()->getFriendList(friends);
     isFriend = std::any_of(friends.begin(), friends.end(), [](const picojson::object::value_type& f) {
@@ -517,7 +515,7 @@ void DungeonClearInfo::saveLocalOnly()
 
     getCharacterData->removeAllObjects();
     std::vector<int> seenNos;
-    for (const FellowIds& fellow : battle->getFellowIds()) {
+    for (const BattleTotals::Fellow& fellow : battle.fellows) {
         MasterMonsterData monster;
         master()->getMonsterData(fellow.serialId, &monster);
         bool repeat = std::find(seenNos.begin(), seenNos.end(), monster.no) != seenNos.end();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class CCArray;
@@ -24,8 +25,23 @@ public:
     static bool openNextQuest(int questId, int areaId);
     // The next area of areas 401-415 once the area is complete; whether the quest was found.
     static int openNextQuestEx(int questId, int unused, int newAreaState);
-    // Settles from the battle manager's totals without a server reply.
+    // What a local settlement takes from the finished battle: its experience and gold totals,
+    // the support friend and the monsters that joined it (kind and level, in order).
+    struct BattleTotals {
+        struct Fellow {
+            int serialId = 0;
+            int level = 0;
+        };
+        int exp = 0;
+        int gold = 0;
+        int supportFriendId = 0;
+        std::vector<Fellow> fellows;
+    };
+    // Settles from the battle manager's totals without a server reply (defined beside the
+    // battle manager it reads, in battle/BattleManager.cpp).
     static void saveLocalOnly();
+    // Settles from the given totals without a server reply.
+    static void saveLocalOnly(const BattleTotals& battle);
     // Keeps the monster's level and experience as its "before" values, and its "result".
     static void setbeforeExp(int inventoryId);
 

@@ -303,8 +303,15 @@ public:
                                            const std::function<bool(SaveQuestData)>& predicate);
     // The master records of the area's quests the save knows as opened (state not -1).
     std::vector<MasterQuestData> getClearedQuestDataByAreaid(int areaId);
-    // The current party's leader and four members, then the support friend's leader.
+    // The current party's leader and four members, then the support friend's leader: the
+    // battle's support friend (defined beside the battle manager it reads, in
+    // battle/BattleManager.cpp) or the given one.
     std::vector<savemonsterdata> getPartyFriendStatus(bool skipEmpty);
+    std::vector<savemonsterdata> getPartyFriendStatus(bool skipEmpty, int supportFriendId);
+    // Whether the monster is in one of the five places of any of the five saved parties, and
+    // whether it is one of the five members of any of the five saved teams.
+    bool isInSavedParty(int inventoryId);
+    bool isInSavedTeam(int inventoryId);
 
 private:
     // The section object, or null when the tree or the section is missing.

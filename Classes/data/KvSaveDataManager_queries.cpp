@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "battle/BattleManager.h"
 #include "data/JsonUtil.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -163,7 +162,7 @@ std::vector<MasterQuestData> KvSaveDataManager::getClearedQuestDataByAreaid(int 
     return out;
 }
 
-std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEmpty)
+std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEmpty, int supportFriendId)
 {
     std::vector<savemonsterdata> out;
     SavePlayerData player;
@@ -183,7 +182,34 @@ std::vector<savemonsterdata> KvSaveDataManager::getPartyFriendStatus(bool skipEm
         out.push_back(m);
     }
     SaveFriendData support;
-    getFriendData(std::to_string(BattleManager::sharedBattleManager()->getSupportFriendID()), &support);
+    getFriendData(std::to_string(supportFriendId), &support);
     out.push_back(support.leader);
     return out;
+}
+
+bool KvSaveDataManager::isInSavedParty(int inventoryId)
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        SavePartyData party;
+        getPartyDataMemberFromSlotId(slot, &party);
+        for (int position = 0; position < 5; ++position) {
+            if (party.place(position) == inventoryId) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool KvSaveDataManager::isInSavedTeam(int inventoryId)
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        SaveTeamData team;
+        if (getTeamDataFromSlotId(slot, &team) &&
+            (team.leader == inventoryId || team.member1 == inventoryId || team.member2 == inventoryId ||
+             team.member3 == inventoryId || team.member4 == inventoryId)) {
+            return true;
+        }
+    }
+    return false;
 }

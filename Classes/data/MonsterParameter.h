@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/BattleKinds.h"
 #include "data/MasterMonsterData.h"
 #include "data/ValueProperty.h"
 #include "engine/base/CCObject.h"
@@ -16,6 +15,9 @@ class CCString;
 }
 struct savemonsterdata;
 struct MasterMonsterData;
+// The attribute and attack kind, master-data numbers (the battle's kinds, battle/BattleKinds.h).
+enum ATTRIBUTE_KIND : int;
+enum ATTACK_KIND : int;
 
 class MonsterParameter : public engine::CCObject {
 public:

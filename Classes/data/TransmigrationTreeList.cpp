@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "common/JsonRead.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -14,6 +13,44 @@
 #include "engine/base/CCValue.h"
 
 std::vector<TransmigrationData> TransmigrationTreeList::transmigrationList;
+
+namespace transmigration_materials {
+
+engine::CCArray* list(const int (&materials)[5], const std::map<std::string, int>& owned,
+                      const std::function<bool(int ownedKind, int material)>& matches)
+{
+    engine::CCArray* out = engine::CCArray::create();
+    int previous = 0;
+    int previousCount = 0;
+    int previousUsable = 0;
+    for (int material : materials) {
+        if (material <= 0) {
+            continue;
+        }
+        int count = 0;
+        int usable = 0;
+        if (material == previous) {
+            count = previousCount;
+            usable = previousUsable - 1;
+        } else {
+            for (const auto& monster : owned) {
+                count += matches(monster.second, material) ? 1 : 0;
+            }
+            usable = count;
+        }
+        engine::CCDictionary* entry = engine::CCDictionary::create();
+        entry->setObject(engine::CCInteger::create(material), "serialid");
+        entry->setObject(engine::CCInteger::create(count), "count");
+        entry->setObject(engine::CCInteger::create(usable), "usableCount");
+        out->addObject(entry);
+        previous = material;
+        previousCount = count;
+        previousUsable = usable;
+    }
+    return out;
+}
+
+}  // namespace transmigration_materials
 
 namespace {
 
@@ -87,7 +124,7 @@ TransmigrationData TransmigrationTreeList::getTransmigrationDataBySerialId(int s
     data.transmigrationId = recipe.trans_id;
     const int slots[5] = {recipe.material_01, recipe.material_02, recipe.material_03, recipe.material_04,
                           recipe.material_05};
-    engine::CCArray* counts = CCBSceneTransmigration::helperGetMaterialList(serialId, owned);
+    engine::CCArray* counts = getMaterialList(serialId, owned);
     for (int i = 0; i < 5; ++i) {
         if (slots[i] == 0) {
             continue;
@@ -99,6 +136,32 @@ TransmigrationData TransmigrationTreeList::getTransmigrationDataBySerialId(int s
         material.libraryState = libraryState(slots[i]);
     }
     return data;
+}
+
+engine::CCArray* TransmigrationTreeList::getMaterialList(int monsterId, const std::map<std::string, int>& owned)
+{
+    KvMasterDataManager* data = KvMasterDataManager::sharedMasterDataManager();
+    MasterTransmigrationData record;
+    if (!data->getTransmigrationData(monsterId, &record)) {
+        return engine::CCArray::create();
+    }
+    const int materials[5] = {record.material_01, record.material_02, record.material_03, record.material_04,
+                              record.material_05};
+    return transmigration_materials::list(materials, owned, [data](int ownedKind, int material) {
+        return data->getMonsterDataRawNo(ownedKind) == data->getMonsterDataRawNo(material);
+    });
+}
+
+int TransmigrationTreeList::getTransmigrationCost(int monsterId)
+{
+    KvMasterDataManager* data = KvMasterDataManager::sharedMasterDataManager();
+    MasterTransmigrationData record;
+    MasterMonsterData target;
+    if (!data->getTransmigrationData(monsterId, &record)) {
+        return 0;
+    }
+    data->getMonsterData(record.trans_id, &target);
+    return 200 * target.rarity;
 }
 
 TransmigrationData TransmigrationTreeList::getTransmigrationDataByInventoryId(int inventoryId)

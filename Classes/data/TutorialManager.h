@@ -17,6 +17,8 @@ public:
     void initFirstPVPStep();
     void initFirstExtraMapSkipStep();
     void initFirstGetMapKeyStep();
+    // Every guide back at the step the app starts with, before any save is read.
+    void reset() { *this = TutorialManager(); }
 
     int getFirstPowerUpStep() const { return m_powerUp; }
     void setFirstPowerUpStep(int step) { m_powerUp = step; }

@@ -1,5 +1,7 @@
 #include "map/PopupMessageLayer.h"
 
+#include <string>
+
 #include "ccb/scene/CCBSceneQuestMap.h"
 #include "common/CCLocalizedString.h"
 #include "engine/ccb/CCBReader.h"
@@ -25,7 +27,7 @@ float designHeight()
     return view != nullptr ? view->getDesignResolutionSize().height : 0.f;
 }
 
-const char* font() { return CCLocalizedString("LANGUAGEFONT_M", nullptr); }
+std::string font() { return CCLocalizedString("LANGUAGEFONT_M", nullptr); }
 
 } // namespace
 
@@ -98,12 +100,13 @@ void PopupMessageLayer::onEnter()
     m_status = MESSAGE_STATUS_SHOWING;
     CCSize size = m_window->getContentSize();
     if (m_storyteller == 1) {
-        CCLabelBMFont* plate = CCLabelBMFont::create(CCLocalizedString("POPUPMESSAGELAYER_128_0", nullptr), font());
+        const std::string plateText = CCLocalizedString("POPUPMESSAGELAYER_128_0", nullptr);
+        CCLabelBMFont* plate = CCLabelBMFont::create(plateText.c_str(), font().c_str());
         plate->setAnchorPoint(CCPoint(0.f, 0.5f));
         plate->setPosition(CCPoint(10.f, 70.f));
         m_window->addChild(plate);
     }
-    m_label = CCLabelBMFont::create(m_messages.empty() ? "" : m_messages[0].c_str(), font());
+    m_label = CCLabelBMFont::create(m_messages.empty() ? "" : m_messages[0].c_str(), font().c_str());
     m_label->setScale(1.f);
     m_label->setAnchorPoint(CCPoint(0.f, 1.f));
     m_label->setPosition(CCPoint(size.width * 0.25f - 67.f, size.height * 0.5f + 20.f));

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/SkillManager.h"
+#include "data/KvMasterDataManager.h"
 #include "data/MasterSkillData.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/IconPictures.h"
@@ -70,11 +70,12 @@ bool CCSpriteButtonSkill::initializeBattleButton(int skillId, bool small, bool e
 
 bool CCSpriteButtonSkill::initializeSkill(int skillId, bool small, bool usableLook, int cost)
 {
-    const BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(skillId);
+    MasterSkillData skill;
+    KvMasterDataManager::sharedMasterDataManager()->getSkillData(skillId, &skill);
     m_skillId = skillId;
-    m_bgColor = skill.iconNo;
+    m_bgColor = skill.bg_color;
     m_small = small;
-    return showSkill(picture(m_bgColor, small, !usableLook), skill.master.skill_name, cost);
+    return showSkill(picture(m_bgColor, small, !usableLook), skill.skill_name, cost);
 }
 
 bool CCSpriteButtonSkill::showLook(bool usableLook) { return setTexture(picture(m_bgColor, m_small, !usableLook).c_str()); }

@@ -10,7 +10,12 @@ const char* const CCSpriteButtonSkillTrans::kSucceedPicture = "images/layout/thm
 bool CCSpriteButtonSkillTrans::initializeSSmallButton(int skillId, bool usable)
 {
     m_usable = usable;
-    return initializeSkill(skillId, true, usable, 0);
+    if (!initializeSkill(skillId, true, usable, 0)) {
+        return false;
+    }
+    // A pick costs nothing: the cost line of the command windows' buttons has no place here.
+    removeChildByTag(kCostTag, true);
+    return true;
 }
 
 void CCSpriteButtonSkillTrans::changeButtonImage()

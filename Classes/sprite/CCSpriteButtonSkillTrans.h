@@ -16,7 +16,8 @@ public:
     ~CCSpriteButtonSkillTrans() override = default;
     CREATE_FUNC(CCSpriteButtonSkillTrans);
 
-    // The small form of the skill, usable or picked. False when its picture cannot be loaded.
+    // The small form of the skill (its name, no cost), usable or picked. False when its picture
+    // cannot be loaded.
     bool initializeSSmallButton(int skillId, bool usable);
 
     // The choice number badge (replacing one shown before); removeNumber takes it away.

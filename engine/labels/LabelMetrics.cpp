@@ -1,9 +1,16 @@
 #include "engine/labels/LabelMetrics.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <sstream>
+
+#include "engine/platform/CCFileUtils.h"
 
 namespace engine {
 
@@ -11,6 +18,69 @@ namespace {
 
 std::mutex g_mutex;
 std::map<std::string, FontMetrics> g_bitmapFonts;
+// The fonts read from their files (or found without one), by file name; forgotten when full.
+std::map<std::string, FontMetrics> g_fontFiles;
+constexpr size_t kFontFilesKept = 1024;
+constexpr off_t kLargestFontFile = 1 << 20;
+constexpr long kLargestFontMeasure = 1000;
+
+// The value of "key=N" when the word is one, a whole number from 1 to kLargestFontMeasure.
+bool fontMeasure(const std::string& word, const char* key, float& out)
+{
+    const std::string prefix = std::string(key) + "=";
+    if (word.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    const char* digits = word.c_str() + prefix.size();
+    char* end = nullptr;
+    const long n = std::strtol(digits, &end, 10);
+    if (end == digits || *end != '\0' || n < 1 || n > kLargestFontMeasure) {
+        return false;
+    }
+    out = static_cast<float>(n);
+    return true;
+}
+
+// The metrics a bitmap-font file (the text form: a "common" line and "char" lines of key=value
+// words) states: its line height, and its widest character's advance for every character (half
+// the line height when it lists none). Default metrics for a name that is no readable regular
+// file or states no line height.
+FontMetrics readFontFile(const std::string& fntFile)
+{
+    FontMetrics metrics;
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    struct stat status;
+    if (fntFile.empty() || !files->fileStatus(fntFile, status) || !S_ISREG(status.st_mode) ||
+        status.st_size > kLargestFontFile) {
+        return metrics;
+    }
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(files->getFileData(fntFile.c_str(), "rb", &size));
+    if (!data) {
+        return metrics;
+    }
+    std::istringstream text(std::string(reinterpret_cast<const char*>(data.get()), size));
+    float lineHeight = 0.f;
+    float advance = 0.f;
+    for (std::string line; std::getline(text, line);) {
+        std::istringstream words(line);
+        std::string tag;
+        words >> tag;
+        for (std::string word; words >> word;) {
+            float value = 0.f;
+            if (tag == "common" && fontMeasure(word, "lineHeight", value)) {
+                lineHeight = value;
+            } else if (tag == "char" && fontMeasure(word, "xadvance", value)) {
+                advance = std::max(advance, value);
+            }
+        }
+    }
+    if (lineHeight > 0.f) {
+        metrics.lineHeight = lineHeight;
+        metrics.advance = advance > 0.f ? advance : lineHeight / 2.f;
+    }
+    return metrics;
+}
 
 size_t sequenceLength(const std::string& s, size_t i)
 {
@@ -31,9 +101,24 @@ size_t sequenceLength(const std::string& s, size_t i)
 
 FontMetrics LabelMetrics::bitmapFont(const std::string& fntFile)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_bitmapFonts.find(fntFile);
+        if (it != g_bitmapFonts.end()) {
+            return it->second;
+        }
+        auto read = g_fontFiles.find(fntFile);
+        if (read != g_fontFiles.end()) {
+            return read->second;
+        }
+    }
+    const FontMetrics metrics = readFontFile(fntFile);
     std::lock_guard<std::mutex> lock(g_mutex);
-    auto it = g_bitmapFonts.find(fntFile);
-    return it == g_bitmapFonts.end() ? FontMetrics() : it->second;
+    if (g_fontFiles.size() >= kFontFilesKept) {
+        g_fontFiles.clear();
+    }
+    g_fontFiles[fntFile] = metrics;
+    return metrics;
 }
 
 void LabelMetrics::registerBitmapFont(const std::string& fntFile, const FontMetrics& metrics)
@@ -54,6 +139,7 @@ void LabelMetrics::reset()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_bitmapFonts.clear();
+    g_fontFiles.clear();
 }
 
 std::vector<std::string> LabelMetrics::characters(const std::string& text)

@@ -4,7 +4,9 @@
 // breaks at its last space that fits (the space is dropped), or after the last character that
 // fits when it has none; "\n" ends a line. The size is the widest line by the number of lines.
 //
-// Bitmap fonts: 10 x 20 points unless registered. TTF fonts: half the font size by the font size.
+// Bitmap fonts: as registered, else as the font file states (its line height, and its widest
+// character's advance for every character), else 10 x 20 points. TTF fonts: half the font size
+// by the font size.
 
 #include <string>
 #include <vector>
@@ -37,7 +39,7 @@ public:
     static FontMetrics bitmapFont(const std::string& fntFile);
     static void registerBitmapFont(const std::string& fntFile, const FontMetrics& metrics);
     static FontMetrics ttfFont(const std::string& fontName, float fontSize);
-    // Forgets the registered fonts.
+    // Forgets the registered fonts and those read from their files.
     static void reset();
 
     // A line width of 0 or less does not wrap.

@@ -152,8 +152,8 @@
 // "questticket" (serial id -> count: the "tickets" fixture's, less those
 // "dungeon/openticketquest" used, with those mails brought); the same object answers
 // "GET /local/player?usrId=N" (the host's check of the client's save). A request carrying
-// "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the pace of the
-// server's clock from then on (state.js).
+// "X-Game-Clock" (the headless host's virtual wall clock, milliseconds) sets the server's clock
+// from then on (state.js).
 // {"cmd":"purse","usrId":"100000002","stamina":0,"stone":0,"fstone":0} sets that player's
 // stamina, paid and free gems (each whole number given, none below 0) from now on.
 //

@@ -38,6 +38,24 @@ const refusal = (entry, status, code, reason) => {
 
 const pick = (from, keys) => Object.fromEntries(keys.filter((k) => k in from).map((k) => [k, from[k]]));
 
+// The fixtures' times are written as of FIXTURE_NOW (2026-01-01 00:00 UTC). A copy served is
+// moved to the server's clock: each number under one of `times` by as much as the clock is past
+// FIXTURE_NOW (a friend seen ten minutes before then is seen ten minutes before now), and each
+// span "NAME_in" (seconds) becomes the time "NAME_date" that long after now (a campaign stated
+// to run two weeks ends two weeks after the answer).
+const FIXTURE_NOW = 1767225600;
+function asOfNow(records, servertime, times = []) {
+  if (records === undefined || records === null) return records;
+  const shift = servertime - FIXTURE_NOW;
+  return JSON.parse(JSON.stringify(records), function moved(key, value) {
+    if (typeof value !== "number") return value;
+    if (times.includes(key)) return value + shift;
+    if (!key.endsWith("_in")) return value;
+    this[key.slice(0, -3) + "_date"] = servertime + value;
+    return undefined;
+  });
+}
+
 // The containers a state folder keeps across runs (kept.js), by name.
 const KEPT_CONTAINERS = ["realTimeBattles", "runs", "bonusDays", "mapKeyGuideDone", "soldMonsters", "pvpParties",
   "tutorialParties", "joinedMonsters", "usedMaps", "evolvedItems", "usedMaterials", "skillRebirthGuideDone",
@@ -129,4 +147,4 @@ function createShared(args) {
   };
 }
 
-module.exports = { createShared, emptySteer, readJson, KEPT_CONTAINERS, KEPT_VALUES, LOGIN_PATH, GOLD_CAP };
+module.exports = { asOfNow, createShared, emptySteer, readJson, KEPT_CONTAINERS, KEPT_VALUES, LOGIN_PATH, GOLD_CAP };

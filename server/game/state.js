@@ -6,9 +6,9 @@
 // STAMINA_SECONDS since the base, at most the maximum. The server's clock is the wall clock
 // moved on by `advance` (the stdin command "clock"), so that a test sees stamina come back
 // without waiting. Once a request has told the game's own clock (`heardGameClock`: the headless
-// host's header "X-Game-Clock", its virtual wall clock in milliseconds), the server's clock
-// follows that clock's progress from the moment it was first heard, never going back: a host
-// that plays flat out counts stamina as the client counts it. `saveFields` is what a "load" save's player carries of the record, and
+// host's header "X-Game-Clock", its virtual wall clock in milliseconds), the server's clock is
+// that clock, never going back: a host that plays flat out counts stamina as the client counts
+// it, and a host on a fixed wall clock hears the same times whatever the machine's date. `saveFields` is what a "load" save's player carries of the record, and
 // `settle` the player block of a quest's settlement.
 //
 // Medals ("medal") start from the medal exchange's count and pay for its rewards. The PvP record
@@ -105,7 +105,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
   const enemies = ((master && master.scenario) || {}).enemy_data || {};
   const records = new Map();
   let offset = 0;
-  // The game clock as first heard and the server's seconds then; the latest heard.
+  // The game clock as first heard (serverAt: that in seconds, the server's clock then) and the latest heard.
   let game = null;
 
   const base = () => (game ? game.serverAt + Math.floor((game.latest - game.first) / 1000) : Math.floor(Date.now() / 1000));
@@ -123,7 +123,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
     held = null;
     const ms = Number(millis);
     if (!Number.isFinite(ms) || ms <= 0) return;
-    if (!game) game = { first: ms, latest: ms, serverAt: Math.floor(Date.now() / 1000) };
+    if (!game) game = { first: ms, latest: ms, serverAt: Math.floor(ms / 1000) };
     else game.latest = Math.max(game.latest, ms);
   }
   const rankRecord = (rank) => ranks["UR" + String(rank).padStart(6, "0")];

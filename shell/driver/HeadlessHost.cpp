@@ -737,7 +737,7 @@ int HeadlessHost::run(const HostOptions& o, std::ostream& out, std::unique_ptr<e
             refusals << "cannot make the pictures folder " << o.picturesFolder << ": " << ec.message() << "\n";
             return 2;
         }
-        pictures = std::make_unique<ScreenPictureWatch>(o.picturesFolder);
+        pictures = std::make_unique<ScreenPictureWatch>(o.picturesFolder, o.pictureTaken);
     }
     if (o.random && !std::filesystem::create_directories(o.findingsFolder, ec) && ec) {
         refusals << "cannot make the findings folder " << o.findingsFolder << ": " << ec.message() << "\n";

@@ -22,6 +22,7 @@
 // copy of a folder. Replies the local server marks as late are held in virtual time (LateReplies).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -43,6 +44,9 @@ struct HostOptions {
     long long wallClockMillis = 0;  // the wall clock's start (Unix ms); 0: the machine's time
     std::string scriptPath;
     std::string picturesFolder;  // pictures of each new scene and dialog; created when missing
+    // Called with each picture's file as it is written, the scene still as drawn (for a program
+    // that checks the screens in the host's own process).
+    std::function<void(const std::string& picture)> pictureTaken;
     bool startQuest = false;     // the quest start after the launch (the library's entry point)
     bool help = false;
     bool random = false;         // seeded random play (RandomPlay), after the script when there is one

@@ -97,7 +97,8 @@ std::string htmlText(const std::string& text)
 
 } // namespace
 
-ScreenPictureWatch::ScreenPictureWatch(std::string folder) : m_folder(std::move(folder))
+ScreenPictureWatch::ScreenPictureWatch(std::string folder, std::function<void(const std::string&)> taken)
+    : m_folder(std::move(folder)), m_taken(std::move(taken))
 {
     if (!m_folder.empty() && m_folder.back() != '/') {
         m_folder += '/';
@@ -147,6 +148,9 @@ std::string ScreenPictureWatch::shoot(const std::string& file, const std::string
     }
     m_shots.push_back({file, Clock::now(), line});
     writeIndex();
+    if (m_taken) {
+        m_taken(file);
+    }
     return "wrote " + m_folder + file;
 }
 

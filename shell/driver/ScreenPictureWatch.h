@@ -15,6 +15,7 @@
 // `shell/driver/ScreenPicture` (a picture without its file as a box in a colour of its name).
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ namespace shell {
 
 class ScreenPictureWatch {
 public:
-    explicit ScreenPictureWatch(std::string folder);
+    // `taken` (when given) hears each picture's file as it is written.
+    explicit ScreenPictureWatch(std::string folder, std::function<void(const std::string&)> taken = nullptr);
 
     // A line the transcript wrote (a dialog's "opened" line asks for its picture).
     void heard(const std::string& kind, const std::string& text);
@@ -44,6 +46,7 @@ private:
     void writeIndex() const;
 
     std::string m_folder;
+    std::function<void(const std::string&)> m_taken;
     int m_count = 0;
     const void* m_scene = nullptr;  // the scene pictured or waited for
     bool m_sceneShown = true;

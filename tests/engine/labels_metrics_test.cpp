@@ -49,10 +49,48 @@ TEST(LabelMetrics, TextWrapsAtSpacesOrCharactersAndSizesByWidestLine)
 TEST(LabelMetrics, FontsHaveTheirOwnAdvanceAndLineHeight)
 {
     TestHost host;
-    EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_S.fnt").advance, 10.f);
-    EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_S.fnt").lineHeight, 20.f);
+    EXPECT_EQ(LabelMetrics::bitmapFont("font/none.fnt").advance, 10.f);
+    EXPECT_EQ(LabelMetrics::bitmapFont("font/none.fnt").lineHeight, 20.f);
     LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 32.f});
     EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_L.fnt").advance, 16.f);
     EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).advance, 7.5f);
     EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).lineHeight, 15.f);
+}
+
+// A bitmap font's file states its size: the "common" line's line height and the widest
+// character's advance, which every character takes; a file that states no sound line height,
+// and a name that is no file, give the 10 x 20 default. A registered font comes before its file.
+TEST(LabelMetrics, ABitmapFontTakesTheSizeItsFileStates)
+{
+    TestHost host;
+    testing_support::TempDir folder;
+    const struct {
+        const char* file;
+        float advance, lineHeight;
+    } cases[] = {
+        {"info face=\"S\" size=16\ncommon lineHeight=16 base=12\nchar id=32 xadvance=8\nchar id=87 xadvance=9\n", 9, 16},
+        {"common base=20 lineHeight=24\r\n", 12, 24},  // no characters listed: half the line height
+        {"info size=16\nchar id=32 xadvance=8\n", 10, 20},
+        {"common lineHeight=0\nchar id=32 xadvance=8\n", 10, 20},
+        {"common lineHeight=99999\n", 10, 20},
+        {"common lineHeight=16px\n", 10, 20},
+        {"common lineHeight=-16\n", 10, 20},
+        {"\x89PNG\r\n\x1a\n\xff\xfe lineHeight=16", 10, 20},
+        {"", 10, 20},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = folder.file("font" + std::to_string(n++) + ".fnt");
+        folder.write(name.substr(folder.path().size()), c.file);
+        const FontMetrics read = LabelMetrics::bitmapFont(name);
+        EXPECT_EQ(read.advance, c.advance) << c.file;
+        EXPECT_EQ(read.lineHeight, c.lineHeight) << c.file;
+    }
+    EXPECT_EQ(LabelMetrics::bitmapFont(folder.path()).lineHeight, 20.f) << "a folder";
+    EXPECT_EQ(LabelMetrics::bitmapFont("LANGUAGEFONT_S").lineHeight, 20.f) << "a name that is no file";
+    const std::string first = folder.file("font0.fnt");
+    LabelMetrics::registerBitmapFont(first, FontMetrics{5.f, 11.f});
+    EXPECT_EQ(LabelMetrics::bitmapFont(first).lineHeight, 11.f);
+    CCLabelBMFont* label = CCLabelBMFont::create("Lv:15", first.c_str());
+    EXPECT_EQ(label->getContentSize(), CCSize(25.f, 11.f));
 }

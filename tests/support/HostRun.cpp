@@ -104,7 +104,7 @@ bool HostRun::start(const std::string& script, int seconds)
     }
     // A fixed wall clock gives every run the same random seed; the script's "server" lines go to
     // the server's standard input, the host's descriptor 3.
-    std::vector<std::string> args = {GAME_HOST_PROGRAM, "--wall-clock", "1798329600000",
+    std::vector<std::string> args = {m_program.empty() ? GAME_HOST_PROGRAM : m_program, "--wall-clock", "1798329600000",
                                      "--seconds", std::to_string(seconds),
                                      "--writable", m_folder.file("w"), "--resources", GAME_SAMPLE_RESOURCES};
     if (!script.empty()) {

@@ -44,6 +44,8 @@ public:
     // with its transcript written to a file of the folder. False when it cannot start (or one
     // still runs).
     bool start(const std::string& script, int seconds);
+    // The later runs start this program in the host program's place (it takes the host's options).
+    void program(std::string path) { m_program = std::move(path); }
     // More options for the host's command line in the runs that follow (e.g. "--random", "7").
     void addOptions(std::vector<std::string> options) { m_options = std::move(options); }
     // A file of this run's folder.
@@ -82,6 +84,7 @@ private:
     std::vector<std::string> m_expectedFaults;
     std::string m_account;
     std::vector<std::string> m_options;
+    std::string m_program;  // empty: the host program
 };
 
 // Reading a host transcript: lines are "[time] tag     text".

@@ -3,7 +3,7 @@
 
     python3 tools/sample-art/draw.py
 
-Writes, below resources/: the minimap pieces (images/quest/minimap/), the rebirth motion sheet
+Writes, below resources/: the bitmap fonts' files (texts/Published-iOS-EN/font/), the minimap pieces (images/quest/minimap/), the rebirth motion sheet
 (images/motion/), the map's water tile sheet (images/quest/map/), the endless battle's digit sheet (images/layout/), the dialog frame
 (scenes/Published-iOS-EN/images/dialog/), the plain pictures the code loads by name (images/menu/,
 images/layout/, images/icon/, images/banner/, images/window/, images/quest/), the sound banks (sound/: cue sheets, one
@@ -201,8 +201,9 @@ SIZED = {
     "images/layout/shadow": (16, 8), "images/tutorial/tutorial_arrow_finger": (40, 40),
     "images/layout/shop_icon_01": (40, 40), "images/layout/shop_icon_02": (40, 40),
     "images/icon/status/family_all": (40, 16),
-    # The skill buttons, small ones and their blank looks.
-    "images/button/button_tokugi_s_2": (64, 32), "images/button/button_tokugi_blank_s_01": (64, 32),
+    # The skill buttons, small ones (at points: the 62 x 48 cells of the second command window and
+    # the rebirth's picks) and their blank looks.
+    "images/button/button_tokugi_s_2": (62, 48), "images/button/button_tokugi_blank_s_01": (62, 48),
     "images/button/button_tokugi_2": (128, 40), "images/button/button_tokugi_blank_1": (128, 40),
 }
 # The league and the other PvP screens.
@@ -232,6 +233,12 @@ for n in range(1, 11):
     SIZED["images/layout/icon_reward_%d" % n] = (32, 32)
     SIZED["images/layout/pvp_promote_icon_%02d" % n] = (80, 80)
 SIZED["images/layout/icon_reward_stamp"] = (32, 32)
+# The league ranking's leaders (the fixture's Cave Ogres, which no other fixture shows as an
+# icon, and whose rarity 4 alone has the rank-C frame, which sizes the icon): the ranking stands
+# its rows the leader icon's height plus 8 apart, and its rows are 58 points high, so that
+# picture and frame are 50 points; the other monster pictures and frames stay 26.
+for name in ("MS_100000004_M", "icon_monster_rankC"):
+    SIZED["images/icon/monster/" + name] = (50, 50)
 for n in range(0, 10):
     SIZED["images/layout/arena_class_%02d" % n] = (60, 20)# Pictures the code names by path: markers, plates, buttons, prizes, tips and the floor's tiles.
 SIZED.update({
@@ -301,13 +308,15 @@ for n in range(1, 5):
 
 # Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
 # laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
-# navigator windows, the draw lists' banners (a row is as wide as its banner), and the full-screen
-# backgrounds (every 320 x 480 picture).
+# navigator windows, the draw lists' banners (a row is as wide as its banner), the small skill
+# buttons, and the full-screen backgrounds (every 320 x 480 picture).
 AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
     "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest",
     "images/layout/banner", "images/layout/banner_friend_01", "images/layout/banner_rare_01", "images/layout/banner_pvp_campaign_01",
-    "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box"}
+    "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box",
+    "images/button/button_tokugi_s_2", "images/button/button_tokugi_blank_s_01",
+    "images/icon/monster/MS_100000004_M", "images/icon/monster/icon_monster_rankC"}
 
 
 def pictures():
@@ -360,7 +369,22 @@ def banks():
             z.writestr(zipfile.ZipInfo(name, stamp), data)
 
 
+# The bitmap fonts the message table's font keys name ("LANGUAGEFONT_SS" to "LANGUAGEFONT_L"):
+# a line height and one advance for every character, in points; the labels take their sizes
+# from them and the pictures draw their characters at that size. No glyph pages: the pictures
+# draw the characters from a system font.
+FONTS = {"BF_UIMenu_SS": (12, 6), "BF_UIMenu_S": (14, 7), "BF_UIMenu_M": (20, 10), "BF_UIMenu_L": (20, 10)}
+
+
+def fonts():
+    for name, (line, advance) in FONTS.items():
+        write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,
+              'info face="%s" size=%d\ncommon lineHeight=%d base=%d\nchar id=32 xadvance=%d\n' %
+              (name, line, line, line * 4 // 5, advance))
+
+
 if __name__ == "__main__":
+    fonts()
     minimap()
     sheets()
     dialog_frame()

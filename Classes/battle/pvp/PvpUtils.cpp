@@ -61,9 +61,10 @@ CCLabelBMFont* PvpUtils::addRankingLabel(CCNode* parent, int place, const char*)
 
 CCLabelBMFont* PvpUtils::addResultLabel(CCNode* parent, int wins, int losses, const char* font)
 {
+    const std::string fontFile = font ? font : "";  // a looked-up name is taken before the text's lookup
     const std::string text = KvMacro::formatCounted(CCLocalizedString("PVPUTILS_70_0_135", nullptr),
                                                     {int64_t{wins} + losses, int64_t{wins}, int64_t{losses}});
-    CCLabelBMFont* label = addLabel(parent, text, font);
+    CCLabelBMFont* label = addLabel(parent, text, fontFile.c_str());
     if (!label) {
         return nullptr;
     }
@@ -82,9 +83,10 @@ CCLabelBMFont* PvpUtils::addResultLabel(CCNode* parent, int wins, int losses, co
 
 CCLabelBMFont* PvpUtils::addRoundLabel(CCNode* parent, const std::string& roundText, const char* font)
 {
+    const std::string fontFile = font ? font : "";  // a looked-up name is taken before the text's lookup
     const std::string round = roundText.empty() ? std::string(" -- ") : roundText;
     const std::string text = std::string(CCLocalizedString("PVPUTILS_84_0_135", nullptr)) + round;
-    CCLabelBMFont* label = addLabel(parent, text, font);
+    CCLabelBMFont* label = addLabel(parent, text, fontFile.c_str());
     if (!label || roundText.empty()) {
         return label;
     }

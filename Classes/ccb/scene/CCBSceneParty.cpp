@@ -81,17 +81,7 @@ void CCBSceneParty::loadLocalPartyData()
 
 bool CCBSceneParty::checkMemberByInventoryId(int inventoryId)
 {
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        SavePartyData party;
-        save->getPartyDataMemberFromSlotId(slot, &party);
-        for (int position = 0; position < kPlaceCount; ++position) {
-            if (party.place(position) == inventoryId) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(inventoryId);
 }
 
 bool CCBSceneParty::setInventoryId2Local(int inventoryId, int slot, int position)

@@ -73,16 +73,7 @@ CCBSceneTeam::~CCBSceneTeam()
 
 bool CCBSceneTeam::checkMemberByInventoryId(int inventoryId)
 {
-    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        SaveTeamData team;
-        if (save->getTeamDataFromSlotId(slot, &team) &&
-            (team.leader == inventoryId || team.member1 == inventoryId || team.member2 == inventoryId ||
-             team.member3 == inventoryId || team.member4 == inventoryId)) {
-            return true;
-        }
-    }
-    return false;
+    return KvSaveDataManager::sharedSaveDataManager()->isInSavedTeam(inventoryId);
 }
 
 bool CCBSceneTeam::getLocalTeamData(int slot, SaveTeamData& data)

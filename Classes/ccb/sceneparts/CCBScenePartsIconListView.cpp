@@ -686,7 +686,7 @@ int CCBScenePartsIconListView::partyBonus(CCSpriteMonsterIcon* icon, int listKin
     case 1700: member = CCBScenePvpPartyEdit::checkMemberByInventoryId(id); break;
     case 400:
     case 500: break;
-    default: member = CCBSceneParty::checkMemberByInventoryId(id); break;
+    default: member = KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(id); break;
     }
     if (!member && (listKind == 800 || listKind == 1200)) {
         PowerUpCompositeData composite;
@@ -718,7 +718,7 @@ int memberOrBaseBonus(CCSpriteMonsterIcon* icon)
     PowerUpCompositeData composite;
     CCBScenePowerUp::getCompositeData(&composite);
     int id = icon->getInventoryId();
-    return CCBSceneParty::checkMemberByInventoryId(id) || composite.baseInventoryId == id ? kPartyBonus : 0;
+    return KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(id) || composite.baseInventoryId == id ? kPartyBonus : 0;
 }
 
 } // namespace

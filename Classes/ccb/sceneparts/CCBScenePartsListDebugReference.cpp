@@ -6,7 +6,6 @@
 
 #include <picojson.h>
 
-#include "ccb/scene/CCBSceneTeam.h"
 #include "common/JsonRead.h"
 #include "data/CharacterParameter.h"
 #include "data/KvMasterDataManager.h"
@@ -122,7 +121,7 @@ void CCBScenePartsListDebugReference::setThumbnailParts()
             thumbnail->setUnselected(true);
         }
         if (thumbnail->getKind() != ThumbnailSprite::kKindItem &&
-            CCBSceneTeam::checkMemberByInventoryId(thumbnail->getInventoryId())) {
+            KvSaveDataManager::sharedSaveDataManager()->isInSavedTeam(thumbnail->getInventoryId())) {
             thumbnail->setUnselected(true);
             thumbnail->setUsing(true);
         }

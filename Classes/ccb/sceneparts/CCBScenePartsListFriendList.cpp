@@ -1,11 +1,11 @@
 #include "ccb/sceneparts/CCBScenePartsListFriendList.h"
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/friend/CCBSceneFriendsList.h"
 #include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
+#include "data/FriendList.h"
 #include "data/MonsterParameter.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
@@ -52,7 +52,8 @@ void CCBScenePartsListFriendList::setButtonsTouchEnabled(bool enabled)
 
 void CCBScenePartsListFriendList::contentMakeData()
 {
-    friendrows::appendGuests(m_contentData, CCBSceneFriendsList::m_GuestList);
+    // The friend list scene's guests (the list scenes share FriendList::shownList), then the mail form's.
+    friendrows::appendGuests(m_contentData, FriendList::shownList);
     friendrows::appendGuests(m_contentData, CCBSceneFriendsSendMail::m_GuestList);
 }
 
@@ -78,8 +79,10 @@ void CCBScenePartsListFriendList::createAllCell()
     }
     const CCPoint footerAt(kRowX, lastY - kFooterGap);
     if (!m_footer) {
-        m_footer = CCLabelBMFont::create(CCLocalizedString("CCBSCENEPARTSLISTFRIENDLIST_287_0", ""),
-                                         CCLocalizedString("LANGUAGEFONT_M", ""), kCCLabelAutomaticWidth,
+        // Each lookup is taken before the next one reuses the table's result.
+        const std::string footerText = CCLocalizedString("CCBSCENEPARTSLISTFRIENDLIST_287_0", "");
+        const std::string footerFont = CCLocalizedString("LANGUAGEFONT_M", "");
+        m_footer = CCLabelBMFont::create(footerText.c_str(), footerFont.c_str(), kCCLabelAutomaticWidth,
                                          kCCTextAlignmentLeft);
         m_footer->setTag(kFooterTag);
         m_footer->setAnchorPoint(CCPoint(0.5f, 0.5f));

@@ -1,9 +1,9 @@
 #include "ccb/sceneparts/CCBScenePartsListTransmigrationBaseList.h"
 
-#include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterTransmigrationData.h"
+#include "data/TransmigrationTreeList.h"
 #include "data/TutorialManager.h"
 
 const char* const CCBScenePartsListTransmigrationBaseList::kRowPath =
@@ -14,7 +14,10 @@ CCBScenePartsListTransmigrationBaseList::CCBScenePartsListTransmigrationBaseList
     : TransmigrationBaseRowList(Kind{
           kRowPath, "CCBSCENEPARTSLISTTRANSMIGRATIONBASELIST_247_0", 1100, FIRST_TUTORIAL_TRANSMIGRATION,
           [] { return TutorialManager::sharedTutorialManager()->getFirstTransmigrationStep(); }, true, false,
-          &CCBSceneTransmigration::helperGetMaterialList, &CCBSceneTransmigration::helperCheckTransmigrationCost,
+          [](int monsterId, std::map<std::string, int> owned) {
+              return TransmigrationTreeList::getMaterialList(monsterId, owned);
+          },
+          &TransmigrationTreeList::getTransmigrationCost,
           [](int monsterId) {
               MasterTransmigrationData record;
               return KvMasterDataManager::sharedMasterDataManager()->getTransmigrationData(monsterId, &record);

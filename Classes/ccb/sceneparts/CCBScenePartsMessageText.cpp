@@ -1,6 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 
 #include <cstring>
+#include <string>
 
 #include "common/CCLocalizedString.h"
 #include "engine/core/CCAction.h"
@@ -46,7 +47,9 @@ void CCBScenePartsMessageText::append(const char* text, const ccColor3B& color, 
     if (size < 0 || size > 3) {
         return;
     }
-    CCLabelBMFont* label = CCLabelBMFont::create(text ? text : "", CCLocalizedString(kFontKeys[size], nullptr));
+    // A text from the string table is taken before the font's lookup reuses the table's result.
+    const std::string shown = text ? text : "";
+    CCLabelBMFont* label = CCLabelBMFont::create(shown.c_str(), CCLocalizedString(kFontKeys[size], nullptr));
     m_spacing = kSpacings[size];
     label->setAnchorPoint(CCPoint(0.f, 0.5f));
     label->setColor(color);

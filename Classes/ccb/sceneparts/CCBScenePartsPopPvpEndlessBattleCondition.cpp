@@ -183,11 +183,13 @@ void CCBScenePartsPopPvpEndlessBattleCondition::setLabelCount_()
                 .c_str());
     }
     if (_ccbLabelLv) {
+        // A block without its reward group has no difficulty to show: the line stays empty.
         const auto group = m_rewards.find(static_cast<int>(last));
-        const int difficulty = group != m_rewards.end() && !group->second.empty() ? group->second.front().difficulty : 0;
+        const bool known = group != m_rewards.end() && !group->second.empty();
         _ccbLabelLv->setString(
-            DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSPOPPVPENDLESSBATTLECONDITION_383_0_135", ""),
-                                   {int64_t{difficulty}})
-                .c_str());
+            known ? DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSPOPPVPENDLESSBATTLECONDITION_383_0_135", ""),
+                                           {int64_t{group->second.front().difficulty}})
+                        .c_str()
+                  : "");
     }
 }

@@ -1,8 +1,8 @@
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
 
-#include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/sceneparts/SelectListMarks.h"
+#include "data/KvSaveDataManager.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 using namespace select_list;
@@ -25,7 +25,7 @@ void CCBScenePartsPowerUpMatSelectList::setIconParts()
             icon->setUnselected(true);
             icon->setBaseSelect(true);
         }
-        if (CCBSceneParty::checkMemberByInventoryId(inventoryId)) {
+        if (KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(inventoryId)) {
             icon->setUnselected(true);
             if (!icon->getBaseSelect()) {
                 icon->setPartyUsing(true);

@@ -109,7 +109,7 @@ bool CCBScenePartsThumbnailListView::isMarked(ThumbnailSprite* thumbnail, int li
     if (listKind == 400 || listKind == 500) {
         return false;
     }
-    if (CCBSceneTeam::checkMemberByInventoryId(id)) {
+    if (KvSaveDataManager::sharedSaveDataManager()->isInSavedTeam(id)) {
         return true;
     }
     const int kind = thumbnail->getKind();

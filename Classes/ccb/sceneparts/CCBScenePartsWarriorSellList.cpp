@@ -1,7 +1,7 @@
 #include "ccb/sceneparts/CCBScenePartsWarriorSellList.h"
 
-#include "ccb/scene/CCBSceneTeam.h"
 #include "ccb/sceneparts/SelectListMarks.h"
+#include "data/KvSaveDataManager.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 
 // Locked cells keep their colour here: the marks say why they cannot be sold.
@@ -15,7 +15,7 @@ void CCBScenePartsWarriorSellList::setIconParts()
             icon->setFavoriteEnabled(true);
             icon->setUnselected(true);
         }
-        if (CCBSceneTeam::checkMemberByInventoryId(id)) {
+        if (KvSaveDataManager::sharedSaveDataManager()->isInSavedTeam(id)) {
             icon->setUnselected(true);
             icon->setPartyUsing(true);
         }

@@ -1,6 +1,5 @@
 #include "ccb/sceneparts/SelectListMarks.h"
 
-#include "ccb/scene/CCBSceneParty.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/base/CCArray.h"
@@ -35,7 +34,7 @@ Member keepPartyMember(CCSpriteMonsterIcon* icon, bool whiten, bool unblacken)
 {
     const int inventoryId = icon->getInventoryId();
     Member member = Member::None;
-    if (CCBSceneParty::checkMemberByInventoryId(inventoryId)) {
+    if (KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(inventoryId)) {
         member = Member::Party;
     } else if (CCBScenePartsIconListView::isPvpPartyMember_(inventoryId)) {
         member = Member::Pvp;

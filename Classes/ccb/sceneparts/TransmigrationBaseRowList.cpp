@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/TransmigrationRows.h"
@@ -113,7 +112,7 @@ void TransmigrationBaseRowList::contentMakeData()
         if (inventoryId == kTutorialInventoryId) {
             icon->setNewEnabled(true);
         } else {
-            if (CCBSceneParty::checkMemberByInventoryId(inventoryId)) {
+            if (KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(inventoryId)) {
                 icon->setUnselected(false);
                 icon->setIconColor(kWhite);
                 icon->setPartyUsing(true);

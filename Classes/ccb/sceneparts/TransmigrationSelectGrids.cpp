@@ -1,7 +1,6 @@
 #include "ccb/sceneparts/TransmigrationSelectGrids.h"
 
 #include "battle/pvp/PvpSetupManager.h"
-#include "ccb/scene/CCBSceneParty.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/sceneparts/CCBScenePartsIconListView.h"
 #include "data/KvMasterDataManager.h"
@@ -39,7 +38,7 @@ savemonsterdata owned(int inventoryId)
 void markParties(CCSpriteMonsterIcon* icon)
 {
     const int id = icon->getInventoryId();
-    if (CCBSceneParty::checkMemberByInventoryId(id)) {
+    if (KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(id)) {
         icon->setUnselected(true);
         if (!icon->getBaseSelect()) {
             icon->setPartyUsing(true);

@@ -2,7 +2,7 @@
 // its mails carry, which join the player.
 "use strict";
 
-const { GOLD_CAP } = require("../shared");
+const { GOLD_CAP, asOfNow } = require("../shared");
 
 module.exports = function friends(s) {
   const { boxAdds, friendChanges, keysOf, mailboxes, players, refusal, replies } = s;
@@ -65,7 +65,7 @@ module.exports = function friends(s) {
             newmail: 0, reward: 0, protect: 0 };
         }
       }
-      mails = asOfNow(mails, players.now());
+      mails = asOfNow(mails, players.now(), FRIEND_TIMES);
       // "told": the unread mails the client last heard of (the home load's count, the list).
       mailboxes.set(userId, { mails, rewarded: new Set(), rewards: {}, told: new Set() });
     }
@@ -144,22 +144,15 @@ module.exports = function friends(s) {
     changes.removed.add(String(friendId));
     delete changes.added[String(friendId)];
   }
-  // The friend and mail fixtures are written as of FIXTURE_NOW (2026-01-01 00:00 UTC). A copy
-  // served moves their times ("friend_active", a mail's "time") to the server's clock, so that a
-  // friend seen ten minutes before then is seen ten minutes before now.
-  const FIXTURE_NOW = 1767225600;
-  function asOfNow(records, servertime) {
-    const shift = servertime - FIXTURE_NOW;
-    return JSON.parse(JSON.stringify(records), (key, value) =>
-      (key === "friend_active" || key === "time") && typeof value === "number" ? value + shift : value);
-  }
+  // The friend and mail fixtures' times ("friend_active", a mail's "time"), moved to the server's clock.
+  const FRIEND_TIMES = ["friend_active", "time"];
   const friendFixture = () => ((replies && replies.friends) || {}).friendlist || {};
   // The fixture's friends the player still has, as of the answer's time when it is given, and
   // those the player added.
   function friendsOf(userId, list, servertime) {
     const changes = friendChangesOf(userId);
     const kept = Object.fromEntries(Object.entries(list || {}).filter(([id]) => !changes.removed.has(id)));
-    return Object.assign(servertime === undefined ? kept : asOfNow(kept, servertime), changes.added);
+    return Object.assign(servertime === undefined ? kept : asOfNow(kept, servertime, FRIEND_TIMES), changes.added);
   }
 
   // The home load's counts of the mailbox: its unread mails, and of those the friend requests.

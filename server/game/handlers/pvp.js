@@ -2,6 +2,8 @@
 // totals and the prize box.
 "use strict";
 
+const { asOfNow } = require("../shared");
+
 module.exports = function pvp(s) {
   const { clearedTotals, fixtureReplies, players, prizeBoxes, pvpParties, realTimeBattles, refusal, replies,
     steer, unmatchedRealTimeFinishes } = s;
@@ -84,7 +86,8 @@ module.exports = function pvp(s) {
     }
     const fixture = fixtureReplies.get(entry.api) || {};
     const stored = (fixture.pvp_battle || []).concat((replies && replies.pvp_battle_records) || []);
-    const records = stored.filter((r) => kinds.includes(Math.floor((r.battle_kind || 0) / 100)));
+    const records = asOfNow(stored.filter((r) => kinds.includes(Math.floor((r.battle_kind || 0) / 100))), servertime,
+      ["create_time"]);
     return { body: Object.assign({ servertime }, fixture, { pvp_battle: records, assetsList: {} }) };
   }
 
@@ -265,7 +268,9 @@ module.exports = function pvp(s) {
     const api = entry.api;
     if (api === "pvp/load/getPvpInfo") {
       if (![0, 20, 30].includes(body.first_pvp)) return refusal(entry, 400, 0, "first_pvp is not 0, 20 or 30");
-      return { body: Object.assign({ servertime }, fixtureReplies.get(api) || { result_code: 1 }) };
+      // The ranking's period: begun before the fixture's now, ending as its spans say after now.
+      const info = asOfNow(fixtureReplies.get(api) || { result_code: 1 }, servertime, ["commence_date"]);
+      return { body: Object.assign({ servertime }, info) };
     }
     if (api === "pvp/battle/getTotalResult") {
       const totals = clearedTotals.has(userId) ? { result_code: 1, pvp_total_results: [] } : fixtureReplies.get(api);

@@ -3,6 +3,7 @@
 "use strict";
 
 const crypto = require("crypto");
+const { asOfNow } = require("../shared");
 const { levelAfter } = require("../state");
 
 module.exports = function quest(s) {
@@ -55,7 +56,8 @@ module.exports = function quest(s) {
     if (!Number.isInteger(body.maxLv) || body.maxLv < 1) return refusal(entry, 400, 0, "maxLv is not a level");
     if (!Number.isInteger(body.quest_id)) return refusal(entry, 400, 0, "quest_id is not a number");
     const helpers = (replies && replies.helpers) || {};
-    return { body: { result_code: 1, servertime, userlist: helpers.userlist || {}, ex_enable: helpers.ex_enable || {} } };
+    const userlist = asOfNow(helpers.userlist || {}, servertime, ["friend_active"]);
+    return { body: { result_code: 1, servertime, userlist, ex_enable: helpers.ex_enable || {} } };
   }
 
   // Why a departure's "dungeon/start" body is refused; "" when it names a party of the fixture

@@ -8,7 +8,7 @@ const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 const assets = require("../assets");
-const { LOGIN_PATH } = require("../shared");
+const { LOGIN_PATH, asOfNow } = require("../shared");
 
 // The binary master file of "tool/resource": inflated length (u32, little-endian), then zlib.
 // With `changed` (master data a command altered) that data is served instead of the file.
@@ -56,13 +56,6 @@ module.exports = function startup(s) {
     if (section === "helpcount") return { friend: 0, other: 0, getpt: 0, friendpt: 0 };
     if (["guerrilladata", "campaigndata", "bannerdata", "ticketdata"].includes(section)) return [];
     return {};
-  }
-
-  // A fixture campaign stated by how long it runs ("complete_in", seconds) ends that long after now.
-  function endingFrom(campaign, servertime) {
-    if (typeof campaign.complete_in !== "number") return campaign;
-    const { complete_in: runs, ...rest } = campaign;
-    return Object.assign(rest, { complete_date: servertime + runs });
   }
 
   // The day's login bonus: its rewards once a game day, else its two counters only. The rewards
@@ -182,14 +175,15 @@ module.exports = function startup(s) {
     return out;
   }
 
-  // The notices the stdin command "notices" switched on, from the "notices" fixture.
-  function addNotices(out, cmd) {
+  // The notices the stdin command "notices" switched on, from the "notices" fixture (the helpers'
+  // last logins as of the server's clock).
+  function addNotices(out, cmd, servertime) {
     const fixture = (replies && replies.notices) || {};
     const on = (name) => steer.notices.includes(name);
     if (on("news") && cmd.includes("information")) out.information = fixture.information;
     if (on("helpers") && cmd.includes("helpcount")) {
       out.helpcount = fixture.helpcount;
-      out.called_history = fixture.called_history;
+      out.called_history = asOfNow(fixture.called_history, servertime, ["last_login_time"]);
     }
     if (on("mail") && cmd.includes("getnewcount")) out.getnewcount = fixture.getnewcount;
     if (on("attention") && cmd.includes("attention")) out.attention = fixture.attention;
@@ -298,7 +292,8 @@ module.exports = function startup(s) {
     }
     const out = { result_code: 1, servertime, sid: sessions.get(userId), resource: replies.resource || 0 };
     for (const section of cmd) out[section] = loadSection(section);
-    if (Array.isArray(out.campaigndata)) out.campaigndata = out.campaigndata.map((c) => endingFrom(c, servertime));
+    // A campaign stated by how long it runs ("complete_in") ends that long after now.
+    if (Array.isArray(out.campaigndata)) out.campaigndata = asOfNow(out.campaigndata, servertime);
     if (cmd.includes("friendlist")) out.friendlist = s.friendsOf(userId, out.friendlist, servertime);
     if (cmd.includes("getnewcount")) out.getnewcount = s.newCounts(userId);
     if (cmd.includes("loginbonus")) out.loginbonus = loginBonus(userId);
@@ -315,7 +310,7 @@ module.exports = function startup(s) {
       out.staminaheal_time = players.healTime(userId);
       out.apiexecutedstamina = players.stamina(userId);
     }
-    addNotices(out, cmd);
+    addNotices(out, cmd, servertime);
     delete out.temporarysavedata;
     const inPlay = runs.get(userId);
     if (cmd.includes("temporarysavedata") && steer.resume && dungeon.resume) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/pvp/PvpUtils.h"
+#include "common/CCLocalizedString.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
@@ -62,6 +63,15 @@ TEST_F(PvpUtilsTest, ResultLabelColoursWinsAfterTheTotalAndLossesAfterTheWins)
     EXPECT_STREQ(allWins->getString(), "12:12W0L");
     EXPECT_EQ(colours(allWins), (std::vector<ccColor3B>{kWhite, kWhite, kWhite, kYellow, kYellow, kWhite, kBlue,
                                                          kWhite}));
+}
+
+// A font name looked up in the string table names the label's font after the text's own lookup.
+TEST_F(PvpUtilsTest, ALookedUpFontNameOutlivesTheTextsLookup)
+{
+    EXPECT_STREQ(PvpUtils::addResultLabel(nullptr, 3, 1, CCLocalizedString("LANGUAGEFONT_S", nullptr))->getFntFile(),
+                 "font_s.fnt");
+    EXPECT_STREQ(PvpUtils::addRoundLabel(nullptr, "5", CCLocalizedString("LANGUAGEFONT_S", nullptr))->getFntFile(),
+                 "font_s.fnt");
 }
 
 TEST_F(PvpUtilsTest, RoundLabelColoursFromTheCharacterBeforeTheRoundTextAndNothingWhenEmpty)

@@ -22,24 +22,32 @@
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
+#include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/DialogBtnSeting.h"
+#include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
+#include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "common/CCLocalizedString.h"
+#include "data/KvHttpResponseData.h"
 #include "data/MonsterParameter.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
@@ -59,78 +67,27 @@
 #include "engine/labels/LabelMetrics.h"
 #include "engine/menu/CCMenu.h"
 #include "engine/menu/CCMenuItem.h"
+#include "engine/network/CCHttpRequest.h"
+#include "engine/network/CCHttpResponse.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
+#include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
 namespace {
 
 using namespace engine;
-
-const CCRect kScreen(0, 0, 320, 480);
-
-std::string text(const CCRect& r)
-{
-    return "(" + std::to_string(static_cast<int>(r.origin.x)) + ", " + std::to_string(static_cast<int>(r.origin.y)) +
-           ") " + std::to_string(static_cast<int>(r.size.width)) + " x " +
-           std::to_string(static_cast<int>(r.size.height));
-}
-
-bool within(const CCRect& inner, const CCRect& outer)
-{
-    const float slack = 0.5f;
-    return inner.getMinX() >= outer.getMinX() - slack && inner.getMinY() >= outer.getMinY() - slack &&
-           inner.getMaxX() <= outer.getMaxX() + slack && inner.getMaxY() <= outer.getMaxY() + slack;
-}
-
-bool inside(CCNode* node, CCNode* holder)
-{
-    for (CCNode* n = node; n; n = n->getParent()) {
-        if (n == holder) {
-            return true;
-        }
-    }
-    return false;
-}
+using namespace testing_support::reading;
 
 bool inDialog(CCNode* node)
 {
-    for (CCNode* n = node; n; n = n->getParent()) {
-        if (dynamic_cast<DialogObj*>(n)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The part of the rectangle inside the windows of the clipping lists that hold the node (an
-// empty one when it lies wholly outside them).
-CCRect clippedByHolders(CCNode* node, CCRect r)
-{
-    for (CCNode* n = node->getParent(); n; n = n->getParent()) {
-        auto* holder = dynamic_cast<CCScrollView*>(n);
-        if (!holder || !holder->isClippingToBounds()) {
-            continue;
-        }
-        const CCRect window = holder->getViewRect();
-        const float minX = std::max(r.getMinX(), window.getMinX());
-        const float minY = std::max(r.getMinY(), window.getMinY());
-        r = CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), window.getMaxX()) - minX),
-                   std::max(0.f, std::min(r.getMaxY(), window.getMaxY()) - minY));
-    }
-    return r;
-}
-
-CCRect onScreen(CCNode* node)
-{
-    const CCSize& size = node->CCNode::getContentSize();
-    return clippedByHolders(node, CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height),
-                                                             node->nodeToWorldTransform()));
+    return dialogOf(node) != nullptr;
 }
 
 // Overlaps the screens are built with, by scene file: a control over a list's window (its lookup
@@ -152,13 +109,6 @@ bool left(const std::string& scene, const char* control)
     return std::any_of(std::begin(kLeft), std::end(kLeft), [&](const Left& l) {
         return scene == l.scene && (l.control && control ? std::string(l.control) == control : l.control == control);
     });
-}
-
-// Whether the two rectangles share some area (touching edges do not count).
-bool overlap(const CCRect& a, const CCRect& b)
-{
-    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 0.5f &&
-           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 0.5f;
 }
 
 class SamplePackLayoutTest : public SceneTest {
@@ -205,15 +155,15 @@ TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWi
 {
     eachScene([&](const std::string& file, CCScrollView* list, const std::vector<CCNode*>& controls) {
         const CCRect window = clippedByHolders(list, list->getViewRect());
-        EXPECT_TRUE(within(window, kScreen) || left(file, nullptr)) << file << ": " << list->getLookupName() << " at " << text(window);
+        EXPECT_TRUE(within(window, kScreen) || left(file, nullptr)) << file << ": " << list->getLookupName() << " at " << rectText(window);
         for (CCNode* control : controls) {
             if (inside(control, list) || inDialog(control) || left(file, control->getLookupName().c_str())) {
                 continue;
             }
             const CCRect covered = onScreen(control);
             EXPECT_FALSE(overlap(covered, window))
-                << file << ": " << control->getLookupName() << " at " << text(covered) << " covers "
-                << list->getLookupName() << " at " << text(window);
+                << file << ": " << control->getLookupName() << " at " << rectText(covered) << " covers "
+                << list->getLookupName() << " at " << rectText(window);
         }
     });
 }
@@ -239,14 +189,54 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
     const auto taps = tapsOnEachListControl(list);
     EXPECT_EQ(taps.size(), reply["list"].get<picojson::array>().size());
     for (const auto& [control, taker] : taps) {
-        EXPECT_EQ(taker, control) << control->getLookupName() << " at " << text(onScreen(control)) << " in "
-                                  << text(list->getViewRect());
+        EXPECT_EQ(taker, control) << control->getLookupName() << " at " << rectText(onScreen(control)) << " in "
+                                  << rectText(list->getViewRect());
     }
     ASSERT_FALSE(taps.empty());
     scrollIntoWindow(list, taps.front().first);
     host.tap(centreOf(taps.front().first));
     host.advance(0.6f);
     EXPECT_EQ(CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName(), "CCBSceneShopMedalExchangeConfirm.ccbi");
+}
+
+// The league ranking from the server fixture's reply: the ranking stands its rows the leader
+// icon's height plus 8 apart, so each row's plate stands clear of the next.
+TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
+{
+    struct Sessions {
+        Sessions()
+        {
+            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
+            PvpSetupManager::createInstance();
+        }
+        ~Sessions()
+        {
+            PvpRankLeagueInfoManager::deleteInstance();
+            PvpSetupManager::deleteInstance();
+        }
+    } sessions;
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                     "/server/fixtures/replies.json")),
+              "");
+    http->answer(CCBScenePvpLeagueShowRanking::kRankingPath,
+                 FakeHttpAnswer::respond(replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath).serialize()));
+    CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
+    host.advance(1.4f);
+    auto* scene = dynamic_cast<CCBScenePvpLeagueShowRanking*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPanel(), nullptr);
+    const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
+    ASSERT_GE(rows.size(), 2u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i - 1]->m_ccbButton, nullptr);
+        ASSERT_NE(rows[i]->m_ccbButton, nullptr);
+        const CCRect above = onScreen(rows[i - 1]->m_ccbButton), below = onScreen(rows[i]->m_ccbButton);
+        ASSERT_GT(above.size.height, 0.f);
+        EXPECT_FALSE(overlap(above, below)) << "row " << i - 1 << " at " << rectText(above) << " over row " << i << " at "
+                                            << rectText(below);
+    }
 }
 
 // Whether the node sits where a file or the code put it: a position of its own, or the origin of
@@ -264,21 +254,6 @@ bool placed(CCNode* node)
         }
     }
     return true;
-}
-
-void shownLabels(CCNode* node, std::vector<CCNode*>& out)
-{
-    if (!node->isVisible()) {
-        return;
-    }
-    if (dynamic_cast<CCLabelBMFont*>(node) || dynamic_cast<CCLabelTTF*>(node)) {
-        out.push_back(node);
-    }
-    if (CCArray* children = node->getChildren()) {
-        for (CCObject* child : children->data()) {
-            shownLabels(static_cast<CCNode*>(child), out);
-        }
-    }
 }
 
 // Labels the code places as the scene runs, by scene file and the label or a holder of it: the
@@ -344,9 +319,9 @@ TEST_F(SamplePackLayoutTest, EveryShownLabelOfThePackIsPlacedAndASceneShowsItOnT
             const CCPoint high = node->convertToNodeSpace(CCPoint(world.getMaxX(), world.getMaxY()));
             const CCRect drawnInRoot(low.x, low.y, high.x - low.x, high.y - low.y);
             const std::string what = file + ": " + (name.empty() ? "a label in " + label->getParent()->getLookupName() : name);
-            EXPECT_TRUE(placed(label)) << what << " at its parent's corner, " << text(drawnInRoot);
+            EXPECT_TRUE(placed(label)) << what << " at its parent's corner, " << rectText(drawnInRoot);
             if (scene) {
-                EXPECT_TRUE(within(drawnInRoot, kScreen)) << what << " at " << text(drawnInRoot) << " past the screen";
+                EXPECT_TRUE(within(drawnInRoot, kScreen)) << what << " at " << rectText(drawnInRoot) << " past the screen";
             }
         }
     }
@@ -354,8 +329,6 @@ TEST_F(SamplePackLayoutTest, EveryShownLabelOfThePackIsPlacedAndASceneShowsItOnT
 
 // A condition-match rival row with every line filled reads cleanly: each label inside the row and
 // none over another.
-std::string labelText(CCNode* label);
-
 // Where the label lies in the row, in the row's points.
 CCRect inRow(CCNode* row, CCNode* label)
 {
@@ -369,13 +342,12 @@ CCRect inRow(CCNode* row, CCNode* label)
 
 // A league rival row's ranking line, which takes turns with its average level, shows its place
 // and its record apart on the row: ranked rivals of one and two digits and unranked ones, with
-// records of up to nine battles (ten or more beside a place of two digits need the small font's
-// narrower characters, which the pictures do not have).
+// records of one and two digits (in the small font of the line's font key).
 TEST_F(SamplePackLayoutTest, ALeagueRivalRowsRankingLineStandsApartOnTheRow)
 {
     const struct {
         int place, wins, losses;
-    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}};
+    } cases[] = {{9, 5, 2}, {12, 6, 3}, {0, 0, 0}, {0, 7, 2}, {12, 10, 3}, {99, 45, 54}, {0, 12, 30}};
     for (const auto& c : cases) {
         CCBScenePartsButtonPvpRival* row = CCBScenePartsButtonPvpRival::readFile();
         ASSERT_NE(row, nullptr);
@@ -395,9 +367,9 @@ TEST_F(SamplePackLayoutTest, ALeagueRivalRowsRankingLineStandsApartOnTheRow)
         const CCSize& size = row->CCNode::getContentSize();
         const CCRect a = inRow(row, place), b = inRow(row, record);
         EXPECT_TRUE(within(a, CCRect(0, 0, size.width, size.height)) && within(b, CCRect(0, 0, size.width, size.height)))
-            << text(a) << " and " << text(b) << " in a row of " << size.width;
-        EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(place) << "\" at " << text(a) << " under \"" << labelText(record)
-                                    << "\" at " << text(b);
+            << rectText(a) << " and " << rectText(b) << " in a row of " << size.width;
+        EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(place) << "\" at " << rectText(a) << " under \"" << labelText(record)
+                                    << "\" at " << rectText(b);
     }
 }
 
@@ -421,19 +393,18 @@ TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
             continue;  // the row button's own title
         }
         const CCRect r = inRow(row, label);
-        EXPECT_TRUE(within(r, CCRect(0, 0, size.width, size.height))) << label->getLookupName() << " at " << text(r);
+        EXPECT_TRUE(within(r, CCRect(0, 0, size.width, size.height))) << label->getLookupName() << " at " << rectText(r);
         drawn.emplace_back(label->getLookupName(), r);
     }
     EXPECT_EQ(drawn.size(), 7u) << "level, name, information line and four rules";
     for (size_t i = 0; i < drawn.size(); ++i) {
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             EXPECT_FALSE(overlap(drawn[i].second, drawn[j].second))
-                << drawn[i].first << " at " << text(drawn[i].second) << " over " << drawn[j].first << " at "
-                << text(drawn[j].second);
+                << drawn[i].first << " at " << rectText(drawn[i].second) << " over " << drawn[j].first << " at "
+                << rectText(drawn[j].second);
         }
     }
 }
-
 
 // What a player reads on the pack's screens: no stand-in text, every control titled or pictured,
 // and no control drawn over another one of the same layer.
@@ -473,26 +444,6 @@ protected:
     }
 };
 
-std::string labelText(CCNode* label)
-{
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
-        return ttf->getString();
-    }
-    return static_cast<CCLabelBMFont*>(label)->getString();
-}
-
-// A control's lookup path, the named holders from the scene down.
-std::string pathOf(CCNode* node)
-{
-    std::string path;
-    for (CCNode* n = node; n; n = n->getParent()) {
-        if (!n->getLookupName().empty()) {
-            path = n->getLookupName() + (path.empty() ? "" : "/" + path);
-        }
-    }
-    return path.empty() ? "an unnamed control" : path;
-}
-
 // The words the pack's files stood in for titles with before the screens had theirs.
 const char* const kPlaceholders[] = {"row", "mail", "read", "detail", "accept", "deny", "reset"};
 
@@ -514,31 +465,6 @@ TEST_F(SamplePackReadingTest, NoShownTextOfThePackIsAStandIn)
             EXPECT_TRUE(std::none_of(std::begin(kPlaceholders), std::end(kPlaceholders),
                                      [&](const char* p) { return shown == p; }))
                 << file << ": \"" << shown << "\" on " << pathOf(label);
-        }
-    }
-}
-
-// What the node and everything shown in it draws: a picture or a text.
-void drawnRects(CCNode* node, std::vector<CCRect>& out)
-{
-    if (!node->isVisible()) {
-        return;
-    }
-    bool draws = false;
-    if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
-        const std::string shown = labelText(node);
-        draws = shown.find_first_not_of(' ') != std::string::npos;
-    } else if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
-        draws = sprite->getTexture() != nullptr;
-    } else if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
-        draws = nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture();
-    }
-    if (draws) {
-        out.push_back(onScreen(node));
-    }
-    if (CCArray* children = node->getChildren()) {
-        for (CCObject* child : children->data()) {
-            drawnRects(static_cast<CCNode*>(child), out);
         }
     }
 }
@@ -583,7 +509,7 @@ TEST_F(SamplePackReadingTest, EveryControlShowsATitleOrAPicture)
             const bool faced = std::any_of(drawn.begin(), drawn.end(), [&](const CCRect& r) {
                 return r.size.width > 0 && box.containsPoint(CCPoint(r.getMidX(), r.getMidY()));
             });
-            EXPECT_TRUE(faced) << file << ": " << pathOf(control) << " at " << text(box) << " shows nothing";
+            EXPECT_TRUE(faced) << file << ": " << pathOf(control) << " at " << rectText(box) << " shows nothing";
         }
     });
 }
@@ -634,15 +560,6 @@ bool stacked(const Stacked (&table)[N], const std::string& scene, CCNode* a, CCN
     });
 }
 
-// The part of the rectangle on the screen.
-CCRect onTheScreen(const CCRect& r)
-{
-    const float minX = std::max(r.getMinX(), kScreen.getMinX());
-    const float minY = std::max(r.getMinY(), kScreen.getMinY());
-    return CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), kScreen.getMaxX()) - minX),
-                  std::max(0.f, std::min(r.getMaxY(), kScreen.getMaxY()) - minY));
-}
-
 // No control lies over another, unless one of them is on a dialog over the scene.
 TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
 {
@@ -657,49 +574,11 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
                 const CCRect drawnA = onTheScreen(onScreen(a));
                 const CCRect drawnB = onTheScreen(onScreen(b));
                 EXPECT_TRUE(stacked(kStacked, file, a, b) || !overlap(drawnA, drawnB))
-                    << file << ": " << pathOf(a) << " at " << text(drawnA) << " and " << pathOf(b) << " at "
-                    << text(drawnB);
+                    << file << ": " << pathOf(a) << " at " << rectText(drawnA) << " and " << pathOf(b) << " at "
+                    << rectText(drawnB);
             }
         }
     });
-}
-
-// Every shown label of the running scene with a text to show.
-std::vector<CCNode*> shownTexts()
-{
-    std::vector<CCNode*> labels;
-    shownLabels(CCDirector::sharedDirector()->getRunningScene(), labels);
-    labels.erase(std::remove_if(labels.begin(), labels.end(),
-                                [](CCNode* l) { return labelText(l).find_first_not_of(" \n") == std::string::npos; }),
-                 labels.end());
-    return labels;
-}
-
-// Where the label's characters are drawn on the screen: a text of fixed dimensions where its
-// alignment puts it in its box, any other label its whole box; in height, the middle 70 % of the
-// face's size, where letters without ascenders or descenders lie (the pictures draw a bitmap
-// font's characters at 0.8 of its line height, a TTF text at its font size).
-CCRect inkOnScreen(CCNode* label)
-{
-    const CCSize& box = label->CCNode::getContentSize();
-    CCRect ink(0, 0, box.width, box.height);
-    auto* bitmap = dynamic_cast<CCLabelBMFont*>(label);
-    float line = LabelMetrics::bitmapFont(bitmap ? bitmap->getFntFile() : "").lineHeight;
-    float face = 0.8f * line;
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
-        const CCSize text = ttf->getTextSize();
-        const float w = std::min(text.width, box.width), h = std::min(text.height, box.height);
-        const float slackX = box.width - w, slackY = box.height - h;
-        const CCTextAlignment across = ttf->getHorizontalAlignment();
-        const CCVerticalTextAlignment down = ttf->getVerticalAlignment();
-        ink = CCRect(across == kCCTextAlignmentLeft ? 0 : across == kCCTextAlignmentCenter ? slackX / 2 : slackX,
-                     down == kCCVerticalTextAlignmentTop ? slackY : down == kCCVerticalTextAlignmentCenter ? slackY / 2 : 0,
-                     w, h);
-        line = face = ttf->getFontSize();
-    }
-    const float trim = std::min(ink.size.height / 2, (line - face) / 2 + 0.15f * face);
-    ink = CCRect(ink.origin.x, ink.origin.y + trim, ink.size.width, std::max(0.f, ink.size.height - 2 * trim));
-    return clippedByHolders(label, CCRectApplyAffineTransform(ink, label->nodeToWorldTransform()));
 }
 
 // Texts over each other that the screens are built with, by scene file and the lookup names of
@@ -709,43 +588,19 @@ const Stacked kTextOnText[] = {
     {"CCBSceneDebug.ccbi", nullptr, nullptr},
     {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
     {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
-    // Left for a later pass: the tutorial battle and quest start place their members' level lines
-    // by code, six characters of the small font on slots 52 points apart.
+    // Left for a later pass: the tutorial battle places its members' level lines by code on its
+    // MP gauges' numbers.
     {"CCBSceneTutorialBattle.ccbi", "_status", "_status"},
-    {"CCBSceneTutorialQuestStart.ccbi", "_ccbStatusFrame", "_ccbStatusFrame"},
 };
 
 // No shown text is drawn over another, unless one of them is on a dialog over the scene.
 TEST_F(SamplePackReadingTest, NoTextLiesOverAnother)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
-        const std::vector<CCNode*> labels = shownTexts();
-        for (size_t i = 0; i < labels.size(); ++i) {
-            for (size_t j = i + 1; j < labels.size(); ++j) {
-                CCNode* a = labels[i];
-                CCNode* b = labels[j];
-                if (inDialog(a) != inDialog(b) || stacked(kTextOnText, file, a, b)) {
-                    continue;
-                }
-                const CCRect inkA = onTheScreen(inkOnScreen(a));
-                const CCRect inkB = onTheScreen(inkOnScreen(b));
-                EXPECT_FALSE(overlap(inkA, inkB)) << file << ": \"" << labelText(a) << "\" on " << pathOf(a) << " at "
-                                                  << text(inkA) << " under \"" << labelText(b) << "\" on " << pathOf(b)
-                                                  << " at " << text(inkB);
-            }
+        for (const ReadingFault& f : textsOverEachOther(CCDirector::sharedDirector()->getRunningScene())) {
+            EXPECT_TRUE(stacked(kTextOnText, file, f.node, f.other)) << file << ": " << f.line;
         }
     });
-}
-
-// Whether the node or a holder of it has the lookup name.
-bool heldBy(CCNode* node, const char* name)
-{
-    for (CCNode* n = node; n; n = n->getParent()) {
-        if (n->getLookupName() == name) {
-            return true;
-        }
-    }
-    return false;
 }
 
 struct Allowed {
@@ -768,62 +623,14 @@ const Allowed kOverflowing[] = {
     {"CCBSceneDebugEnemySelect.ccbi", "m_ccbScrollView"},
 };
 
-// The rectangle the clipping node shows its children in, on the screen (the bounds of its
-// polygons for a stencil that draws them, as the pictures clip).
-CCRect stencilOnScreen(CCClippingNode* clip)
-{
-    CCNode* stencil = clip->getStencil();
-    CCRect shown(0, 0, stencil->getContentSize().width, stencil->getContentSize().height);
-    if (auto* shapes = dynamic_cast<CCDrawNode*>(stencil)) {
-        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-        for (const DrawNodePrimitive& p : shapes->getPrimitives()) {
-            for (const CCPoint& point : p.kind == DrawNodePrimitive::Polygon ? p.points : std::vector<CCPoint>()) {
-                minX = std::min(minX, point.x);
-                minY = std::min(minY, point.y);
-                maxX = std::max(maxX, point.x);
-                maxY = std::max(maxY, point.y);
-            }
-        }
-        shown = minX <= maxX ? CCRect(minX, minY, maxX - minX, maxY - minY) : CCRect();
-    }
-    return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
-}
-
 // Every shown text fits the box it is drawn in, at its font's size as the pictures lay it out:
 // a label of fixed dimensions holds all its lines, a button's title lies on the button, and a
 // text lies on the screen and inside the clipping node that shows it.
 TEST_F(SamplePackReadingTest, EveryShownTextFitsItsBox)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
-        for (CCNode* label : shownTexts()) {
-            if (allowed(std::begin(kOverflowing), std::end(kOverflowing), file, label)) {
-                continue;
-            }
-            const std::string what = file + ": \"" + labelText(label) + "\" on " + pathOf(label);
-            if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
-                const CCSize& box = ttf->getDimensions();
-                const CCSize text = ttf->getTextSize();
-                EXPECT_TRUE(box.height <= 0 || text.height <= box.height + 0.5f)
-                    << what << ": " << text.height / ttf->getFontSize() << " lines in " << box.height << " points";
-            }
-            const CCRect drawn = onScreen(label);
-            if (!overlap(drawn, kScreen)) {
-                continue;  // a row scrolled out of its list's window, or a page waiting off the screen
-            }
-            EXPECT_TRUE(within(drawn, kScreen)) << what << " at " << text(drawn) << " cut at the screen's edge";
-            for (CCNode* n = label->getParent(); n; n = n->getParent()) {
-                if (auto* clip = dynamic_cast<CCClippingNode*>(n)) {
-                    if (clip->getStencil() && !clip->isInverted() && stencilOnScreen(clip).size.width > 0) {
-                        EXPECT_TRUE(within(drawn, stencilOnScreen(clip)))
-                            << what << " at " << text(drawn) << " cut by " << pathOf(clip) << " at "
-                            << text(stencilOnScreen(clip));
-                    }
-                }
-            }
-            if (auto* button = dynamic_cast<CCControlButton*>(label->getParent())) {
-                EXPECT_TRUE(within(drawn, onScreen(button)))
-                    << what << " at " << text(drawn) << " off its button at " << text(onScreen(button));
-            }
+        for (const ReadingFault& f : textsPastTheirBox(CCDirector::sharedDirector()->getRunningScene())) {
+            EXPECT_TRUE(allowed(std::begin(kOverflowing), std::end(kOverflowing), file, f.node)) << file << ": " << f.line;
         }
     });
 }
@@ -882,58 +689,48 @@ const Allowed kOffThePlate[] = {
     {"CCBSceneViewAreaEnemy.ccbi", "_ccbScrollView"},
 };
 
-// Every shown text lies on the picture it is drawn on (the last one drawn before it under its
-// middle): a title on its plate, a row's text on its row, a dialog's text in its frame.
+// The running scene's shown texts that pass the picture they are drawn on (the last one drawn
+// before them under their middle), as "text on path at rect passes path at rect".
+std::vector<std::string> textsOffThePictureUnder(const std::string& file)
+{
+    std::vector<std::string> faults;
+    std::vector<CCNode*> drawn;
+    inDrawingOrder(CCDirector::sharedDirector()->getRunningScene(), drawn);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        CCNode* label = drawn[i];
+        if (!(dynamic_cast<CCLabelTTF*>(label) || dynamic_cast<CCLabelBMFont*>(label)) ||
+            labelText(label).find_first_not_of(" \n") == std::string::npos ||
+            allowed(std::begin(kOffThePlate), std::end(kOffThePlate), file, label)) {
+            continue;
+        }
+        const CCRect box = onTheScreen(onScreen(label));
+        if (box.size.width <= 0 || box.size.height <= 0) {
+            continue;
+        }
+        const CCPoint middle(box.getMidX(), box.getMidY());
+        for (size_t j = i; j-- > 0;) {
+            const CCRect under = onScreen(drawn[j]);
+            if (plate(drawn[j]) && under.containsPoint(middle)) {
+                if (!within(box, under)) {
+                    faults.push_back("\"" + labelText(label) + "\" on " + pathOf(label) + " at " + rectText(box) + " passes " +
+                                     pathOf(drawn[j]) + " at " + rectText(under));
+                }
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Every shown text lies on the picture it is drawn on: a title on its plate, a row's text on its
+// row, a dialog's text in its frame.
 TEST_F(SamplePackReadingTest, EveryShownTextLiesOnThePictureUnderIt)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
-        std::vector<CCNode*> drawn;
-        inDrawingOrder(CCDirector::sharedDirector()->getRunningScene(), drawn);
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            CCNode* label = drawn[i];
-            if (!(dynamic_cast<CCLabelTTF*>(label) || dynamic_cast<CCLabelBMFont*>(label)) ||
-                labelText(label).find_first_not_of(" \n") == std::string::npos ||
-                allowed(std::begin(kOffThePlate), std::end(kOffThePlate), file, label)) {
-                continue;
-            }
-            const CCRect box = onTheScreen(onScreen(label));
-            if (box.size.width <= 0 || box.size.height <= 0) {
-                continue;
-            }
-            const CCPoint middle(box.getMidX(), box.getMidY());
-            for (size_t j = i; j-- > 0;) {
-                const CCRect under = onScreen(drawn[j]);
-                if (plate(drawn[j]) && under.containsPoint(middle)) {
-                    EXPECT_TRUE(within(box, under)) << file << ": \"" << labelText(label) << "\" on " << pathOf(label)
-                                                    << " at " << text(box) << " passes " << pathOf(drawn[j])
-                                                    << " at " << text(under);
-                    break;
-                }
-            }
+        for (const std::string& fault : textsOffThePictureUnder(file)) {
+            ADD_FAILURE() << file << ": " << fault;
         }
     });
-}
-
-// The on-screen bounds of what the node draws (texts and pictures); an empty rectangle when none.
-CCRect drawnBounds(CCNode* node)
-{
-    std::vector<CCRect> rects;
-    drawnRects(node, rects);
-    CCRect bounds;
-    for (const CCRect& r : rects) {
-        if (r.size.width <= 0 || r.size.height <= 0) {
-            continue;
-        }
-        if (bounds.size.width <= 0) {
-            bounds = r;
-            continue;
-        }
-        const float minX = std::min(bounds.getMinX(), r.getMinX());
-        const float minY = std::min(bounds.getMinY(), r.getMinY());
-        bounds = CCRect(minX, minY, std::max(bounds.getMaxX(), r.getMaxX()) - minX,
-                        std::max(bounds.getMaxY(), r.getMaxY()) - minY);
-    }
-    return bounds;
 }
 
 // The dialogs that hold a player's row, with the pack's rows: a friend's with the friend count,
@@ -973,9 +770,9 @@ TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
             const CCRect drawn = drawnBounds(item);
             const std::string what = "dialog " + std::to_string(k) + ": " + item->getItemId();
             EXPECT_GT(drawn.size.width, 0.f) << what << " draws nothing";
-            EXPECT_TRUE(within(drawn, frame)) << what << " at " << text(drawn) << " outside the frame at " << text(frame);
+            EXPECT_TRUE(within(drawn, frame)) << what << " at " << rectText(drawn) << " outside the frame at " << rectText(frame);
             for (const auto& [other, at] : items) {
-                EXPECT_FALSE(overlap(drawn, at)) << what << " at " << text(drawn) << " over " << other << " at " << text(at);
+                EXPECT_FALSE(overlap(drawn, at)) << what << " at " << rectText(drawn) << " over " << other << " at " << rectText(at);
             }
             items.emplace_back(item->getItemId(), drawn);
         }
@@ -1002,7 +799,7 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
         row->m_ccbUserRank->setString(rank);
         row->m_ccbUserName->setString("Fluffy Sky");
         const CCRect a = inkOnScreen(row->m_ccbUserRank), b = inkOnScreen(row->m_ccbUserName);
-        EXPECT_FALSE(overlap(a, b)) << rank << " at " << text(a) << " under the name at " << text(b);
+        EXPECT_FALSE(overlap(a, b)) << rank << " at " << rectText(a) << " under the name at " << rectText(b);
         row->removeFromParent();
     }
 }
@@ -1030,8 +827,8 @@ TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
         ASSERT_NE(title, nullptr) << what;
         ASSERT_NE(icon, nullptr) << what;
         const CCRect ink = inkOnScreen(title), picture = onScreen(icon);
-        EXPECT_FALSE(overlap(ink, picture)) << what << ": \"" << labelText(title) << "\" at " << text(ink)
-                                            << " under its icon at " << text(picture);
+        EXPECT_FALSE(overlap(ink, picture)) << what << ": \"" << labelText(title) << "\" at " << rectText(ink)
+                                            << " under its icon at " << rectText(picture);
     };
 
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEtc.ccbi", nullptr, nullptr);
@@ -1064,12 +861,12 @@ TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
         clear(button->getLabel(), button->getIcon(), what);
         const CCRect face = onScreen(button->getButton());
         EXPECT_TRUE(within(face, kScreen) && !overlap(face, bar))
-            << what << " at " << text(face) << " past the screen or on the scroll bar at " << text(bar);
+            << what << " at " << rectText(face) << " past the screen or on the scroll bar at " << rectText(bar);
         ASSERT_NE(button->getBadge(), nullptr) << what;
         std::vector<CCNode*> count;
         shownLabels(button->getBadge(), count);
         for (CCNode* number : count) {
-            EXPECT_TRUE(within(inkOnScreen(number), face)) << what << ": its count at " << text(inkOnScreen(number));
+            EXPECT_TRUE(within(inkOnScreen(number), face)) << what << ": its count at " << rectText(inkOnScreen(number));
         }
     }
 
@@ -1107,11 +904,11 @@ void expectApartOn(const std::vector<CCNode*>& labels, const CCRect& plate)
     for (size_t i = 0; i < labels.size(); ++i) {
         const CCRect a = inkOnScreen(labels[i]);
         EXPECT_TRUE(within(a, plate) && within(a, kScreen))
-            << "\"" << labelText(labels[i]) << "\" at " << text(a) << " off the panel at " << text(plate);
+            << "\"" << labelText(labels[i]) << "\" at " << rectText(a) << " off the panel at " << rectText(plate);
         for (size_t j = i + 1; j < labels.size(); ++j) {
             const CCRect b = inkOnScreen(labels[j]);
-            EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << text(a) << " under \""
-                                        << labelText(labels[j]) << "\" at " << text(b);
+            EXPECT_FALSE(overlap(a, b)) << "\"" << labelText(labels[i]) << "\" at " << rectText(a) << " under \""
+                                        << labelText(labels[j]) << "\" at " << rectText(b);
         }
     }
 }
@@ -1155,7 +952,7 @@ TEST_F(SamplePackReadingTest, TheLeagueInfoPanelsLinesLieOnItsPlateAndStandApart
         for (CCObject* o : button->getChildren()->data()) {
             if (auto* icon = dynamic_cast<CCScale9Sprite*>(o)) {
                 EXPECT_TRUE(within(onScreen(icon), onScreen(button->getButtonObj())))
-                    << "the icon at " << text(onScreen(icon)) << " off the button at " << text(onScreen(button->getButtonObj()));
+                    << "the icon at " << rectText(onScreen(icon)) << " off the button at " << rectText(onScreen(button->getButtonObj()));
             }
         }
         panel->removeFromParent();
@@ -1206,6 +1003,59 @@ TEST_F(SamplePackReadingTest, TheLeagueResultPanelsNumbersHaveCaptionsAndItsLine
     PvpRankLeagueInfoManager::deleteInstance();
 }
 
+// The friend invite panel with the local server's reply: its lines lie in its frame once it has
+// opened and stand apart, each reward's count under its own thumbnail; the list holds the whole
+// panel (its top on the list's first page), and the panel, the list's content, leaves the screen's
+// touches to the list, the footer and the caption.
+TEST_F(SamplePackReadingTest, TheInvitePanelsLinesLieInItsFrameApartEachCountUnderItsReward)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    picojson::value replies;
+    picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json"));
+    const std::string body = replies.get("invite").serialize();
+    auto* request = new CCHttpRequest();
+    CCHttpResponse response(request);
+    std::vector<char> bytes(body.begin(), body.end());
+    response.setResponseData(&bytes);
+    KvHttpResponseData reply(&response);
+    auto* list = CCBScenePartsListInvite::create();
+    list->setContentSize(CCSize(320, 290));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(list);
+    list->makeContent(reply);
+    request->release();
+    host.advance(1.f);
+    DialogObj* panel = list->getPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getFrameObj(), nullptr);
+    EXPECT_FALSE(panel->isBlockingTouches());
+    EXPECT_LE(panel->getPositionY() + panel->getContentSize().height / 2, list->getContentSize().height)
+        << "the panel's top above the list";
+
+    std::vector<CCNode*> labels;
+    shownLabels(panel, labels);
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](CCNode* l) { return labelText(l).find_first_not_of(' ') == std::string::npos; }),
+                 labels.end());
+    EXPECT_GE(labels.size(), 7u) << "the code, the counts, the rewards' two lines and the pack's texts";
+    expectApartOn(labels, onScreen(panel->getFrameObj()));
+    for (const char* face : {"Facebook", "Share"}) {  // the share buttons, untitled by the code
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](CCNode* l) { return labelText(l) == face; })) << face;
+    }
+    auto* row = dynamic_cast<DialogIconImgGroupObj*>(panel->getObjFromitemId("thumbnail"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getNodes().size(), 2u);
+    for (CCNode* thumbnail : row->getNodes()) {
+        const CCRect picture = onScreen(thumbnail);
+        const bool counted = std::any_of(labels.begin(), labels.end(), [&](CCNode* l) {
+            const CCRect count = onScreen(l);
+            return count.getMaxY() <= picture.getMinY() && count.getMinX() <= picture.getMidX() &&
+                   picture.getMidX() <= count.getMaxX() && labelText(l).find("friend") != std::string::npos;
+        });
+        EXPECT_TRUE(counted) << "no count under the thumbnail at " << rectText(picture);
+    }
+}
+
 // A quest dial row away from the focus shows its name on its small face, and in focus on its
 // large one: the longest area name of the fixtures, "Green Forest", and one of fifteen characters.
 TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
@@ -1232,8 +1082,8 @@ TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
                     face = node;
                 } else if (face && (dynamic_cast<CCLabelBMFont*>(node)) && labelText(node) == std::string(name)) {
                     EXPECT_TRUE(within(onScreen(node), onScreen(face)))
-                        << name << (focused ? " in focus" : " away from it") << " at " << text(onScreen(node))
-                        << " passes its face at " << text(onScreen(face));
+                        << name << (focused ? " in focus" : " away from it") << " at " << rectText(onScreen(node))
+                        << " passes its face at " << rectText(onScreen(face));
                     ++shown;
                 }
             }
@@ -1247,7 +1097,7 @@ TEST_F(SamplePackReadingTest, ADialRowsNameLiesOnItsFaceInAndOutOfFocus)
 TEST_F(SamplePackReadingTest, EveryShownCharacterHasAGlyph)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
-        for (CCNode* label : shownTexts()) {
+        for (CCNode* label : shownTexts(CCDirector::sharedDirector()->getRunningScene())) {
             const std::vector<std::string> missing = shell::ScreenPicture::charactersWithoutGlyph(labelText(label));
             std::string shown;
             for (const std::string& c : missing) {
@@ -1351,8 +1201,8 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
         shownControls(window, shown);
         for (CCNode* node : shown) {
             EXPECT_TRUE(within(onScreen(node), frame))
-                << f.file << ": " << pathOf(node) << " at " << text(onScreen(node)) << " outside the frame at "
-                << text(frame);
+                << f.file << ": " << pathOf(node) << " at " << rectText(onScreen(node)) << " outside the frame at "
+                << rectText(frame);
         }
     }
 }
@@ -1428,7 +1278,7 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
             host.advance(0.6f);
         }
         std::vector<std::string> titles;
-        for (CCNode* label : shownTexts()) {
+        for (CCNode* label : shownTexts(CCDirector::sharedDirector()->getRunningScene())) {
             const std::string shownText = labelText(label);
             if (shownText == "Login streak" || shownText == "Total logins" || shownText == "Campaign bonus") {
                 titles.push_back(shownText);
@@ -1448,56 +1298,9 @@ TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
         << shown;
 }
 
-// The dialog the node is shown on, or none for the scene itself.
-DialogObj* dialogOf(CCNode* node)
-{
-    for (CCNode* n = node; n; n = n->getParent()) {
-        if (auto* dialog = dynamic_cast<DialogObj*>(n)) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-// What a player cannot read among the running scene's texts: one over another on the same layer
-// (the scene, or one dialog; the pieces of one message line aside), one cut at the screen's edge,
-// or one outside its dialog's frame. Texts waiting off the screen and those meant to pass their
-// box are left out.
-std::vector<std::string> unreadableTexts(const std::string& file)
-{
-    std::vector<std::string> faults;
-    std::vector<CCNode*> labels = shownTexts();
-    labels.erase(std::remove_if(labels.begin(), labels.end(),
-                                [&](CCNode* l) {
-                                    return !overlap(onScreen(l), kScreen) ||
-                                           allowed(std::begin(kOverflowing), std::end(kOverflowing), file, l);
-                                }),
-                 labels.end());
-    for (size_t i = 0; i < labels.size(); ++i) {
-        CCNode* a = labels[i];
-        const std::string what = "\"" + labelText(a) + "\" on " + pathOf(a) + " at " + text(onScreen(a));
-        if (!within(onScreen(a), kScreen)) {
-            faults.push_back(what + " past the screen");
-        }
-        DialogObj* dialog = dialogOf(a);
-        if (dialog && dialog->getFrameObj() && !within(onScreen(a), onScreen(dialog->getFrameObj()))) {
-            faults.push_back(what + " outside its dialog's frame at " + text(onScreen(dialog->getFrameObj())));
-        }
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-            CCNode* b = labels[j];
-            const bool oneLine =
-                a->getParent() == b->getParent() && dynamic_cast<CCBScenePartsMessageText*>(a->getParent());
-            if (dialogOf(b) == dialog && !oneLine &&
-                overlap(onTheScreen(inkOnScreen(a)), onTheScreen(inkOnScreen(b)))) {
-                faults.push_back(what + " under \"" + labelText(b) + "\" on " + pathOf(b) + " at " + text(onScreen(b)));
-            }
-        }
-    }
-    return faults;
-}
-
-// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, and the
-// rebirth and step-up screens with a pair chosen on each of their pages and their confirmation.
+// Screens as the roads fill them: a magic-map quest's departure, a step-up's result, the rebirth,
+// skill-rebirth and step-up screens with a pair chosen on each of their pages and their confirmation, the
+// step-up's base confirmation, and a power-up with its materials.
 // Names, numbers, skills and rule lines each read on their own, on the screen.
 TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
 {
@@ -1524,6 +1327,9 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     picojson::value pup = monsters["0002"];
     pup.get<picojson::object>()["lv"] = picojson::value(3.0);
     monsters["0030"] = pup;
+    picojson::value young = monsters["0020"];  // the Tide Sprite below its highest level
+    young.get<picojson::object>()["lv"] = picojson::value(10.0);
+    monsters["0023"] = young;
     picojson::object& player = box.get<picojson::object>()["player"].get<picojson::object>();
     player["first_transmigration"] = picojson::value(100.0);
     player["first_stepup"] = picojson::value(1.0);
@@ -1546,7 +1352,12 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     };
     const auto expectReadable = [](const std::string& page) {
         const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
-        for (const std::string& fault : unreadableTexts(file)) {
+        for (const ReadingFault& f : unreadable(CCDirector::sharedDirector()->getRunningScene())) {
+            if (!allowed(std::begin(kOverflowing), std::end(kOverflowing), file, f.node)) {
+                ADD_FAILURE() << page << ": " << f.line;
+            }
+        }
+        for (const std::string& fault : textsOffThePictureUnder(file)) {
             ADD_FAILURE() << page << ": " << fault;
         }
     };
@@ -1587,7 +1398,6 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     CCBSceneStepUp::setCompositeResultData(result);
     open("CCBSceneStepUpResult.ccbi", 0.6f);
     expectReadable("a step-up's result");
-    CCBSceneStepUp::setCompositeResultData(StepUpResultData());
 
     CCBSceneTransmigration::m_inventoryId = 20;
     TransmigrationCompositeData chosen;
@@ -1595,20 +1405,98 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     chosen.materialInventoryIds[0] = 21;
     chosen.materialInventoryIds[1] = 22;
     CCBSceneTransmigration::setCompositeData(chosen);
-    auto* rebirth = dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f));
-    ASSERT_NE(rebirth, nullptr);
-    ASSERT_EQ(rebirth->isTransmigrationEnable(), 0);
-    expectReadable("the rebirth's status view");
-    rebirth->pressedDecide(nullptr, 0);
-    host.advance(0.8f);
-    ASSERT_EQ(rebirth->getDisplayMode(), 1);
-    expectReadable("the rebirth's skill view");
-    checkConfirmation(rebirth, &CCBSceneTransmigration::getWarningDialog, "the rebirth");
+    // A rebirth ready to go: its status view, its skill view (whose line's count agrees with its
+    // word) and its confirmation.
+    const auto checkRebirth = [&](auto* scene, auto warning, const std::string& name) {
+        ASSERT_NE(scene, nullptr) << name;
+        ASSERT_EQ(scene->isTransmigrationEnable(), 0) << name;
+        expectReadable(name + "'s status view");
+        scene->pressedDecide(nullptr, 0);
+        host.advance(0.8f);
+        ASSERT_EQ(scene->getDisplayMode(), 1) << name;
+        expectReadable(name + "'s skill view");
+        CCNode* kept = namedNode(scene, "_ccbSkillListIcons");
+        ASSERT_NE(kept, nullptr) << name;
+        for (CCObject* child : kept->getChildren()->data()) {
+            auto* picture = dynamic_cast<CCSprite*>(child);
+            EXPECT_FALSE(picture && picture->isVisible() && picture->getContentSize().width <= 0.f)
+                << name << ": a kept skill's picture has no size";
+        }
+        std::string instruction;  // its pieces in order
+        for (CCNode* piece : shownTexts(CCDirector::sharedDirector()->getRunningScene())) {
+            instruction += heldBy(piece, "_ccbUseGoldSkill") ? labelText(piece) : "";
+        }
+        EXPECT_EQ(instruction, "You can keep 1 skill.") << name;
+        checkConfirmation(scene, warning, name);
+    };
+    checkRebirth(dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f)),
+                 &CCBSceneTransmigration::getWarningDialog, "the rebirth");
+    // The status view's other states: a base below its highest level (its status line), and the
+    // materials picked for it from a party (each slot's "In a party" mark: the free Flame Pups are
+    // favourites, which the pick takes last).
+    const struct {
+        int base;
+        bool favourites;
+        const char* what;
+        const char* shows;
+    } others[] = {{23, false, "below its highest level", "Raise it to MAX level first."},
+                  {20, true, "with materials from a party", "In a party"}};
+    for (const auto& other : others) {
+        for (int free : {21, 22}) {
+            savemonsterdata pup;
+            ASSERT_TRUE(save()->getMonsterDataFromInventoryId(free, &pup));
+            pup.favorite = other.favourites ? 1 : 0;
+            save()->setMonsterDataFromInventoryId(free, &pup);
+        }
+        CCBSceneTransmigration::m_inventoryId = other.base;
+        TransmigrationCompositeData pick;
+        pick.baseInventoryId = other.base;
+        CCBSceneTransmigration::setCompositeData(pick);
+        ASSERT_NE(dynamic_cast<CCBSceneTransmigration*>(open("CCBSceneTransmigration.ccbi", 0.6f)), nullptr);
+        const std::string page = std::string("the rebirth's status view ") + other.what;
+        std::vector<CCNode*> texts = shownTexts(CCDirector::sharedDirector()->getRunningScene());
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](CCNode* l) {
+            return labelText(l).find(other.shows) != std::string::npos;
+        })) << page << ": \"" << other.shows << "\" not shown";
+        expectReadable(page);
+    }
+
+    // A skill rebirth of a level-20 Rock Golem with one of the Flame Pups.
+    savemonsterdata golemRecord;
+    ASSERT_TRUE(save()->getMonsterDataFromInventoryId(21, &golemRecord));
+    golemRecord.serialid = 100000003;
+    golemRecord.lv = 20;
+    save()->setMonsterDataFromInventoryId(40, &golemRecord);
+    CCBSceneTransmigrationSkill::initCompositeData();
+    TransmigrationSkillCompositeData skillPick;
+    CCBSceneTransmigrationSkill::getCompositeData(&skillPick);
+    skillPick.materialInventoryIds[0] = 22;
+    CCBSceneTransmigrationSkill::setCompositeData(&skillPick);
+    CCBSceneTransmigrationSkill::m_inventoryId = 40;
+    checkRebirth(dynamic_cast<CCBSceneTransmigrationSkill*>(open("CCBSceneTransmigrationSkill.ccbi", 0.6f)),
+                 &CCBSceneTransmigrationSkill::getWarningDialog, "the skill rebirth");
+    CCBSceneTransmigrationSkill::m_inventoryId = -1;
+    CCBSceneTransmigrationSkill::initCompositeData();
+
+    // A power-up of the box's 0002 with two of the rebirth's Flame Pups: its numbers, the
+    // experience they give and the cost, each with its caption.
+    PowerUpCompositeData feed;
+    feed.baseInventoryId = 2;
+    feed.materialInventoryIds[0] = 21;
+    feed.materialInventoryIds[1] = 22;
+    feed.initialized = 1;
+    CCBScenePowerUp::setCompositeData(&feed);
+    open("CCBScenePowerUp.ccbi", 1.2f);
+    expectReadable("a power-up with two materials");
+    PowerUpCompositeData none;
+    CCBScenePowerUp::setCompositeData(&none);
 
     StepUpCompositeData pair;
     pair.baseInventoryId = 2;
     pair.materialInventoryId = 30;
     CCBSceneStepUp::setCompositeData(pair);
+    open("CCBSceneStepUpConfirm.ccbi", 1.2f);
+    expectReadable("the step-up's base confirmation");
     auto* stepUp = dynamic_cast<CCBSceneStepUp*>(open("CCBSceneStepUp.ccbi", 1.5f));  // touches on after "SceneIdle"
     ASSERT_NE(stepUp, nullptr);
     expectReadable("the step-up's status page");
@@ -1617,10 +1505,6 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     ASSERT_EQ(stepUp->getPage(), 1);
     expectReadable("the step-up's skill page");
     checkConfirmation(stepUp, &CCBSceneStepUp::getSkillWarningDialog, "the step-up");
-
-    CCBSceneTransmigration::m_inventoryId = -1;
-    CCBSceneTransmigration::initCompositeData();
-    CCBSceneStepUp::setCompositeData(StepUpCompositeData());
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/CCBCustomClassLoaderLibrary.h"
+#include "ccb/scene/friend/CCBSceneFriendsList.h"
+#include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
+#include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scenebase/SceneServices.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
@@ -15,11 +19,15 @@
 #include "data/CampaignDataList.h"
 #include "data/ConnectionStateManager.h"
 #include "data/DungeonClearInfo.h"
+#include "data/FriendHelpList.h"
+#include "data/GachaResultData.h"
 #include "data/GameWebSocket.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
+#include "data/TutorialManager.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/extensions/CCControlButton.h"
+#include "support/ScreenReading.h"
 #include "support/TestPress.h"
 
 using namespace engine;
@@ -149,21 +157,6 @@ void writeDialogParts(const testing_support::TempDir& res)
     writeFile(res, support, "interface/sceneparts/CCBScenePartsPopSupport.ccbi");
 }
 
-void collectDialogs(CCNode* node, std::vector<DialogObj*>& out)
-{
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i) {
-        auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
-        if (auto* dialog = dynamic_cast<DialogObj*>(child)) {
-            if (dialog->isOpen()) {
-                out.push_back(dialog);
-            }
-        } else {
-            collectDialogs(child, out);
-        }
-    }
-}
-
 } // namespace
 
 SceneTest::SceneTest()
@@ -213,6 +206,19 @@ SceneTest::~SceneTest()
     DungeonClearInfo::areaId = 0;
     // So do the load reply's campaigns, which the home page shows.
     CampaignDataList::clear();
+    // So do a draw's results, which the result screens show, and the first-time guides' steps.
+    GachaResultData::initGachaState(-1, 0, 0);
+    GachaResultData::resetOmakeResultMessage();
+    TutorialManager::sharedTutorialManager()->reset();
+    // So do the helper and friend lists the load and the friend screens keep.
+    FriendHelpList::guestList.clear();
+    CCBSceneFriendsList::m_GuestList.clear();
+    CCBSceneFriendsSendMail::m_GuestList.clear();
+    // And the monster pairs chosen for a rebirth or a step-up, and a step-up's result.
+    CCBSceneTransmigration::m_inventoryId = -1;
+    CCBSceneTransmigration::initCompositeData();
+    CCBSceneStepUp::setCompositeData(StepUpCompositeData());
+    CCBSceneStepUp::setCompositeResultData(StepUpResultData());
     // The PvP party table outlives scenes; later tests of the same process start without members.
     for (auto& row : PvpSetupManager::s_UsingInventoryIds) {
         std::fill(std::begin(row), std::end(row), -1);
@@ -277,11 +283,7 @@ void SceneTest::pressButton(DialogObj* dialog, const std::string& name)
 
 std::vector<DialogObj*> SceneTest::openDialogs(CCNode* scene)
 {
-    std::vector<DialogObj*> out;
-    if (scene) {
-        collectDialogs(scene, out);
-    }
-    return out;
+    return testing_support::reading::openDialogs(scene);
 }
 
 std::vector<std::string> SceneTest::buttonNames(DialogObj* dialog)

@@ -50,18 +50,15 @@ const Exception kExceptions[] = {
     {"common/GameApplication.cpp", "*",
      "the application delegate registers the loaders, opens the first scene and forwards pause and resume"},
     {"common/CCLocalizedString.cpp common/CriManager.cpp common/KvCommon_clock.cpp common/KvCommon_files.cpp "
-     "common/KvCommon_formula.cpp common/KvCommon_text.cpp common/KvMacro.cpp common/KvSettings.cpp "
-     "common/QuorvathCommon.cpp common/ResourceManager.cpp common/TipsData.cpp",
+     "common/KvCommon_formula.cpp common/KvCommon_text.cpp common/KvMacro.cpp common/QuorvathCommon.cpp "
+     "common/ResourceManager.cpp common/TipsData.cpp",
      "data/*", "the shared helpers' bodies read the save and master data (formulas, texts, clock, files)"},
     {"common/GuestUserData.h", "data/savemonsterdata.h", "a helper's record holds its leader monster"},
     {"common/SystemErrorDialog.*", "ccb/dialog/*", "the system error box is a dialog"},
     {"platform/android/Achievement.cpp", "data/*", "achievements are named from the master data"},
-    {"data/DungeonClearInfo.cpp data/KvSaveDataManager_queries.cpp data/KvSaveDataManager_raid.cpp "
-     "data/MissionManager.cpp data/ResumeSideFiles.*",
-     "battle/* map/*", "the side files and session records save and restore a running battle and dungeon"},
-    {"data/MonsterParameter.h", "battle/BattleKinds.h", "a monster's parameters use the battle's kinds"},
-    {"data/TransmigrationTreeList.cpp", "ccb/scene/transmigration/CCBSceneTransmigration.h",
-     "reads the transmigration screen's material list"},
+    {"data/KvSaveDataManager_raid.cpp data/ResumeSideFiles.*", "battle/* map/*",
+     "the raid and dungeon side files save and restore a running battle's combatants and dungeon"},
+    {"data/MissionManager.cpp", "battle/ToolManager.h", "an item mission is named from the battle's item table"},
     {"ccb/scenebase/CCBSceneLayer.cpp ccb/scenebase/CCBSceneLayer_dialogs.cpp ccb/scenebase/CCBSceneLayer_reply.cpp",
      "ccb/sceneparts/CCBScenePartsCaption.h ccb/sceneparts/CCBScenePartsFooter.h "
      "ccb/sceneparts/CCBScenePartsHeader.h ccb/sceneparts/CCBScenePartsPopSupport.h",
@@ -73,8 +70,7 @@ const Exception kExceptions[] = {
      "sprite/CCSpriteMonsterIcon.h sprite/ThumbnailSprite.h battle/pvpbattledata.h "
      "ccb/sceneparts/CCBScenePartsButtonFriend.h",
      "dialogs show monster icons; the user bar shows a PvP opponent's button"},
-    {"sprite/CCSpriteButtonSkill.cpp sprite/CCSpriteItemIcon.cpp", "battle/SkillManager.h battle/ToolManager.h",
-     "the skill and item buttons read their skill and tool from the battle"},
+    {"sprite/CCSpriteItemIcon.cpp", "battle/ToolManager.h", "the item icon is named from the battle's item table"},
     {"ccb/obj/CCBPartyMonster.cpp ccb/obj/CCBQuestMapMonster.cpp", "battle/CharacterManager.h",
      "the party and floor monsters take their figure files from the battle's character manager"},
     {"ccb/obj/CCBObjButtonMonster.cpp", "ccb/sceneparts/CCBScenePartsMessageText.h",
@@ -86,20 +82,16 @@ const Exception kExceptions[] = {
     // A part built for one screen reads and calls that screen back.
     {"ccb/sceneparts/CCBScenePartsRotationBanner.cpp", "ccb/scene/CCBSceneInformation.h", "the banner's page"},
     {"ccb/sceneparts/CCBScenePartsIconListView.cpp ccb/sceneparts/CCBScenePartsPartyPanel.cpp "
-     "ccb/sceneparts/CCBScenePartsPartySelectList.cpp ccb/sceneparts/CCBScenePartsPopCompStatus.cpp "
-     "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.cpp ccb/sceneparts/SelectListMarks.cpp "
-     "ccb/sceneparts/TransmigrationBaseRowList.cpp ccb/sceneparts/TransmigrationSelectGrids.cpp",
+     "ccb/sceneparts/CCBScenePartsPartySelectList.cpp ccb/sceneparts/CCBScenePartsPopCompStatus.cpp",
      "ccb/scene/CCBSceneParty.h", "the party screen's lists and panels"},
     {"ccb/sceneparts/CCBScenePartsQuestPartyPanel.cpp", "ccb/scene/CCBSceneQuestStart.h", "the departure's party"},
     {"ccb/sceneparts/CCBScenePartsQuestPanel.cpp", "ccb/scene/CCBSceneQuestStartCheck.h", "the departure check"},
-    {"ccb/sceneparts/CCBScenePartsListDebugReference.cpp ccb/sceneparts/CCBScenePartsTeamPanel.cpp "
-     "ccb/sceneparts/CCBScenePartsTeamSelectList.cpp ccb/sceneparts/CCBScenePartsThumbnailListView.cpp "
-     "ccb/sceneparts/CCBScenePartsWarriorSellList.cpp",
+    {"ccb/sceneparts/CCBScenePartsTeamPanel.cpp ccb/sceneparts/CCBScenePartsTeamSelectList.cpp "
+     "ccb/sceneparts/CCBScenePartsThumbnailListView.cpp",
      "ccb/scene/CCBSceneTeam.h", "the team screen's lists and panels"},
     {"ccb/sceneparts/CCBScenePartsListViewAreaEnemy.cpp", "ccb/scene/CCBSceneViewAreaEnemy.h", "the enemy list"},
     {"ccb/sceneparts/CCBScenePartsListEtc.cpp", "ccb/scene/etc/CCBSceneEtc.h", "the other menu's list"},
     {"ccb/sceneparts/CCBScenePartsListEtcAdvice.cpp", "ccb/scene/etc/CCBSceneEtcAdvice.h", "the help list"},
-    {"ccb/sceneparts/CCBScenePartsListFriendList.cpp", "ccb/scene/friend/CCBSceneFriendsList.h", "the friend list"},
     {"ccb/sceneparts/CCBScenePartsListFriendsMailbox.cpp", "ccb/scene/friend/CCBSceneFriendsMailbox.h", "the mailbox"},
     {"ccb/sceneparts/CCBScenePartsListFriendList.cpp ccb/sceneparts/CCBScenePartsListFriendsSendMail.cpp",
      "ccb/scene/friend/CCBSceneFriendsSendMail.h", "the mail form's list"},
@@ -119,9 +111,8 @@ const Exception kExceptions[] = {
      "ccb/scene/stepup/CCBSceneStepUp.h", "the step-up panels"},
     {"ccb/sceneparts/CCBScenePartsListSupportHistoryList.cpp", "ccb/scene/top/CCBSceneSupportHistory.h",
      "the support history"},
-    {"ccb/sceneparts/CCBScenePartsListTransmigrationBaseList.cpp "
-     "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.cpp",
-     "ccb/scene/transmigration/CCBSceneTransmigration.h", "the transmigration lists"},
+    {"ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.cpp", "ccb/scene/transmigration/CCBSceneTransmigration.h",
+     "the transmigration material list"},
     {"ccb/sceneparts/CCBScenePartsListTransmigrationSkillBaseList.cpp ccb/sceneparts/CCBScenePartsTransmigrationSkill.cpp "
      "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.cpp ccb/sceneparts/TransmigrationBaseRowList.cpp "
      "ccb/sceneparts/TransmigrationSelectGrids.cpp",

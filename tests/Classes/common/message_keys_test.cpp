@@ -220,4 +220,61 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
     }
 }
 
+// The screens pick a caption by the monster's level: the one they show at the highest level says
+// so, the one below it names what the number counts to; the rebirth's status line names what
+// stops it (materials are missing, the base below its highest level, a pick to make, gold
+// short) or its cost.
+TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
+{
+    testing_support::TestHost host;
+    engine::CCFileUtils::sharedFileUtils()->setResourceRoot(testing_support::sourceDir() +
+                                                            "/resources/texts/Published-iOS-EN/");
+    DungeonClearInfo::setCurrentLanguage(0);
+    const struct {
+        const char* key;
+        const char* says;
+    } cases[] = {
+        // At the highest level.
+        {"CCBSCENESTATUS_1733_0", "ighest level"},
+        {"CCBSCENEPOWERUP_930_0", "ighest level"},
+        {"CCBSCENEPOWERUPRESULT_826_0", "ighest level"},
+        {"CCBSCENESTEPUP_1895_0", "ighest level"},
+        {"CCBSCENESTEPUP_1929_0", "ighest level"},
+        {"CCBSCENESTEPUPCONFIRM_728_0", "ighest level"},
+        {"CCBSCENESTEPUPRESULT_744_0", "ighest level"},
+        // Below it, beside the experience still missing.
+        {"CCBSCENEPOWERUP_939_0", "o next level"},
+        {"CCBSCENEPOWERUPRESULT_831_0", "o next level"},
+        {"CCBSCENESTEPUP_1904_0", "o next level"},
+        {"CCBSCENESTEPUP_1938_0", "o next level"},
+        {"CCBSCENESTEPUPCONFIRM_734_0", "o next level"},
+        {"CCBSCENESTEPUPRESULT_749_0", "o next level"},
+        // The rebirth's status line: a material not in the box, then the base below its maximum.
+        {"CCBSCENETRANSMIGRATION_390_0", "aterials"},
+        {"CCBSCENETRANSMIGRATION_397_0", "MAX level"},
+        {"CCBSCENETRANSMIGRATION_416_0", "Choose"},  // a slot still waits for its pick
+        // Its gold line: the cost when the player has it, what is missing when not.
+        {"CCBSCENETRANSMIGRATION_430_0", "Costs"},
+        {"CCBSCENETRANSMIGRATION_406_0", "need"},
+        // The skill rebirth's status line, by the same codes.
+        {"CCBSCENETRANSMIGRATIONSKILL_381_0", "aterials"},
+        {"CCBSCENETRANSMIGRATIONSKILL_388_0", "level 20"},
+        {"CCBSCENETRANSMIGRATIONSKILL_407_0", "Choose"},
+        {"CCBSCENETRANSMIGRATIONSKILL_421_0", "Costs"},
+        {"CCBSCENETRANSMIGRATIONSKILL_397_0", "need"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = CCLocalizedString(c.key, "");
+        EXPECT_NE(shown.find(c.says), std::string::npos) << c.key << ": \"" << shown << "\"";
+    }
+    // The rebirths' gold lines put the cost, " 600G", between two texts: one space each side.
+    for (const auto& [before, after] : {std::pair<const char*, const char*>{"CCBSCENETRANSMIGRATION_430_0", "CCBSCENETRANSMIGRATION_432_0"},
+                                        {"CCBSCENETRANSMIGRATION_406_0", "CCBSCENETRANSMIGRATION_408_0"},
+                                        {"CCBSCENETRANSMIGRATIONSKILL_421_0", "CCBSCENETRANSMIGRATIONSKILL_423_0"},
+                                        {"CCBSCENETRANSMIGRATIONSKILL_397_0", "CCBSCENETRANSMIGRATIONSKILL_399_0"}}) {
+        const std::string line = std::string(CCLocalizedString(before, "")) + " 600G" + CCLocalizedString(after, "");
+        EXPECT_EQ(line.find("  "), std::string::npos) << before << ": \"" << line << "\"";
+    }
+}
+
 } // namespace

@@ -115,6 +115,8 @@ TEST_F(SkillButtonTest, TheRebirthPickerFlipsOnATouchThatEndsOnItUnlessSwitchedO
     CCSpriteButtonSkillTrans* button = CCSpriteButtonSkillTrans::create();
     ASSERT_TRUE(button->initializeSSmallButton(kSkill, true));
     EXPECT_EQ(fileOf(button), "images/button/button_tokugi_s_23.png");
+    EXPECT_EQ(labelText(button, CCSpriteButtonSkill::kNameTag), "Fire Bolt");
+    EXPECT_EQ(labelText(button, CCSpriteButtonSkill::kCostTag), "(none)") << "a pick has no MP cost to show";
     place(button)->setDelegate(&heard);
 
     host.tap(CCPoint(100, 100));
@@ -148,13 +150,13 @@ TEST_F(SkillButtonTest, TheRebirthPickerCarriesOneNumberBadgeAndTheInheritedMark
     ASSERT_NE(button->getChildByTag(CCSpriteButtonSkillTrans::kNumberTag), nullptr);
     EXPECT_EQ(fileOf(static_cast<CCSprite*>(button->getChildByTag(CCSpriteButtonSkillTrans::kNumberTag))),
               "images/layout/thmb_count_02.png");
-    EXPECT_EQ(button->getChildrenCount(), 3u) << "name, cost and one badge";
+    EXPECT_EQ(button->getChildrenCount(), 2u) << "the name and one badge";
     button->removeNumber();
     EXPECT_EQ(button->getChildByTag(CCSpriteButtonSkillTrans::kNumberTag), nullptr);
     button->setSucceed();
     button->setSucceed();
     EXPECT_NE(button->getChildByTag(CCSpriteButtonSkillTrans::kSucceedTag), nullptr);
-    EXPECT_EQ(button->getChildrenCount(), 3u);
+    EXPECT_EQ(button->getChildrenCount(), 2u);
 }
 
 TEST_F(SkillButtonTest, ThePvpToggleSwitchesItsUnusedStateOnEachPress)

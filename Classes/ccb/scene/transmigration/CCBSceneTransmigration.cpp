@@ -15,7 +15,6 @@
 #include "ccb/scene/powerup/PowerUpGuide.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationStage.h"
 #include "ccb/scene/transmigration/MaterialPopUp.h"
-#include "ccb/scene/transmigration/TransmigrationMaterials.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -36,6 +35,7 @@
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePlayerData.h"
+#include "data/TransmigrationTreeList.h"
 #include "data/TutorialManager.h"
 #include "data/savemonsterdata.h"
 #include "engine/actions/CCActionInstant.h"
@@ -76,6 +76,7 @@ const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kDim = {128, 128, 128};
 constexpr int kLineSize = kMTFontSizeS;
+constexpr float kTeamLabelSize = 10.f;
 constexpr int kFooterTab = 2;
 constexpr int kSkillCaptionIcon = 41;
 constexpr int kStatusCaptionIcon = 3;
@@ -182,25 +183,12 @@ int CCBSceneTransmigration::getCompositeMaterialNum()
 
 int CCBSceneTransmigration::helperCheckTransmigrationCost(int monsterId)
 {
-    MasterTransmigrationData record;
-    if (!master()->getTransmigrationData(monsterId, &record)) {
-        return 0;
-    }
-    return 200 * kindOf(record.trans_id).rarity;
+    return TransmigrationTreeList::getTransmigrationCost(monsterId);
 }
 
 engine::CCArray* CCBSceneTransmigration::helperGetMaterialList(int monsterId, std::map<std::string, int> owned)
 {
-    KvMasterDataManager* data = master();
-    MasterTransmigrationData record;
-    if (!data->getTransmigrationData(monsterId, &record)) {
-        return engine::CCArray::create();
-    }
-    const int materials[5] = {record.material_01, record.material_02, record.material_03, record.material_04,
-                              record.material_05};
-    return transmigration_materials::list(materials, owned, [data](int ownedKind, int material) {
-        return data->getMonsterDataRawNo(ownedKind) == data->getMonsterDataRawNo(material);
-    });
+    return TransmigrationTreeList::getMaterialList(monsterId, owned);
 }
 
 // ---- Binding ----
@@ -647,8 +635,11 @@ void CCBSceneTransmigration::showMaterialSlots()
             label->setZOrder(4);
         }
         if (m_slotInventoryIds[slot] != -1 && isTeamIn(m_slotInventoryIds[slot])) {
+            // As wide as the icon: the text wraps on it instead of reaching the next slot.
+            const float iconWidth = icon->getContentSize().width * icon->getScaleX();
             CCLabelTTF* team = CCLabelTTF::create(text("CCBSCENETRANSMIGRATION_1736_0").c_str(),
-                                                  text("LANGUAGEFONT_M").c_str(), 12.f);
+                                                  text("LANGUAGEFONT_M").c_str(), kTeamLabelSize,
+                                                  CCSize(iconWidth, 0.f), kCCTextAlignmentCenter);
             if (team) {
                 team->setColor(kYellow);
                 team->setPosition(icon->getPosition());
@@ -898,7 +889,8 @@ void CCBSceneTransmigration::setSkillLine(const char* before, const char* countK
         _ccbUseGoldSkill->append(formatted(countKey, m_keepableSkillCount).c_str(), kYellow, kLineSize);
     }
     if (after) {
-        _ccbUseGoldSkill->append(text(after).c_str(), kWhite, kLineSize);
+        // Its counted words agree with the number before them ("1 skill").
+        _ccbUseGoldSkill->append(KvMacro::countedStr(text(after), m_keepableSkillCount).c_str(), kWhite, kLineSize);
     }
     placeLine(_ccbUseGoldSkill, !skillMessageRaised);
     skillMessageRaised = true;

@@ -3,11 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/scene/CCBSceneTeam.h"
-#include "ccb/scene/transmigration/TransmigrationMaterials.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillStage.h"
 #include "ccb/scenebase/CCBSceneManager.h"
@@ -29,6 +29,7 @@
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TransmigrationSkillList.h"
+#include "data/TransmigrationTreeList.h"
 #include "data/savemonsterdata.h"
 #include "engine/actions/CCActions.h"
 #include "engine/base/CCArray.h"
@@ -229,9 +230,9 @@ bool CCBSceneTransmigrationSkill::onAssignCCBMemberVariable(CCObject* pTarget, c
     for (const auto& caption : kCaptions) {
         for (const char* suffix : {"00", "01"}) {
             const std::string member = std::string("_text_") + caption[0] + suffix;
-            if (setLabel2NodeFromMessageLabel_(member.c_str(), caption[1], &messages, pTarget, pMemberVariableName,
-                                               pNode)) {
-                return true;
+            if (std::strcmp(pMemberVariableName, member.c_str()) == 0) {
+                return setLabel2NodeFromMessageLabel_(member.c_str(), caption[1], &messages, pTarget,
+                                                      pMemberVariableName, pNode);
             }
         }
     }
@@ -364,6 +365,8 @@ void CCBSceneTransmigrationSkill::initDetails()
             icon->setStyle(14);
             icon->setNewEnabled(false);
             icon->setDelegate(this);
+            const CCSize size = _ccbBaseMonsterIcon->getContentSize();
+            icon->setPosition(CCPoint(size.width / 2.f, size.height / 2.f));
             _ccbBaseMonsterIcon->addChild(icon, 1, kIconTag);
         }
     }
@@ -549,11 +552,15 @@ void CCBSceneTransmigrationSkill::showSlots()
             icon->setNewEnabled(false);
             icon->setDelegate(this);
             icon->setAnchorPoint(CCPoint(0.5f, 0.5f));
+            const CCSize size = slot->getContentSize();
+            icon->setPosition(CCPoint(size.width / 2.f, size.height / 2.f));
             slot->addChild(icon, 1, kIconTag);
         }
         if (m_slotInventoryIds[i] != -1 && isTeamIn(m_slotInventoryIds[i])) {
-            CCLabelTTF* mark = CCLabelTTF::create(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1998_0", ""),
-                                                  CCLocalizedString("LANGUAGEFONT_M", ""), 12.f);
+            // Each lookup is taken before the next one reuses the table's result.
+            const std::string markText = CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1998_0", "");
+            const std::string markFont = CCLocalizedString("LANGUAGEFONT_M", "");
+            CCLabelTTF* mark = CCLabelTTF::create(markText.c_str(), markFont.c_str(), 12.f);
             if (mark) {
                 mark->setColor(kYellow);
                 if (icon) {

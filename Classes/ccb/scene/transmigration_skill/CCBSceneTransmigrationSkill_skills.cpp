@@ -10,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/KvMacro.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
@@ -17,8 +18,8 @@
 #include "engine/base/CCValue.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
-#include "engine/textures/CCTextureCache.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
+#include "sprite/IconPictures.h"
 
 using namespace engine;
 
@@ -264,7 +265,9 @@ void CCBSceneTransmigrationSkill::setSkillLine(const char* first, const char* co
                          kYellow});
     }
     if (last) {
-        parts.push_back({CCLocalizedString(last, ""), kWhite});
+        // Its counted words agree with the number before them ("1 skill").
+        const std::string text = CCLocalizedString(last, "");
+        parts.push_back({counted ? KvMacro::countedStr(text, m_keepableSkillCount) : text, kWhite});
     }
     setLine(_ccbUseGoldSkill, parts, -1, false);
 }
@@ -423,8 +426,7 @@ void CCBSceneTransmigrationSkill::refreshSelectedSkillView(CCNode* panel, const 
         const int id = skills[i];
         const BATTLE_SKILL_PARAMETER skill = SkillManager::sharedSkillManager()->getSkillParam(id);
         if (auto* icon = dynamic_cast<CCSprite*>(panel->getChildByTag(i))) {
-            const std::string picture = "images/layout/icon_tokugi_" + std::to_string(skill.iconNo) + ".png";
-            icon->setTexture(CCTextureCache::sharedTextureCache()->addImage(picture.c_str()));
+            iconpictures::setWholePicture(icon, "images/layout/icon_tokugi_" + std::to_string(skill.iconNo) + ".png");
             icon->setVisible(true);
         }
         if (auto* name = dynamic_cast<CCLabelBMFont*>(panel->getChildByTag(10 + i))) {
@@ -440,7 +442,7 @@ void CCBSceneTransmigrationSkill::refreshSelectedSkillView(CCNode* panel, const 
             if (auto* number = dynamic_cast<CCSprite*>(panel->getChildByTag(20 + i))) {
                 char picture[48];
                 std::snprintf(picture, sizeof picture, "images/layout/thmb_count_%02d.png", badge);
-                number->setTexture(CCTextureCache::sharedTextureCache()->addImage(picture));
+                iconpictures::setWholePicture(number, picture);
                 number->setVisible(true);
             }
             ++badge;

@@ -2,23 +2,32 @@
 // player against its own local game server and channel peer, to the script's last line with a
 // clean exit. A script that comes to need an earlier run's folder or a server set-up it does not
 // make itself fails here. The two-player scripts play beside their partner, both flat out.
+// The roads' own pictures read as a player reads them: each road played by the host that puts
+// every picture it takes, the scene as drawn, through the reading rules (no shown text over
+// another on one layer, none past the screen, its box or its clip, none outside its dialog's
+// frame, a dialog's rows inside it; support/ScreenReading.h). What a rule finds fails the road
+// unless the table below names it, with the reason.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/HostRun.h"
 #include "support/LocalGameServer.h"
+#include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 
 namespace {
 
 using testing_support::HostRun;
 using testing_support::LocalGameServer;
+namespace reading = testing_support::reading;
 
 #ifdef GAME_HOST_PROGRAM
 
@@ -51,6 +60,17 @@ protected:
         peer.stop();
         server.stop();
     }
+    // The game server (in its test mode when asked) and the channel peer, which checks every
+    // message's signature against the devices the server bound, as the run command starts them.
+    void startPeers(bool testMode = false)
+    {
+        std::vector<std::string> serverArgs{"--devices", devices.file("devices.json")};
+        if (testMode) {
+            serverArgs.push_back("--test-mode");
+        }
+        ASSERT_TRUE(server.start(testing_support::sourceDir() + "/config/settings.json", serverArgs));
+        ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--devices", devices.file("devices.json")}));
+    }
 
     testing_support::TempDir devices;
     LocalGameServer server;
@@ -71,14 +91,7 @@ TEST_P(BundledScriptRunTest, PlaysAloneToItsEnd)
         GTEST_SKIP() << "built without the developer tools";
     }
 #endif
-    // The peer checks every message's signature against the devices the server bound, as the
-    // run command starts the two.
-    std::vector<std::string> serverArgs{"--devices", devices.file("devices.json")};
-    if (debugMenu) {
-        serverArgs.push_back("--test-mode");
-    }
-    ASSERT_TRUE(server.start(testing_support::sourceDir() + "/config/settings.json", serverArgs));
-    ASSERT_TRUE(peer.startScript("pvp/channel.js", {"--devices", devices.file("devices.json")}));
+    ASSERT_NO_FATAL_FAILURE(startPeers(debugMenu));
     const auto partner = kPartners.find(name);
     HostRun a(server, peer.port());
     HostRun b(server, peer.port());
@@ -100,6 +113,129 @@ TEST_P(BundledScriptRunTest, PlaysAloneToItsEnd)
 INSTANTIATE_TEST_SUITE_P(Bundled, BundledScriptRunTest, ::testing::ValuesIn(bundledScripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string id = info.param.substr(0, info.param.size() - 4);
+                             std::replace(id.begin(), id.end(), '-', '_');
+                             return id;
+                         });
+
+// A fault a rule found on a road's picture, as the reading host writes it.
+struct PictureFault {
+    std::string picture, scene, rule, path, other, line;
+};
+
+std::vector<PictureFault> readFaults(const std::string& file)
+{
+    std::vector<PictureFault> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');) {
+            fields.push_back(field);
+        }
+        if (fields.size() == 6) {
+            out.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+        } else {
+            ADD_FAILURE() << "not a fault line: " << line;
+        }
+    }
+    return out;
+}
+
+// Faults the screens are built with, and those left to a screen's own pass: by scene file (a part
+// of its name, "" for every scene), the rule ("" for every rule), and a named holder of the text
+// or row at fault or of the one it lies under ("" for any).
+struct Meant {
+    const char* scene;
+    const char* rule;
+    const char* holder;
+};
+
+bool holds(const std::string& path, const char* holder)
+{
+    if (!*holder) {
+        return true;
+    }
+    std::istringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+        if (part == holder) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Meant kMeant[] = {
+    // The footer's news line runs across the screen and scrolls through its clip.
+    {"", reading::kPastItsBox, "_ccbNodeMarqueeNode"},
+    {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
+    // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
+    {"", reading::kTextOverText, "_message"},
+    // Left for a later pass: the tutorial quest start places its members' level lines by code,
+    // six characters of the small font on slots 52 points apart.
+    {"CCBSceneTutorialQuestStart", reading::kTextOverText, "_ccbStatusFrame"},
+    // Left: the tutorial helper's card opens over the list with no plate of its own, its name on
+    // the row's name.
+    {"CCBSceneTutorialQuestFriendsHelp", reading::kTextOverText, "_ccbScenePartsPopHelp"},
+    // Left: the PvP party pages' stat numbers share the line of the members' level texts, and the
+    // first icon's level its neighbour's number.
+    {"CCBScenePvpPartyEdit", reading::kTextOverText, "_ccbStatusFrame"},
+    // Left: the party confirmation's question is wider than the screen in its font.
+    {"CCBSceneParty.ccbi", reading::kPastTheScreen, "_ccbConfirmChangeMessage"},
+    // Left to the screens' own pass (rebirth and skill rebirth, the other menu's invite panel, the
+    // league's rival rows and daily battle rows).
+    {"CCBSceneTransmigrationMatSelect", "", ""},
+    {"CCBSceneTransmigrationSkill", "", ""},
+    {"CCBSceneFriendsInvite", "", ""},
+    {"CCBScenePvpFriendsList", reading::kTextOverText, "_txt_Comment"},
+    {"CCBScenePvpDailyBattleMenu", reading::kTextOverText, "_ccbScrollView"},
+};
+
+bool meant(const PictureFault& f)
+{
+    return std::any_of(std::begin(kMeant), std::end(kMeant), [&](const Meant& m) {
+        return f.scene.find(m.scene) != std::string::npos && (!*m.rule || f.rule == m.rule) &&
+               (holds(f.path, m.holder) || holds(f.other, m.holder));
+    });
+}
+
+// The host that reads its pictures, built beside the host program.
+std::string readingHost()
+{
+    return (std::filesystem::path(GAME_HOST_PROGRAM).parent_path() / "picture_reading_host").string();
+}
+
+// The bundled roads' own pictures, each put through the reading rules as the host takes it.
+class RoadPicturesRunTest : public BundledScriptRunTest {};
+
+TEST_P(RoadPicturesRunTest, EveryPictureReads)
+{
+    if (!LocalGameServer::nodeAvailable()) {
+        GTEST_SKIP() << "node is not installed";
+    }
+    ASSERT_NO_FATAL_FAILURE(startPeers());
+    HostRun host(server, peer.port());
+    host.program(readingHost());
+    host.addOptions({"--pictures", host.file("pictures"), "--reading", host.file("reading.txt")});
+    const std::string name = GetParam() + ".txt";
+    host.run(kFolder + name, 1200);
+    size_t pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(host.file("pictures"))) {
+        pictures += entry.path().extension() == ".png";
+    }
+    EXPECT_GE(pictures, 5u) << name << " took too few pictures to read";
+    for (const PictureFault& f : readFaults(host.file("reading.txt"))) {
+        EXPECT_TRUE(meant(f)) << name << ", " << f.picture << " (" << f.scene << "), " << f.rule << ": " << f.line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, RoadPicturesRunTest,
+                         ::testing::Values("main-road", "first-gacha", "shop-gacha", "friends-mail", "monster-powerup",
+                                           "quest-road", "home-road", "gem-purchase",
+                                           "monster-rebirth", "monster-stepup", "monster-skill-rebirth",
+                                           "other-menu", "other-menu-help", "pvp-party", "pvp-league",
+                                           "pvp-free", "pvp-endless", "long-session"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string id = info.param;
                              std::replace(id.begin(), id.end(), '-', '_');
                              return id;
                          });

@@ -83,10 +83,10 @@ const char* const kConfirm = "74.0 wait press Fight\n";
 // below the bar, the second attacks the rival chosen in the target list, the third gives its
 // listed skill (the skill list's only entry) to the rival chosen there, the fourth defends by the
 // defend button, and "all by AI" and its confirmation take the fifth.
-const char* const kRoundOneByTouch = "79.00 down 1 40 24\n79.05 move 1 40 18\n79.10 move 1 40 12\n79.15 up 1 40 12\n"
-                                     "79.5 tap 27 70\n80.0 tap 33 205\n"
-                                     "80.5 tap 186 70\n81.0 tap 39 189\n81.5 tap 33 205\n"
-                                     "82.0 tap 80 70\n82.5 tap 133 70\n83.0 tap 110 220\n";
+const char* const kRoundOneByTouch = "79.00 down 1 40 85\n79.05 move 1 40 79\n79.10 move 1 40 73\n79.15 up 1 40 73\n"
+                                     "79.5 tap 27 128\n80.0 tap 33 225\n"
+                                     "80.5 tap 186 128\n81.0 tap 39 209\n81.5 tap 33 225\n"
+                                     "82.0 tap 80 128\n82.5 tap 133 128\n83.0 tap 110 220\n";
 // The joiner types the code once A shows it (the code dialog opens on the channel's answer).
 const char* const kJoin = "69.0 wait rival key_getbattle_code_cancle 300\n"
                           "70.0 type into _codeInputDialogTagEditBox 12345678\n71.0 press Search\n";
@@ -97,7 +97,7 @@ std::string allByAi(int from, int to)
 {
     std::string out;
     for (int t = from; t <= to; t += 5) {
-        out += std::to_string(t) + ".0 tap 133 70\n" + std::to_string(t) + ".5 tap 110 220\n";
+        out += std::to_string(t) + ".0 tap 133 128\n" + std::to_string(t) + ".5 tap 110 220\n";
     }
     return out;
 }
@@ -224,8 +224,8 @@ TEST_F(TwoPlayerChannelRunTest, APlayerRecruitsASecondJoinsByCodeAndBothFightThe
 {
     ASSERT_EQ(server.command(R"({"cmd":"pvpvariant","path":"pvp/battle/startBattleRealTime","name":"decisive_skill"})"),
               "ok pvpvariant");
-    // The round decides the battle: after it only closing touches, where the PvP top menu that
-    // follows has no row.
+    // The round decides the battle: after it only closing touches, below the party icons, where
+    // the PvP top menu that follows has no row.
     std::string closing;
     for (int t = 112; t <= 145; t += 5) {
         closing += std::to_string(t) + ".0 tap 133 70\n";
@@ -297,7 +297,7 @@ const char* const kConnectionError = "dialog  opened \"Connection error\" [OK ->
 const Variant kVariants[] = {
     {"Retire", "B retires in round 2: A wins, B loses", "", std::string(kConfirm) + allByAi(80, 120),
      std::string(kJoin) + kConfirm + allByAi(80, 80) +
-         "89.0 tap 290 440\n89.5 tap 160 250\n90.0 tap 110 220\n100.0 tap 160 240\n105.0 tap 160 240\n",
+         "89.0 tap 290 456\n89.5 tap 160 250\n90.0 tap 110 220\n100.0 tap 160 240\n105.0 tap 160 240\n",
      122, false, kBattleScene, {"scene   CCBScenePvpTrialMenu (stack 1)"},
      {"scene   CCBScenePvpTrialMenu (stack 1)"}, 1, 2, R"("retired":[20002])"},
     {"LostDevice", "B's device is lost in round 2: A plays its rival by AI and finishes alone", "",

@@ -409,6 +409,7 @@ TEST_F(HomePageTest, TheRewardDialogTellsTheDayTheRewardsAndWhetherTheyWereRecei
     EXPECT_EQ(itemText(page->getRewardDialog(), "title"), "CCBSCENEMYPAGE_1076_0");
     EXPECT_EQ(labelsOf(page->getRewardDialog()).size(), 2u) << "one reward: a day label and a name";
     DialogObj* first = page->getRewardDialog();
+    first->retain();  // kept, so the next dialog cannot take its address
     page->showRewardDetail(rush);
     EXPECT_EQ(page->getRewardDialog(), first) << "a second touch while it is open does nothing";
     settle();
@@ -425,6 +426,7 @@ TEST_F(HomePageTest, TheRewardDialogTellsTheDayTheRewardsAndWhetherTheyWereRecei
     total->setKind(1);
     page->showRewardDetail(total);
     DialogObj* dialog = page->getRewardDialog();
+    first->release();
     ASSERT_NE(dialog, first);
     EXPECT_EQ(itemText(dialog, "info_get"), "CCBSCENEMYPAGE_1332_0");
     EXPECT_NE(dialog->getObjFromitemId("display_monster"), nullptr) << "the monster picture";

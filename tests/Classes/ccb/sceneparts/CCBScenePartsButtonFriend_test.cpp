@@ -90,12 +90,6 @@ protected:
         loadMonsters(testing_support::slimeJson() + ", " + other);
         KvCommon::setServerClock(1700000000);
     }
-    ~FriendRowsTest() override
-    {
-        CCBSceneFriendsList::m_GuestList.clear();
-        CCBSceneFriendsSendMail::m_GuestList.clear();
-        FriendHelpList::guestList.clear();
-    }
     template <class T>
     T* makeList()
     {

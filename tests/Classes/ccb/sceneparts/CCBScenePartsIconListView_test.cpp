@@ -38,7 +38,7 @@ std::string ownedMonsters(int count)
 {
     std::string out;
     for (int i = 1; i <= count; ++i) {
-        char key[8];
+        char key[12];
         std::snprintf(key, sizeof key, "%04d", i);
         out += std::string(i > 1 ? ", " : "") + "\"" + key + "\": {\"serialid\": 100000001, \"lv\": 1}";
     }

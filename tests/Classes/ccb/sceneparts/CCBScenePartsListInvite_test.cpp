@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Classes/ccb/WidgetTest.h"
@@ -100,12 +101,15 @@ protected:
         }
         return out;
     }
+    // The count labels, in the reward row's space beside its thumbnails.
     std::vector<CCLabelBMFont*> rewardLabels() const
     {
         std::vector<CCLabelBMFont*> out;
-        for (CCObject* child : *panel()->getChildren()) {
-            if (auto* label = dynamic_cast<CCLabelBMFont*>(child)) {
-                out.push_back(label);
+        if (CCNode* row = panel()->getObjFromitemId("thumbnail")) {
+            for (CCObject* child : *row->getChildren()) {
+                if (auto* label = dynamic_cast<CCLabelBMFont*>(child)) {
+                    out.push_back(label);
+                }
             }
         }
         return out;
@@ -238,7 +242,9 @@ TEST_F(InviteListTest, EveryFiveRewardsLiftThePanelAndGrowTheContainer)
         make(0, 1, rewards);
         EXPECT_EQ(panel()->getPosition(), CCPoint(160, 29 * c.rows + 240)) << c.rewards;
         const float laidOut = panel()->getFrameSize().height + 60;  // before the shrink after opening
-        EXPECT_EQ(list->getContentSize().height, 15 * c.rows + laidOut) << c.rewards;
+        // At least the grown height, and up to the panel's top, which the list's first page shows.
+        EXPECT_EQ(list->getContentSize().height, std::max(15 * c.rows + laidOut, 29 * c.rows + 240 + laidOut / 2))
+            << c.rewards;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsButtonMiddle.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "common/CCLocalizedString.h"
 #include "data/CampaignData.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -63,6 +64,23 @@ TEST_F(WidgetTest, MessagePiecesRunOnWithTheLastSpacingAndBreakLines)
     box->append("C", 4);
     box->setVisible(true);
     EXPECT_EQ(children(box).size(), 2u) << "an unknown size appends nothing";
+}
+
+// A piece looked up in the string table keeps its text after the lookup of its font's file name.
+TEST_F(WidgetTest, AMessagePieceFromTheStringTableKeepsItsTextPastItsFontsLookup)
+{
+    writeStrings("\"COSTS\" = \"Costs \";\n\"LANGUAGEFONT_SS\" = \"font/ss.fnt\";\n");
+    setClearFlag(true);
+    auto* box = CCBScenePartsMessageText::create();
+    scene->addChild(box);
+    box->append(CCLocalizedString("COSTS", ""), kMTFontSizeSS);
+    box->setVisible(true);
+    const std::vector<CCNode*> shown = children(box);
+    ASSERT_EQ(shown.size(), 1u);
+    auto* piece = dynamic_cast<CCLabelBMFont*>(shown[0]);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_STREQ(piece->getString(), "Costs ");
+    EXPECT_STREQ(piece->getFntFile(), "font/ss.fnt");
 }
 
 class PressLog : public CCBScenePartsListButtonDelegate {

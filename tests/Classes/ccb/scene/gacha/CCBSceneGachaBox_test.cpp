@@ -292,8 +292,10 @@ TEST_F(GachaPointDrawTest, TheCampaignDialogShowsTheStepsAndTheRemainingCount)
     scene = openCampaign(100, "1699999000", 0);  // past, none left: reopened every second
     ASSERT_NE(scene, nullptr);
     DialogObj* first = scene->getDrawDialog();
+    first->retain();  // kept, so the next dialog cannot take its address
     host.advance(1.1f);
     EXPECT_NE(scene->getDrawDialog(), first);
+    first->release();
     EXPECT_TRUE(scene->isCountingDown());
 }
 

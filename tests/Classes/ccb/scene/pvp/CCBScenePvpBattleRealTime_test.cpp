@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,78 @@ TEST_F(PvpBattleSceneTest, PartyMembersGetIconsButtonsLevelLabelsAndGaugesAndAnE
     EXPECT_EQ(labelText(Scene::kTxtRivalRank), "Lv:34");
 }
 
+// The screen as a player sees it on a 480-point screen: the six command buttons stand clear of
+// the party strip (each member's icon, taken at its 51-point touch square, its HP and MP gauges
+// with their numbers and its level) and of the battle message above them; the buttons and texts
+// along the top stand clear of each other; all lie on the screen.
+TEST_F(PvpBattleSceneTest, TheCommandPanelTheStripAndTheTopTextsStandApartOnTheScreen)
+{
+    ASSERT_NE(open(), nullptr);
+    window()->setMessage(std::string("Start the round with these commands?"), true);
+    const auto drawn = [](CCNode* n) {
+        return CCRectApplyAffineTransform(CCRect(0, 0, n->getContentSize().width, n->getContentSize().height),
+                                          n->nodeToWorldTransform());
+    };
+    const auto apart = [](const CCRect& a, const CCRect& b) {
+        return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
+               b.getMaxY() <= a.getMinY();
+    };
+    const auto onScreen = [](const CCRect& r) {
+        return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 320 && r.getMaxY() <= 480;
+    };
+    struct Part {
+        std::string name;
+        CCRect rect;
+    };
+    const auto at = [](const CCRect& r) {
+        return " at (" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ") " +
+               std::to_string(r.size.width) + " x " + std::to_string(r.size.height);
+    };
+    std::vector<Part> strip;
+    std::function<void(CCNode*, const std::string&)> collect = [&](CCNode* node, const std::string& name) {
+        if (!node->isVisible()) {
+            return;
+        }
+        if (node->getContentSize().width > 0 && node->getContentSize().height > 0) {
+            strip.push_back({name, drawn(node)});
+        }
+        for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
+            collect(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)), name + "/" + std::to_string(i));
+        }
+    };
+    collect(scene->member(Scene::kStatus), "_status");
+    for (int i = 0; i < 5; ++i) {
+        CCNode* icon = scene->member(Scene::kThumbnail)->getChildByTag(i);
+        const CCPoint centre = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        strip.push_back({"icon " + std::to_string(i), CCRect(centre.x - 25.5f, centre.y - 25.5f, 51, 51)});
+    }
+    CCNode* message = window()->getChildrenCount() ? static_cast<CCNode*>(window()->getChildren()->objectAtIndex(0))
+                                                    : nullptr;
+    ASSERT_NE(message, nullptr);
+    strip.push_back({"the battle message", drawn(message)});
+    ASSERT_GT(strip.size(), 20u);
+    for (int tag = 0; tag < 6; ++tag) {
+        const CCRect button = drawn(scene->member(Scene::kCommand)->getChildByTag(tag));
+        EXPECT_TRUE(onScreen(button)) << "command " << tag;
+        for (const Part& p : strip) {
+            EXPECT_TRUE(apart(button, p.rect)) << "command " << tag << at(button) << " over " << p.name << at(p.rect);
+        }
+    }
+    for (const Part& p : strip) {
+        EXPECT_TRUE(onScreen(p.rect)) << p.name << at(p.rect);
+    }
+    const Scene::Member top[] = {Scene::kSpeedButton, Scene::kMenuButton, Scene::kTxtPlayerName, Scene::kTxtPlayerRank,
+                                 Scene::kTxtRivalName, Scene::kTxtRivalRank, Scene::kTextTurnCount};
+    for (size_t i = 0; i < std::size(top); ++i) {
+        const CCRect a = drawn(scene->member(top[i]));
+        EXPECT_TRUE(onScreen(a)) << Scene::kMemberNames[top[i]];
+        for (size_t j = i + 1; j < std::size(top); ++j) {
+            EXPECT_TRUE(apart(a, drawn(scene->member(top[j]))))
+                << Scene::kMemberNames[top[i]] << " over " << Scene::kMemberNames[top[j]];
+        }
+    }
+}
+
 TEST_F(PvpBattleSceneTest, TheFirstCommandIsAskedOneSecondAfterEntryAndASecondEntryBuildsNothing)
 {
     ASSERT_NE(open(), nullptr);
@@ -184,7 +258,7 @@ TEST_F(PvpBattleSceneTest, ShortWindowsPullTheLowerPanelsDownAndTheTimerSitsBelo
     const struct {
         float design;
         float status, message, thumbnail, background, maskY, maskHeight;
-    } cases[] = {{480, 30, 63, -32, 335, 40, 502}, {512, 30, 63, -32, 335, 0, 502}, {568, 52, 110, 0, 300, 0, 480}};
+    } cases[] = {{480, 2, 160, -32, 335, 40, 502}, {512, 2, 160, -32, 335, 0, 502}, {568, 24, 207, 0, 300, 0, 480}};
     for (const auto& c : cases) {
         CCEGLView::sharedOpenGLView()->setDesignResolutionSize(320, c.design, kResolutionShowAll);
         ASSERT_NE(open(), nullptr);

@@ -64,8 +64,9 @@ protected:
             writeScene(next);
         }
     }
-    // Event 7: groups every 10 battles up to the count, difficulty = the group's streak / 10.
-    void setEvent(int best, int groups)
+    // Event 7: groups every 10 battles up to the count, difficulty = the group's streak / 10; with a
+    // gap, the group of that streak is left out.
+    void setEvent(int best, int groups, int gap = 0)
     {
         PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
         pvpendlessbattledata::endlesseventdata event;
@@ -73,6 +74,9 @@ protected:
         event.highestWinChain = best;
         event.info.name = "Endless";
         for (int g = 1; g <= groups; ++g) {
+            if (10 * g == gap) {
+                continue;
+            }
             pvprewarddata::pvprewarddatastruct reward;
             reward.kind = 1;
             reward.difficulty = g;
@@ -95,29 +99,34 @@ TEST_F(PvpEndlessConditionTest, ThePickerOpensAtTheFurthestBlockAndFlicksWithinT
 {
     struct Case {
         const char* what;
-        int best, groups;
+        int best, groups, gap;
         int lastIndex;
         const char* count;
+        const char* level;
         int lefts;  // left presses
         const char* after;
+        const char* levelAfter;
         bool leftOn, rightOn;
         int start;
     };
     const std::vector<Case> cases = {
-        {"no streak", 0, 5, 0, "1-10 of 10", 0, "1-10 of 10", false, false, 1},
-        {"25 of five groups", 25, 5, 2, "21-30 of 10", 2, "1-10 of 10", false, true, 1},
-        {"50 of five groups", 50, 5, 4, "41-50 of 10", 1, "31-40 of 10", true, true, 31},
-        {"no group", 30, 0, 0, "1-0 of 0", 0, "1-0 of 0", false, false, 1},
+        {"no streak", 0, 5, 0, 0, "1-10 of 10", "Lv 1", 0, "1-10 of 10", "Lv 1", false, false, 1},
+        {"25 of five groups", 25, 5, 0, 2, "21-30 of 10", "Lv 3", 2, "1-10 of 10", "Lv 1", false, true, 1},
+        {"50 of five groups", 50, 5, 0, 4, "41-50 of 10", "Lv 5", 1, "31-40 of 10", "Lv 4", true, true, 31},
+        // A block whose group is missing shows no difficulty rather than a level 0.
+        {"the reached block's group missing", 25, 5, 30, 2, "21-30 of 10", "", 1, "11-20 of 10", "Lv 2", true, true, 11},
+        {"no group", 30, 0, 0, 0, "1-0 of 0", "", 0, "1-0 of 0", "", false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setEvent(c.best, c.groups);
+        setEvent(c.best, c.groups, c.gap);
         CCBScenePvpEndlessBattleCondition* scene = open();
         ASSERT_NE(scene, nullptr);
         CCBScenePartsPopPvpEndlessBattleCondition* pop = scene->getPopUp();
         ASSERT_NE(pop, nullptr);
         EXPECT_EQ(pop->getLastIndex(), c.lastIndex);
         EXPECT_EQ(std::string(pop->getCountLabel()->getString()), c.count);
+        EXPECT_EQ(std::string(pop->getLevelLabel()->getString()), c.level);
         EXPECT_FALSE(pop->getRightButton()->getTapEnable());
         EXPECT_EQ(pop->getLeftButton()->getTapEnable(), c.lastIndex > 0);
         EXPECT_EQ(pop->getLeftButton()->getTag(), CCBScenePartsPopPvpEndlessBattleCondition::kLeftTag);
@@ -125,6 +134,7 @@ TEST_F(PvpEndlessConditionTest, ThePickerOpensAtTheFurthestBlockAndFlicksWithinT
             pop->eventTouchEnd(pop->getLeftButton(), nullptr);
         }
         EXPECT_EQ(std::string(pop->getCountLabel()->getString()), c.after);
+        EXPECT_EQ(std::string(pop->getLevelLabel()->getString()), c.levelAfter);
         EXPECT_EQ(pop->getLeftButton()->getTapEnable(), c.leftOn);
         EXPECT_EQ(pop->getRightButton()->getTapEnable(), c.rightOn);
         EXPECT_EQ(pop->getStartCount(), c.start);

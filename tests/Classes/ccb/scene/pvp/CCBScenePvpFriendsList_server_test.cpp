@@ -6,12 +6,16 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/scene/pvp/CCBScenePvpFriendsList.h"
 #include "ccb/scene/pvp/CCBScenePvpFriendsSearch.h"
+#include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsListPvpFriendList.h"
 #include "engine/core/CCScene.h"
+#include "sprite/CCSpriteMonsterIcon.h"
 
 namespace ccb_test {
 namespace {
@@ -82,6 +86,34 @@ TEST_F(PvpRivalsServerTest, ALeagueRivalIsConfirmedAndStarted)
     EXPECT_NE(log.find("pvp/battle/confirmBattle"), std::string::npos);
     EXPECT_NE(log.find("pvp/battle/startBattle"), std::string::npos);
     EXPECT_NE(log.find("\"partyslot\":2"), std::string::npos);
+}
+
+// Every rival row of the server's league list shows its leader's icon, the leader its reply names.
+TEST_F(PvpRivalsServerTest, EveryLeagueRivalRowShowsItsLeadersIcon)
+{
+    pvp->battleKind = 6;
+    pvp->setSelectedSlot(2);
+    auto* scene = open<CCBScenePvpFriendsList>(CCBScenePvpFriendsList::kFile);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(waitFor([&] { return scene->isReady(); }));
+    host.advance(1.f);
+    std::vector<int> leaders;
+    for (const auto& rival : pvp->rivalList) {
+        if (rival.userId != 0) {
+            leaders.push_back(rival.leaderSid);
+        }
+    }
+    ASSERT_EQ(scene->getList()->getButtonNum(), static_cast<int>(leaders.size()));
+    ASSERT_GT(leaders.size(), 1u);
+    for (int i = 0; i < scene->getList()->getButtonNum(); ++i) {
+        auto* row = dynamic_cast<CCBScenePartsButtonPvpRival*>(scene->getList()->getButtonTag(i));
+        ASSERT_NE(row, nullptr) << i;
+        ASSERT_NE(row->m_ccbThumbnail, nullptr) << i;
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(row->m_ccbThumbnail->getChildByTag(1000));
+        ASSERT_NE(icon, nullptr) << "row " << i << " shows no leader";
+        EXPECT_EQ(icon->getMonsterID(), leaders[static_cast<size_t>(i)]) << i;
+        EXPECT_GT(icon->getContentSize().height, 0.f) << i;
+    }
 }
 
 TEST_F(PvpRivalsServerTest, AChangedLeaderShowsItsDialogAndReloadsTheList)

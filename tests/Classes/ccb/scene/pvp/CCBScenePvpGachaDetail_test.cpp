@@ -136,10 +136,12 @@ TEST_F(PvpGachaDetailTest, RankUpRewardsAboveTheLeaguesHighestRankAreLeftOut)
 {
     CCBScenePvpGachaDetail* detail = openDetail("missing");
     CCBScenePartsPvpGachaDetail* first = detail->getPanel();
+    first->retain();  // kept, so the next panel cannot take its address
     detail->pressedRankUpRewardButton(nullptr, 0);
     CCBScenePartsPvpGachaDetail* panel = detail->getPanel();
-    ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel, first) << "a tab replaces the panel";
+    first->release();
+    ASSERT_NE(panel, nullptr);
     std::vector<Line> lines = labels(panel);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "R8");

@@ -98,12 +98,12 @@ protected:
         return waitForEditor();
     }
     // The top menu once its requests are answered (or its error dialog shows).
-    CCBScenePvpTrialMenu* waitForMenu(const CCBScenePvpTrialMenu* not_this = nullptr)
+    CCBScenePvpTrialMenu* waitForMenu()
     {
         CCBScenePvpTrialMenu* menu = nullptr;
         EXPECT_TRUE(waitFor([&] {
             menu = running<CCBScenePvpTrialMenu>();
-            return menu && menu != not_this && (menu->isReady() || menu->isConnectionErrorDialogOpen());
+            return menu && (menu->isReady() || menu->isConnectionErrorDialogOpen());
         }));
         return menu && menu->isReady() ? menu : nullptr;
     }
@@ -182,7 +182,9 @@ TEST_F(PvpPartyServerTest, ThePartyRowOfTheTopMenuLeadsToTheEditorAndTheConfirme
     ASSERT_TRUE(editor->getConfirmDialog() && editor->getConfirmDialog()->isOpen());
     editor->pressedDialogButtonName("confirm_yes");
 
-    CCBScenePvpTrialMenu* back = waitForMenu(menu);
+    // Once the editor has gone, a menu is the one it went back to (which may take the first's address).
+    ASSERT_TRUE(waitFor([&] { return running<CCBScenePvpPartyEdit>() == nullptr; }));
+    CCBScenePvpTrialMenu* back = waitForMenu();
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(CCBScenePvpPartyEdit::m_bChangePartyData);
     const std::string log = server.command(R"({"cmd":"log"})");

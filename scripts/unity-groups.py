@@ -1,0 +1,384 @@
+#!/usr/bin/env python3
+"""Unity groups that cannot change what a call reaches.
+
+A unity build compiles several sources as one. Two file-local variables or types of one name then
+stop the compile, but two file-local functions of one name become overloads, so a call may quietly
+reach the other source's; a file-local name also joins the lookup of another source's unqualified
+use of that name, and a using-directive reaches every source after it. So sources are packed into
+groups in which no two declare one namespace-scope name, none names unqualified what another
+declares file-locally, and a source with a file-scope using-directive (other than
+`using namespace engine;`, which every source has) stays alone.
+
+  unity-groups.py --assign SIZE LIST OUT   the sources named in LIST (one a line) into groups of
+                                           at most SIZE; writes OUT, a CMake file giving each
+                                           source its UNITY_GROUP
+  unity-groups.py --check SIZE LIST OUT    the groups in OUT still keep the rules with the sources
+                                           as they are now; if not, names the clashes, writes new
+                                           groups to OUT and exits with 1
+  unity-groups.py --names SOURCE           what one source declares and names
+"""
+import concurrent.futures
+import os
+import re
+import sys
+
+TOKEN = re.compile(r"""
+    (?P<ws>\s+)
+  | (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<string>(?:u8|[uUL])?R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"|(?:u8|[uUL])?"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*')
+  | (?P<word>[A-Za-z_]\w*)
+  | (?P<number>\.?\d(?:[\w.']|[eEpP][+-])*)
+  | (?P<punct>::|->|<<=|>>=|&&|\|\||[-+*/%^&|<>=!]=|\+\+|--|<<|.)
+""", re.S | re.X)
+
+MACRO = re.compile(r"[A-Z][A-Z0-9_]*$")
+WORD = re.compile(r"[A-Za-z_]\w*$")
+
+KEYWORDS = {
+    "alignas", "auto", "bool", "char", "const", "constexpr", "decltype", "double", "explicit",
+    "extern", "float", "inline", "int", "long", "mutable", "noexcept", "operator", "override",
+    "short", "signed", "static", "std", "template", "thread_local", "typename", "unsigned", "void",
+    "volatile", "final", "size_t", "int8_t", "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t",
+    "uint32_t", "uint64_t", "char16_t", "char32_t", "wchar_t", "nullptr", "true", "false", "return",
+    "sizeof", "new", "delete", "this", "default", "if", "for", "while", "switch", "catch", "do",
+    "static_cast", "dynamic_cast", "const_cast", "reinterpret_cast", "alignof", "typeid",
+}
+
+
+def tokens(text):
+    """The source's tokens without comments, preprocessor lines or the text of literals."""
+    text = re.sub(r"\\\n", "", text)
+    text = re.sub(r"^[ \t]*#[^\n]*", "", text, flags=re.M)
+    out = []
+    for m in TOKEN.finditer(text):
+        kind = m.lastgroup
+        if kind in ("ws", "comment"):
+            continue
+        if kind == "delim":
+            kind = "string"
+        out.append('""' if kind == "string" else m.group(0))
+    return out
+
+
+def skip_angles(toks, i):
+    """Index after the `>` closing the `<` at toks[i]."""
+    depth = 0
+    while i < len(toks):
+        t = toks[i]
+        if t == "<":
+            depth += 1
+        elif t == ">":
+            depth -= 1
+        elif t == ">>":
+            depth -= 2
+        elif t in ("(", "{", ";"):
+            # not a template list after all
+            return i
+        i += 1
+        if depth <= 0:
+            return i
+    return i
+
+
+def declared(stmt):
+    """The names a namespace-scope statement (tokens up to its `;` or body) declares."""
+    i = 0
+    while i < len(stmt) and stmt[i] == "template":
+        i = skip_angles(stmt, i + 1) if i + 1 < len(stmt) and stmt[i + 1] == "<" else i + 1
+    stmt = stmt[i:]
+    if not stmt:
+        return []
+    head = stmt[0]
+    if head == "using":
+        if len(stmt) > 2 and stmt[2] == "=" and re.match(r"\w", stmt[1]):
+            return [stmt[1]]
+        # a using-declaration brings its name into this scope
+        return [stmt[-1]] if len(stmt) > 2 and stmt[-2] == "::" and WORD.match(stmt[-1]) else []
+    if head in ("static_assert", "extern", "friend", "namespace", "asm"):
+        return []
+    for k, t in enumerate(stmt):
+        if t in ("struct", "class", "union", "enum"):
+            j = k + 1
+            while j < len(stmt) and stmt[j] in ("class", "struct", "final", "alignas"):
+                j += 1
+            # an elaborated type in a declaration names the type, not what is declared
+            if k == 0 and j < len(stmt) and re.match(r"[A-Za-z_]", stmt[j]) \
+                    and (j + 1 == len(stmt) or stmt[j + 1] in ("{", ":", ";", "final")):
+                return [stmt[j]]
+            break
+    if head == "typedef":
+        words = [t for t in stmt if re.match(r"[A-Za-z_]\w*$", t)]
+        return words[-1:] if words else []
+    # declarators separated by top-level commas; the name is the last word before `(`, `=`, `[`,
+    # `{` or the end, not after `::` (a definition of something declared elsewhere)
+    names = []
+    depth = 0
+    last = None
+    qualified = False
+    k = 0
+    is_function = False
+    while k < len(stmt):
+        t = stmt[k]
+        if t == "operator":
+            return names + ["operator" + "".join(stmt[k + 1:k + 2])]
+        if t in ("(", "[") and depth == 0:
+            if last and not qualified and last not in KEYWORDS:
+                names.append(last)
+            if t == "(":
+                is_function = True
+            last = None
+        if t in ("=", "{") and depth == 0:
+            if last and not qualified and last not in KEYWORDS:
+                names.append(last)
+            last = None
+            if t == "{" or is_function:
+                break
+            # skip the initialiser to the next top-level comma
+            d = 0
+            k += 1
+            while k < len(stmt):
+                u = stmt[k]
+                if u in ("(", "[", "{"):
+                    d += 1
+                elif u in (")", "]", "}"):
+                    d -= 1
+                elif u == "," and d == 0:
+                    break
+                k += 1
+            continue
+        if t in ("(", "[", "{", "<"):
+            if t == "<" and depth == 0:
+                k = skip_angles(stmt, k)
+                last = None
+                continue
+            depth += 1
+        elif t in (")", "]", "}"):
+            depth -= 1
+            if depth == 0 and is_function:
+                break
+        elif t == "," and depth == 0:
+            if last and not qualified and last not in KEYWORDS:
+                names.append(last)
+            last = None
+        elif depth == 0 and re.match(r"[A-Za-z_]\w*$", t):
+            qualified = k > 0 and stmt[k - 1] == "::"
+            last = t
+        k += 1
+    if last and not qualified and last not in KEYWORDS and not is_function:
+        names.append(last)
+    return list(dict.fromkeys(names))
+
+
+class Source:
+    """What one source declares at namespace scope and names unqualified."""
+
+    def __init__(self, path):
+        self.path = path
+        self.local = set()  # file-local: an anonymous namespace, `static`, a namespace-scope const
+        self.declared = set()  # every unqualified namespace-scope name, file-local or not
+        self.uses = set()
+        self.directives = []
+        with open(path, encoding="utf-8", errors="replace") as f:
+            self._scan(tokens(f.read()))
+
+    def _scan(self, toks):
+        stack = []  # "anon", "ns" or "block"
+        stmt = []
+
+        def at_namespace_scope():
+            return all(s != "block" for s in stack)
+
+        def finish(stmt):
+            i = 0
+            while i < len(stmt) and stmt[i] == "template":
+                i = skip_angles(stmt, i + 1) if i + 1 < len(stmt) and stmt[i + 1] == "<" else i + 1
+            body = stmt[i:]
+            if not body or body[0] == "extern":
+                return
+            if body[0] == "using" and len(body) > 1 and body[1] == "namespace":
+                name = "".join(body[2:])
+                if name != "engine":
+                    self.directives.append(name)
+                return
+            if MACRO.match(body[0]) and len(body) > 1 and body[1] == "(":
+                return  # a macro's use (TEST, a glue line)
+            names = declared(body)
+            self.declared.update(names)
+            if body[0] == "using" or "anon" in stack or "static" in body[:3] or \
+                    (("const" in body or "constexpr" in body) and "(" not in body):
+                self.local.update(names)
+
+        i = 0
+        while i < len(toks):
+            t = toks[i]
+            if WORD.match(t) and (i == 0 or toks[i - 1] not in (".", "->", "::")):
+                self.uses.add(t)
+            if at_namespace_scope() and t == "[" and i + 1 < len(toks) and toks[i + 1] == "[":
+                depth = 0  # an attribute
+                while i < len(toks):
+                    depth += {"[": 1, "]": -1}.get(toks[i], 0)
+                    i += 1
+                    if depth == 0:
+                        break
+                continue
+            if at_namespace_scope() and not stmt and t == "namespace":
+                j = i + 1
+                while j < len(toks) and toks[j] not in ("{", ";", "="):
+                    j += 1
+                if j < len(toks) and toks[j] == "{":
+                    stack.append("anon" if j == i + 1 else "ns")
+                    i = j + 1
+                    continue
+            if at_namespace_scope() and not stmt and t == "extern" and i + 2 < len(toks) and \
+                    toks[i + 1] == '""' and toks[i + 2] == "{":
+                stack.append("ns")
+                i += 3
+                continue
+            if t == "{":
+                if at_namespace_scope():
+                    finish(stmt + [t])
+                    if stmt[:1] == ["enum"] and stmt[1:2] not in (["class"], ["struct"]):
+                        self._enumerators(toks, i, "anon" in stack)
+                    stmt = []
+                stack.append("block")
+            elif t == "}":
+                if stack:
+                    stack.pop()
+                if at_namespace_scope():
+                    stmt = []
+            elif at_namespace_scope():
+                if t == ";":
+                    finish(stmt)
+                    stmt = []
+                else:
+                    stmt.append(t)
+            i += 1
+        self.uses -= KEYWORDS
+
+    def _enumerators(self, toks, i, local):
+        """An unscoped enumeration's names, which belong to the enclosing namespace."""
+        depth = 0
+        prev = "{"
+        while i < len(toks):
+            t = toks[i]
+            if t in ("{", "(", "["):
+                depth += 1
+            elif t in ("}", ")", "]"):
+                depth -= 1
+                if depth == 0:
+                    break
+            elif depth == 1 and prev in ("{", ",") and WORD.match(t):
+                self.declared.add(t)
+                if local:
+                    self.local.add(t)
+            if depth == 1:
+                prev = t
+            i += 1
+
+    def clash(self, other):
+        """The names that keep this source and the other out of one group."""
+        return (self.declared & other.declared) | (self.local & other.uses) | (other.local & self.uses)
+
+    def alone(self):
+        return bool(self.directives)
+
+
+def scan(paths):
+    """The sources read, several at once when they are many."""
+    if len(paths) < 64:
+        return [Source(p) for p in paths]
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        return list(pool.map(Source, paths, chunksize=16))
+
+
+def assign(size, paths):
+    """Groups of at most size sources, in the sources' order, none with a clash."""
+    sources = scan(paths)
+    groups = []  # lists of Source, the open ones last
+    alone = []
+    for s in sources:
+        if s.alone():
+            alone.append(s)
+            continue
+        for g in reversed(groups):
+            if len(g) < size and not any(s.clash(o) for o in g):
+                g.append(s)
+                break
+        else:
+            groups.append([s])
+    return groups, alone
+
+
+def clashes(groups):
+    """What breaks the rules in the given groups of sources."""
+    bad = []
+    for g in groups:
+        for k, s in enumerate(g):
+            if s.alone() and len(g) > 1:
+                bad.append(f"{s.path}: `using namespace {s.directives[0]};` would reach the sources after it")
+            for o in g[k + 1:]:
+                names = s.clash(o)
+                if names:
+                    bad.append(f"{s.path} and {o.path}: " + ", ".join(sorted(names)))
+    return bad
+
+
+def write_groups(out, groups, alone):
+    lines = ["# Written by scripts/unity-groups.py: each source's unity group."]
+    for n, g in enumerate(groups):
+        files = " ".join(f'"{s.path}"' for s in g)
+        lines.append(f"set_property(SOURCE {files} TARGET_DIRECTORY ${{GAME_UNITY_TARGET}} "
+                     f"PROPERTY UNITY_GROUP g{n})")
+    for s in alone:
+        lines.append(f"# alone (using namespace {s.directives[0]}): {s.path}")
+    text = "\n".join(lines) + "\n"
+    try:
+        with open(out, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def read_groups(out):
+    groups = []
+    with open(out, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("set_property(SOURCE "):
+                groups.append(re.findall(r'"([^"]+)"', line))
+    return groups
+
+
+def main(argv):
+    if len(argv) == 4 and argv[0] in ("--assign", "--check"):
+        size = int(argv[1])
+        with open(argv[2], encoding="utf-8") as f:
+            paths = [line.strip() for line in f if line.strip().endswith((".cpp", ".c"))]
+        if argv[0] == "--check":
+            groups = read_groups(argv[3])
+            read = iter(scan([p for g in groups for p in g]))
+            bad = clashes([[next(read) for _ in g] for g in groups])
+            if not bad:
+                return 0
+            for line in bad:
+                print(f"unity-groups: {line}", file=sys.stderr)
+            print("unity-groups: these sources may no longer share a unity group: new groups are written, "
+                  "build again", file=sys.stderr)
+        groups, alone = assign(size, paths)
+        write_groups(argv[3], groups, alone)
+        return 1 if argv[0] == "--check" else 0
+    if len(argv) == 2 and argv[0] == "--names":
+        s = Source(argv[1])
+        print("file-local:", " ".join(sorted(s.local)))
+        print("declared:", " ".join(sorted(s.declared - s.local)))
+        print("uses:", " ".join(sorted(s.uses)))
+        print("using-directives:", " ".join(s.directives))
+        return 0
+    print(__doc__.strip(), file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Which sources scripts/unity-groups.py lets share a unity group, and its check of kept groups."""
+import importlib.util
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "unity-groups.py")
+spec = importlib.util.spec_from_file_location("unity_groups", SCRIPT)
+unity_groups = importlib.util.module_from_spec(spec)
+sys.modules["unity_groups"] = unity_groups  # its workers' results name their class by module
+spec.loader.exec_module(unity_groups)
+
+# (what, first source, second source, whether they may share a group)
+PAIRS = [
+    ("file-local functions of one name, quiet overloads",
+     "namespace { int text(int v) { return v; } }\nint a() { return text(1); }\n",
+     "namespace { int text(double v) { return v > 0; } }\nint b() { return text(1.5); }\n", False),
+    ("static functions of one name in a named namespace",
+     "namespace game { static int save() { return 1; } }\n",
+     "namespace game {\nstatic bool save(const char* s) { return s; }\n}\n", False),
+    ("a file-local helper and another source's unqualified call of that name",
+     "namespace { int number(long v) { return int(v); } }\n",
+     "#include \"ui/Number.h\"\nint b() { return number(2); }\n", False),
+    ("a file-local alias and another source's use of that name",
+     "namespace { using Clock = int; }\n",
+     "double b() { return Clock::now(); }\n", False),
+    ("enumerators of an unscoped enumeration",
+     "namespace { enum Row { kFirst, kSecond = 4 }; }\n",
+     "namespace { constexpr int kSecond = 2; }\n", False),
+    ("a using-declaration",
+     "using std::swap;\n",
+     "void b(int& x, int& y) { swap(x, y); }\n", False),
+    ("a namespace-scope constant",
+     "const int kLimit = 3;\n",
+     "namespace { constexpr int kLimit = 4; }\n", False),
+    ("member calls and qualified definitions",
+     "namespace { int helperA() { return 1; } }\nint Row::text() const { return helperA(); }\n",
+     "namespace { int helperB() { return 2; } }\nvoid Panel::show() { row.text(); m->text(); Row::text(); }\n",
+     True),
+    ("names only in comments and texts",
+     "namespace { int master() { return 1; } } // master\n",
+     "// master()\nconst char* b() { return \"master()\"; }\n", True),
+    ("test macros and classes within bodies",
+     "TEST(RowTest, A) { struct Local { int text; }; }\n",
+     "TEST(RowTest, B) { struct Local { int text; }; }\n", True),
+]
+
+
+def source(directory, name, text):
+    path = os.path.join(directory, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return unity_groups.Source(path)
+
+
+class UnityGroupsTest(unittest.TestCase):
+    def test_sources_share_a_group_only_when_nothing_of_one_reaches_the_other(self):
+        with tempfile.TemporaryDirectory() as d:
+            for what, first, second, together in PAIRS:
+                with self.subTest(what):
+                    a, b = source(d, "a.cpp", first), source(d, "b.cpp", second)
+                    self.assertEqual(not a.clash(b) and not b.clash(a), together)
+                    groups, _ = unity_groups.assign(8, [a.path, b.path])
+                    self.assertEqual(len(groups), 1 if together else 2)
+
+    def test_a_source_with_a_using_directive_stays_alone(self):
+        with tempfile.TemporaryDirectory() as d:
+            paths = [source(d, "a.cpp", "using namespace engine;\nint a();\n").path,
+                     source(d, "b.cpp", "using namespace select_list;\nint b();\n").path,
+                     source(d, "c.cpp", "int c();\n").path]
+            groups, alone = unity_groups.assign(8, paths)
+            self.assertEqual([[s.path for s in g] for g in groups], [[paths[0], paths[2]]])
+            self.assertEqual([s.path for s in alone], [paths[1]])
+
+    def test_the_check_fails_on_a_new_clash_and_writes_groups_that_pass(self):
+        with tempfile.TemporaryDirectory() as d:
+            a = source(d, "a.cpp", "namespace { int text(int v) { return v; } }\n").path
+            b = source(d, "b.cpp", "namespace { int label(int v) { return v; } }\n").path
+            listing, out = os.path.join(d, "list.txt"), os.path.join(d, "groups.cmake")
+            with open(listing, "w", encoding="utf-8") as f:
+                f.write(f"{a}\n{b}\n")
+
+            def run(mode):
+                return subprocess.run([sys.executable, SCRIPT, mode, "8", listing, out],
+                                      capture_output=True, text=True)
+
+            self.assertEqual(run("--assign").returncode, 0)
+            self.assertEqual(unity_groups.read_groups(out), [[a, b]])
+            self.assertEqual(run("--check").returncode, 0)
+            source(d, "b.cpp", "namespace { int text(double v) { return v > 0; } }\n")
+            failed = run("--check")
+            self.assertEqual(failed.returncode, 1)
+            self.assertIn("a.cpp and " + b + ": text", failed.stderr)
+            self.assertEqual(unity_groups.read_groups(out), [[a], [b]])
+            self.assertEqual(run("--check").returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,424 @@
+#include "support/ScreenReading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ccb/dialog/DialogItemBaseObj.h"
+#include "ccb/dialog/DialogObj.h"
+#include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "engine/draw/CCClippingNode.h"
+#include "engine/draw/CCDrawNode.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCScrollView.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/labels/LabelMetrics.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/sprites/CCSpriteFrame.h"
+#include "sprite/CCSpriteButtonBase.h"
+
+namespace testing_support {
+namespace reading {
+
+using namespace engine;
+
+const CCRect kScreen(0, 0, 320, 480);
+
+const char* const kTextOverText = "text over text";
+const char* const kPastTheScreen = "past the screen";
+const char* const kPastItsBox = "past its box";
+const char* const kOutsideItsDialog = "outside its dialog";
+const char* const kRowOutsideFrame = "row outside its frame";
+const char* const kBareNumber = "number without caption";
+
+std::string rectText(const CCRect& r)
+{
+    return "(" + std::to_string(static_cast<int>(r.origin.x)) + ", " + std::to_string(static_cast<int>(r.origin.y)) +
+           ") " + std::to_string(static_cast<int>(r.size.width)) + " x " +
+           std::to_string(static_cast<int>(r.size.height));
+}
+
+bool within(const CCRect& inner, const CCRect& outer)
+{
+    const float slack = 0.5f;
+    return inner.getMinX() >= outer.getMinX() - slack && inner.getMinY() >= outer.getMinY() - slack &&
+           inner.getMaxX() <= outer.getMaxX() + slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+bool overlap(const CCRect& a, const CCRect& b)
+{
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 0.5f &&
+           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 0.5f;
+}
+
+CCRect onTheScreen(const CCRect& r)
+{
+    const float minX = std::max(r.getMinX(), kScreen.getMinX());
+    const float minY = std::max(r.getMinY(), kScreen.getMinY());
+    return CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), kScreen.getMaxX()) - minX),
+                  std::max(0.f, std::min(r.getMaxY(), kScreen.getMaxY()) - minY));
+}
+
+bool inside(CCNode* node, CCNode* holder)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (n == holder) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DialogObj* dialogOf(CCNode* node)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (auto* dialog = dynamic_cast<DialogObj*>(n)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+bool heldBy(CCNode* node, const char* name)
+{
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (n->getLookupName() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CCRect clippedByHolders(CCNode* node, CCRect r)
+{
+    for (CCNode* n = node->getParent(); n; n = n->getParent()) {
+        auto* holder = dynamic_cast<CCScrollView*>(n);
+        if (!holder || !holder->isClippingToBounds()) {
+            continue;
+        }
+        const CCRect window = holder->getViewRect();
+        const float minX = std::max(r.getMinX(), window.getMinX());
+        const float minY = std::max(r.getMinY(), window.getMinY());
+        r = CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), window.getMaxX()) - minX),
+                   std::max(0.f, std::min(r.getMaxY(), window.getMaxY()) - minY));
+    }
+    return r;
+}
+
+CCRect onScreen(CCNode* node)
+{
+    const CCSize& size = node->CCNode::getContentSize();
+    return clippedByHolders(node, CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height),
+                                                             node->nodeToWorldTransform()));
+}
+
+// A text of fixed dimensions where its alignment puts it in its box, any other label its whole
+// box; in height, the middle 70 % of the face's size, where letters without ascenders or
+// descenders lie (the pictures draw a bitmap font's characters at 0.8 of its line height, a TTF
+// text at its font size).
+CCRect inkOnScreen(CCNode* label)
+{
+    const CCSize& box = label->CCNode::getContentSize();
+    CCRect ink(0, 0, box.width, box.height);
+    auto* bitmap = dynamic_cast<CCLabelBMFont*>(label);
+    float line = LabelMetrics::bitmapFont(bitmap ? bitmap->getFntFile() : "").lineHeight;
+    float face = 0.8f * line;
+    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+        const CCSize textSize = ttf->getTextSize();
+        const float w = std::min(textSize.width, box.width), h = std::min(textSize.height, box.height);
+        const float slackX = box.width - w, slackY = box.height - h;
+        const CCTextAlignment across = ttf->getHorizontalAlignment();
+        const CCVerticalTextAlignment down = ttf->getVerticalAlignment();
+        ink = CCRect(across == kCCTextAlignmentLeft ? 0 : across == kCCTextAlignmentCenter ? slackX / 2 : slackX,
+                     down == kCCVerticalTextAlignmentTop ? slackY : down == kCCVerticalTextAlignmentCenter ? slackY / 2 : 0,
+                     w, h);
+        line = face = ttf->getFontSize();
+    }
+    const float trim = std::min(ink.size.height / 2, (line - face) / 2 + 0.15f * face);
+    ink = CCRect(ink.origin.x, ink.origin.y + trim, ink.size.width, std::max(0.f, ink.size.height - 2 * trim));
+    return clippedByHolders(label, CCRectApplyAffineTransform(ink, label->nodeToWorldTransform()));
+}
+
+// The bounds of its polygons for a stencil that draws them, as the pictures clip.
+CCRect stencilOnScreen(CCClippingNode* clip)
+{
+    CCNode* stencil = clip->getStencil();
+    CCRect shown(0, 0, stencil->getContentSize().width, stencil->getContentSize().height);
+    if (auto* shapes = dynamic_cast<CCDrawNode*>(stencil)) {
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (const DrawNodePrimitive& p : shapes->getPrimitives()) {
+            for (const CCPoint& point : p.kind == DrawNodePrimitive::Polygon ? p.points : std::vector<CCPoint>()) {
+                minX = std::min(minX, point.x);
+                minY = std::min(minY, point.y);
+                maxX = std::max(maxX, point.x);
+                maxY = std::max(maxY, point.y);
+            }
+        }
+        shown = minX <= maxX ? CCRect(minX, minY, maxX - minX, maxY - minY) : CCRect();
+    }
+    return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
+}
+
+void drawnRects(CCNode* node, std::vector<CCRect>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    bool draws = false;
+    if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
+        draws = labelText(node).find_first_not_of(' ') != std::string::npos;
+    } else if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+        draws = sprite->getTexture() != nullptr;
+    } else if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
+        draws = nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture();
+    }
+    if (draws) {
+        out.push_back(onScreen(node));
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            drawnRects(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+CCRect drawnBounds(CCNode* node)
+{
+    std::vector<CCRect> rects;
+    drawnRects(node, rects);
+    CCRect bounds;
+    for (const CCRect& r : rects) {
+        if (r.size.width <= 0 || r.size.height <= 0) {
+            continue;
+        }
+        if (bounds.size.width <= 0) {
+            bounds = r;
+            continue;
+        }
+        const float minX = std::min(bounds.getMinX(), r.getMinX());
+        const float minY = std::min(bounds.getMinY(), r.getMinY());
+        bounds = CCRect(minX, minY, std::max(bounds.getMaxX(), r.getMaxX()) - minX,
+                        std::max(bounds.getMaxY(), r.getMaxY()) - minY);
+    }
+    return bounds;
+}
+
+std::string labelText(CCNode* label)
+{
+    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+        return ttf->getString();
+    }
+    return static_cast<CCLabelBMFont*>(label)->getString();
+}
+
+std::string pathOf(CCNode* node)
+{
+    std::string path;
+    for (CCNode* n = node; n; n = n->getParent()) {
+        if (!n->getLookupName().empty()) {
+            path = n->getLookupName() + (path.empty() ? "" : "/" + path);
+        }
+    }
+    return path.empty() ? "an unnamed control" : path;
+}
+
+void shownLabels(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    if (dynamic_cast<CCLabelBMFont*>(node) || dynamic_cast<CCLabelTTF*>(node)) {
+        out.push_back(node);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            shownLabels(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+std::vector<CCNode*> shownTexts(CCNode* root)
+{
+    std::vector<CCNode*> labels;
+    if (root) {
+        shownLabels(root, labels);
+    }
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](CCNode* l) { return labelText(l).find_first_not_of(" \n") == std::string::npos; }),
+                 labels.end());
+    return labels;
+}
+
+namespace {
+
+void collectOpenDialogs(CCNode* node, std::vector<DialogObj*>& out)
+{
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (auto* dialog = dynamic_cast<DialogObj*>(child)) {
+            if (dialog->isOpen()) {
+                out.push_back(dialog);
+            }
+        } else {
+            collectOpenDialogs(child, out);
+        }
+    }
+}
+
+std::string shownAt(CCNode* label)
+{
+    return "\"" + labelText(label) + "\" on " + pathOf(label) + " at " + rectText(onScreen(label));
+}
+
+// The shown texts of the root that lie, at least in part, on the screen.
+std::vector<CCNode*> textsOnTheScreen(CCNode* root)
+{
+    std::vector<CCNode*> labels = shownTexts(root);
+    labels.erase(std::remove_if(labels.begin(), labels.end(), [](CCNode* l) { return !overlap(onScreen(l), kScreen); }),
+                 labels.end());
+    return labels;
+}
+
+} // namespace
+
+std::vector<DialogObj*> openDialogs(CCNode* root)
+{
+    std::vector<DialogObj*> out;
+    if (root) {
+        collectOpenDialogs(root, out);
+    }
+    return out;
+}
+
+std::vector<ReadingFault> textsOverEachOther(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    const std::vector<CCNode*> labels = textsOnTheScreen(root);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        CCNode* a = labels[i];
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            CCNode* b = labels[j];
+            const bool oneLine = a->getParent() == b->getParent() && dynamic_cast<CCBScenePartsMessageText*>(a->getParent());
+            const CCRect inkA = onTheScreen(inkOnScreen(a)), inkB = onTheScreen(inkOnScreen(b));
+            // A text's shadow: the same text a point or two aside, on the same holder.
+            const bool shadow = a->getParent() == b->getParent() && labelText(a) == labelText(b) &&
+                                std::abs(inkA.getMinX() - inkB.getMinX()) <= 2.f &&
+                                std::abs(inkA.getMinY() - inkB.getMinY()) <= 2.f;
+            if (dialogOf(a) == dialogOf(b) && !oneLine && !shadow && overlap(inkA, inkB)) {
+                faults.push_back({kTextOverText, a, b,
+                                  "\"" + labelText(a) + "\" on " + pathOf(a) + " at " + rectText(inkA) + " under \"" +
+                                      labelText(b) + "\" on " + pathOf(b) + " at " + rectText(inkB)});
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> textsPastTheirBox(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (CCNode* label : shownTexts(root)) {
+        if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) {
+            const CCSize& box = ttf->getDimensions();
+            const CCSize textSize = ttf->getTextSize();
+            if (box.height > 0 && textSize.height > box.height + 0.5f) {
+                faults.push_back({kPastItsBox, label, nullptr,
+                                  shownAt(label) + ": " + std::to_string(textSize.height / ttf->getFontSize()) +
+                                      " lines in " + std::to_string(static_cast<int>(box.height)) + " points"});
+            }
+        }
+        const CCRect drawn = onScreen(label);
+        if (!overlap(drawn, kScreen)) {
+            continue;  // a row scrolled out of its list's window, or a page waiting off the screen
+        }
+        if (!within(drawn, kScreen)) {
+            faults.push_back({kPastTheScreen, label, nullptr, shownAt(label) + " cut at the screen's edge"});
+        }
+        for (CCNode* n = label->getParent(); n; n = n->getParent()) {
+            auto* clip = dynamic_cast<CCClippingNode*>(n);
+            if (clip && clip->getStencil() && !clip->isInverted() && stencilOnScreen(clip).size.width > 0 &&
+                !within(drawn, stencilOnScreen(clip))) {
+                faults.push_back({kPastItsBox, label, clip,
+                                  shownAt(label) + " cut by " + pathOf(clip) + " at " + rectText(stencilOnScreen(clip))});
+            }
+        }
+        CCNode* button = label->getParent();
+        if (dynamic_cast<CCControlButton*>(button) || dynamic_cast<CCSpriteButtonBase*>(button)) {
+            if (!within(drawn, onScreen(button))) {
+                faults.push_back({kPastItsBox, label, button,
+                                  shownAt(label) + " off its button at " + rectText(onScreen(button))});
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> dialogContentOutsideItsFrame(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (CCNode* label : textsOnTheScreen(root)) {
+        DialogObj* dialog = dialogOf(label);
+        if (dialog && dialog->getFrameObj() && !within(onScreen(label), onScreen(dialog->getFrameObj()))) {
+            faults.push_back({kOutsideItsDialog, label, dialog,
+                              shownAt(label) + " outside its dialog's frame at " +
+                                  rectText(onScreen(dialog->getFrameObj()))});
+        }
+    }
+    for (DialogObj* dialog : openDialogs(root)) {
+        if (!dialog->getFrameObj()) {
+            continue;
+        }
+        const CCRect frame = onScreen(dialog->getFrameObj());
+        for (DialogItemBaseObj* item : dialog->getContents()) {
+            const CCRect drawn = drawnBounds(item);
+            if (drawn.size.width > 0 && !within(drawn, frame)) {
+                faults.push_back({kRowOutsideFrame, item, dialog,
+                                  "row " + item->getItemId() + " of " + pathOf(dialog) + " at " + rectText(drawn) +
+                                      " outside the frame at " + rectText(frame)});
+            }
+        }
+    }
+    return faults;
+}
+
+bool bareNumber(const std::string& shown)
+{
+    return shown.find_first_of("0123456789") != std::string::npos &&
+           shown.find_first_not_of("0123456789+- ,G") == std::string::npos;
+}
+
+std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    const std::vector<CCNode*> labels = textsOnTheScreen(root);
+    for (CCNode* a : labels) {
+        if (!bareNumber(labelText(a))) {
+            continue;
+        }
+        const CCRect ink = inkOnScreen(a);
+        const bool captioned = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
+            const CCRect other = inkOnScreen(b);
+            return b != a && dialogOf(b) == dialogOf(a) && !bareNumber(labelText(b)) &&
+                   other.getMinY() < ink.getMaxY() && ink.getMinY() < other.getMaxY();
+        });
+        if (!captioned) {
+            faults.push_back({kBareNumber, a, nullptr, shownAt(a) + " with no caption on its line"});
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> unreadable(CCNode* root)
+{
+    std::vector<ReadingFault> faults = textsOverEachOther(root);
+    for (auto* rule : {&textsPastTheirBox, &dialogContentOutsideItsFrame}) {
+        std::vector<ReadingFault> more = (*rule)(root);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    return faults;
+}
+
+} // namespace reading
+} // namespace testing_support

@@ -1,0 +1,93 @@
+#pragma once
+// What a player can read on the screen as drawn: where each node and each label's characters lie,
+// and the rules a readable screen keeps. No shown text lies over another on the same layer (the
+// scene, or one dialog; the pieces of one message line and a text's shadow aside), none passes
+// the screen, the box it is drawn in or the clip that shows it, none leaves its dialog's frame,
+// and a dialog's rows lie inside its frame. Each rule names the faults it finds; the callers'
+// tables say which are meant (a news line that scrolls, a developer screen).
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+class DialogObj;
+
+namespace testing_support {
+namespace reading {
+
+// The design screen, in points.
+extern const engine::CCRect kScreen;
+
+// "(x, y) w x h", in whole points.
+std::string rectText(const engine::CCRect& r);
+// Whether the inner rectangle lies within the outer one (half a point of slack).
+bool within(const engine::CCRect& inner, const engine::CCRect& outer);
+// Whether the two rectangles share some area (touching edges do not count).
+bool overlap(const engine::CCRect& a, const engine::CCRect& b);
+// The part of the rectangle on the screen.
+engine::CCRect onTheScreen(const engine::CCRect& r);
+// Whether the node is the holder or lies inside it.
+bool inside(engine::CCNode* node, engine::CCNode* holder);
+// The dialog the node is shown on, or none for the scene itself.
+DialogObj* dialogOf(engine::CCNode* node);
+// Whether the node or a holder of it has the lookup name.
+bool heldBy(engine::CCNode* node, const char* name);
+
+// The part of the rectangle inside the windows of the clipping lists that hold the node.
+engine::CCRect clippedByHolders(engine::CCNode* node, engine::CCRect r);
+// The node's box on the screen, clipped by the lists that hold it.
+engine::CCRect onScreen(engine::CCNode* node);
+// Where the label's characters are drawn on the screen (its alignment in a box of fixed
+// dimensions; in height, the middle of the face's size).
+engine::CCRect inkOnScreen(engine::CCNode* label);
+// The rectangle a clipping node shows its children in, on the screen.
+engine::CCRect stencilOnScreen(engine::CCClippingNode* clip);
+// What the node and everything shown in it draws: a picture or a text.
+void drawnRects(engine::CCNode* node, std::vector<engine::CCRect>& out);
+// The on-screen bounds of what the node draws; an empty rectangle when none.
+engine::CCRect drawnBounds(engine::CCNode* node);
+
+// The text a label shows.
+std::string labelText(engine::CCNode* label);
+// A node's lookup path, the named holders from the scene down ("an unnamed control" for none).
+std::string pathOf(engine::CCNode* node);
+// The shown labels under the node (a hidden holder hides its labels).
+void shownLabels(engine::CCNode* node, std::vector<engine::CCNode*>& out);
+// The shown labels under the node with a text to show.
+std::vector<engine::CCNode*> shownTexts(engine::CCNode* root);
+// The dialogs open in the scene, as the dialog system holds them.
+std::vector<DialogObj*> openDialogs(engine::CCNode* root);
+
+// A fault a rule found: the text or row at fault, the one it lies under (or null), and what a
+// player sees.
+struct ReadingFault {
+    const char* rule;            // one of the names below
+    engine::CCNode* node;
+    engine::CCNode* other;
+    std::string line;
+};
+extern const char* const kTextOverText;      // "text over text"
+extern const char* const kPastTheScreen;     // "past the screen"
+extern const char* const kPastItsBox;        // "past its box"
+extern const char* const kOutsideItsDialog;  // "outside its dialog"
+extern const char* const kRowOutsideFrame;   // "row outside its frame"
+extern const char* const kBareNumber;        // "number without caption"
+
+// Shown texts of one layer whose characters lie over each other (a text's shadow aside).
+std::vector<ReadingFault> textsOverEachOther(engine::CCNode* root);
+// Shown texts past the screen's edge, a fixed box's lines, their button (a control or a drawn
+// one) or the clip that shows them; a text wholly off the screen (a page waiting, a row scrolled
+// away) is left out.
+std::vector<ReadingFault> textsPastTheirBox(engine::CCNode* root);
+// Shown texts of a dialog outside its frame, and a dialog's rows past it.
+std::vector<ReadingFault> dialogContentOutsideItsFrame(engine::CCNode* root);
+// Whether the text is a bare number: digits with a sign, spaces or the gold mark "G".
+bool bareNumber(const std::string& shown);
+// Shown bare numbers with no words on their line (on the same layer) to say what they count.
+std::vector<ReadingFault> numbersWithoutCaption(engine::CCNode* root);
+// The rules above but the captions.
+std::vector<ReadingFault> unreadable(engine::CCNode* root);
+
+} // namespace reading
+} // namespace testing_support
