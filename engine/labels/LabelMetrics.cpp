@@ -41,25 +41,44 @@ bool fontMeasure(const std::string& word, const char* key, float& out)
     return true;
 }
 
-// The metrics a bitmap-font file (the text form: a "common" line and "char" lines of key=value
-// words) states: its line height, and its widest character's advance for every character (half
-// the line height when it lists none). Default metrics for a name that is no readable regular
-// file or states no line height.
+// The metrics of a bitmap-font file; default metrics for a name that is no readable regular file.
 FontMetrics readFontFile(const std::string& fntFile)
 {
-    FontMetrics metrics;
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     struct stat status;
     if (fntFile.empty() || !files->fileStatus(fntFile, status) || !S_ISREG(status.st_mode) ||
         status.st_size > kLargestFontFile) {
-        return metrics;
+        return FontMetrics();
     }
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(files->getFileData(fntFile.c_str(), "rb", &size));
     if (!data) {
-        return metrics;
+        return FontMetrics();
     }
-    std::istringstream text(std::string(reinterpret_cast<const char*>(data.get()), size));
+    return LabelMetrics::fontFileMetrics(std::string(reinterpret_cast<const char*>(data.get()), size));
+}
+
+size_t sequenceLength(const std::string& s, size_t i)
+{
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) {
+        return 1;
+    }
+    for (size_t k = 1; k < n; ++k) {
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+            return 1;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+FontMetrics LabelMetrics::fontFileMetrics(const std::string& fileText)
+{
+    FontMetrics metrics;
+    std::istringstream text(fileText);
     float lineHeight = 0.f;
     float advance = 0.f;
     for (std::string line; std::getline(text, line);) {
@@ -81,23 +100,6 @@ FontMetrics readFontFile(const std::string& fntFile)
     }
     return metrics;
 }
-
-size_t sequenceLength(const std::string& s, size_t i)
-{
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) {
-        return 1;
-    }
-    for (size_t k = 1; k < n; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-            return 1;
-        }
-    }
-    return n;
-}
-
-} // namespace
 
 FontMetrics LabelMetrics::bitmapFont(const std::string& fntFile)
 {

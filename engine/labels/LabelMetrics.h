@@ -37,6 +37,11 @@ struct LabelLayout {
 class LabelMetrics {
 public:
     static FontMetrics bitmapFont(const std::string& fntFile);
+    // What a bitmap-font file's text (a "common" line and "char" lines of key=value words) states:
+    // its line height, and its widest character's advance for every character (half the line
+    // height when it lists none); default metrics when it states no line height. Each measure is
+    // a whole number from 1 to 1000.
+    static FontMetrics fontFileMetrics(const std::string& fileText);
     static void registerBitmapFont(const std::string& fntFile, const FontMetrics& metrics);
     static FontMetrics ttfFont(const std::string& fontName, float fontSize);
     // Forgets the registered fonts and those read from their files.

@@ -8,8 +8,9 @@
 // without waiting. Once a request has told the game's own clock (`heardGameClock`: the headless
 // host's header "X-Game-Clock", its virtual wall clock in milliseconds), the server's clock is
 // that clock, never going back: a host that plays flat out counts stamina as the client counts
-// it, and a host on a fixed wall clock hears the same times whatever the machine's date. `saveFields` is what a "load" save's player carries of the record, and
-// `settle` the player block of a quest's settlement.
+// it, and a host on a fixed wall clock hears the same times whatever the machine's date.
+// `saveFields` is what a "load" save's player carries of the record, and `settle` the player
+// block of a quest's settlement.
 //
 // Medals ("medal") start from the medal exchange's count and pay for its rewards. The PvP record
 // (`pvp`) holds the league points ("rating"), the league tickets (item 809001; a league battle's
