@@ -170,9 +170,6 @@ const Meant kMeant[] = {
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
     // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
     {"", reading::kTextOverText, "_message"},
-    // Left for a later pass: the tutorial quest start places its members' level lines by code,
-    // six characters of the small font on slots 52 points apart.
-    {"CCBSceneTutorialQuestStart", reading::kTextOverText, "_ccbStatusFrame"},
     // Left: the tutorial helper's card opens over the list with no plate of its own, its name on
     // the row's name.
     {"CCBSceneTutorialQuestFriendsHelp", reading::kTextOverText, "_ccbScenePartsPopHelp"},
@@ -181,11 +178,7 @@ const Meant kMeant[] = {
     {"CCBScenePvpPartyEdit", reading::kTextOverText, "_ccbStatusFrame"},
     // Left: the party confirmation's question is wider than the screen in its font.
     {"CCBSceneParty.ccbi", reading::kPastTheScreen, "_ccbConfirmChangeMessage"},
-    // Left to the screens' own pass (rebirth and skill rebirth, the other menu's invite panel, the
-    // league's rival rows and daily battle rows).
-    {"CCBSceneTransmigrationMatSelect", "", ""},
-    {"CCBSceneTransmigrationSkill", "", ""},
-    {"CCBSceneFriendsInvite", "", ""},
+    // Left to the screens' own pass (the league's rival rows and daily battle rows).
     {"CCBScenePvpFriendsList", reading::kTextOverText, "_txt_Comment"},
     {"CCBScenePvpDailyBattleMenu", reading::kTextOverText, "_ccbScrollView"},
 };
