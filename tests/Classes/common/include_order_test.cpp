@@ -64,8 +64,8 @@ const Exception kExceptions[] = {
      "ccb/sceneparts/CCBScenePartsHeader.h ccb/sceneparts/CCBScenePartsPopSupport.h",
      "the scene base binds the shared caption, header and footer and shows the support pop-up"},
     {"ccb/scenebase/CCBSceneLayer_dialogs.cpp ccb/scenebase/SceneServices.cpp",
-     "battle/BattleManager.h battle/pvp/PvpSetupManager.h",
-     "the shared dialogs reset the battle slot; the services reach the PvP session"},
+     "battle/BattleManager.h battle/pvp/PvpSetupManager.h map/PlayingDungeonManager.h",
+     "the shared dialogs reset the battle slot; the services reach the PvP session and the running dungeon"},
     {"ccb/dialog/DialogObj.cpp ccb/dialog/DialogItemUserInfoBarObj.*",
      "sprite/CCSpriteMonsterIcon.h sprite/ThumbnailSprite.h battle/pvpbattledata.h "
      "ccb/sceneparts/CCBScenePartsButtonFriend.h",
