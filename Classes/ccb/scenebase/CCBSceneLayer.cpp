@@ -458,6 +458,16 @@ void CCBSceneLayer::runSceneOut(const std::string& next, CCBScenePartsCaption* c
     }
 }
 
+void CCBSceneLayer::raiseOverPanels(CCNode* backdrop)
+{
+    if (backdrop) {
+        backdrop->setZOrder(1);
+    }
+    if (_ccbHeader) {
+        _ccbHeader->setZOrder(3);
+    }
+}
+
 void CCBSceneLayer::leaveSceneOnce(bool& leaving, std::string& next, const std::string& file,
                                    CCBScenePartsCaption* caption)
 {
