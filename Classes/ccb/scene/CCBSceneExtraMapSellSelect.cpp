@@ -62,12 +62,6 @@ BoundMembers CCBSceneExtraMapSellSelect::boundMembers()
 {
     return {
         boundMember("_ccbScrollView", _ccbScrollView),
-        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
-        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
-        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
-        boundMember("_ccbLabelSelect", _ccbLabelSelect),
-        boundMember("_ccbLabelClear", _ccbLabelClear),
-        boundMember("_ccbLabelOK", _ccbLabelOK),
         boundMember("_ccbPrice", _ccbPrice),
         boundMember("_mapName", _mapName),
         boundMember("_mapIcon", _mapIcon),
@@ -78,7 +72,7 @@ BoundMembers CCBSceneExtraMapSellSelect::boundMembers()
 bool CCBSceneExtraMapSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (BoxSaleScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());

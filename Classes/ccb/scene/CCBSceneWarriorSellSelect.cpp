@@ -85,12 +85,6 @@ BoundMembers CCBSceneWarriorSellSelect::boundMembers()
 {
     return {
         boundMember("_ccbScrollView", _ccbScrollView),
-        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
-        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
-        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
-        boundMember("_ccbLabelSelect", _ccbLabelSelect),
-        boundMember("_ccbLabelClear", _ccbLabelClear),
-        boundMember("_ccbLabelOK", _ccbLabelOK),
         boundMember("_countLabel", _countLabel),
     };
 }
@@ -98,7 +92,7 @@ BoundMembers CCBSceneWarriorSellSelect::boundMembers()
 bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (BoxSaleScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());

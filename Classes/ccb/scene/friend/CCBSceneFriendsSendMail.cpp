@@ -39,7 +39,7 @@ using friendrows::intValue;
 using friendrows::textValue;
 
 const char* const CCBSceneFriendsSendMail::kFile = "CCBSceneFriendsSendMail.ccbi";
-std::vector<GuestUserData> CCBSceneFriendsSendMail::m_GuestList;
+std::vector<GuestUserData>& CCBSceneFriendsSendMail::m_GuestList = FriendList::mailList;
 int CCBSceneFriendsSendMail::keepSortTarget = 0;
 
 namespace {

@@ -718,16 +718,6 @@ void CCBScenePvpBattleOfflinePlayerConfirm::pressedFooterMenu(CCObject* target)
 
 // ---- Dialogs ----
 
-DialogObj* CCBScenePvpBattleOfflinePlayerConfirm::openDialogIn(DialogObj*& slot)
-{
-    if (isOpen(slot)) {
-        setTouchEnabled(false);
-        setNextEnabled(false);
-        return nullptr;
-    }
-    return newBaseDialog(slot);
-}
-
 void CCBScenePvpBattleOfflinePlayerConfirm::placeByHeight(DialogObj* dialog, float y480, float y568, float y512)
 {
     const float height = designHeight();

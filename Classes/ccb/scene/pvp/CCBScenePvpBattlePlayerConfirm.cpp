@@ -419,16 +419,6 @@ void CCBScenePvpBattlePlayerConfirm::pressedFooterMenu(CCObject* target)
 
 // ---- Dialogs ----
 
-DialogObj* CCBScenePvpBattlePlayerConfirm::openDialogIn(DialogObj*& slot)
-{
-    if (isOpen(slot)) {
-        setTouchEnabled(false);
-        setNextEnabled(false);
-        return nullptr;
-    }
-    return newBaseDialog(slot);
-}
-
 void CCBScenePvpBattlePlayerConfirm::showDialog(DialogObj* dialog)
 {
     dialog->open();

@@ -722,12 +722,5 @@ void CCBScenePvpCampainReward::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpCampainReward::setSceneOut(const std::string& file)
 {
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    runSceneOut(file, _ccbCaption);
-    setTouchEnabled(false);
+    leaveSceneOnce(m_leaving, m_nextScene, file, _ccbCaption);
 }

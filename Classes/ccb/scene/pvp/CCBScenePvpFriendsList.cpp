@@ -24,7 +24,6 @@
 #include "data/FriendList.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
-#include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "engine/base/CCClock.h"
@@ -135,19 +134,6 @@ BoundMembers CCBScenePvpFriendsList::boundMembers()
     return {
         boundMember("_backGround", _backGround),
     };
-}
-
-bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                       CCNode* pNode)
-{
-    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_MEMBER_TABLE_GLUE(this, listSlots());
-    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    MessageManager messages;
-    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
-                                          pMemberVariableName, pNode);
 }
 
 PvpSetupManager* CCBScenePvpFriendsList::pvp() { return PvpSetupManager::getInstance(); }

@@ -27,7 +27,6 @@
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
-#include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "engine/base/CCClock.h"
@@ -92,19 +91,6 @@ BoundMembers CCBScenePvpOnlineFriendsList::boundMembers()
     return {
         boundMember("_backGround", _backGround),
     };
-}
-
-bool CCBScenePvpOnlineFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                             CCNode* pNode)
-{
-    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_MEMBER_TABLE_GLUE(this, listSlots());
-    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    MessageManager messages;
-    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
-                                          pMemberVariableName, pNode);
 }
 
 bool CCBScenePvpOnlineFriendsList::isKind11() const { return session() && session()->battleKind == kOnlineKind; }

@@ -493,14 +493,7 @@ void CCBScenePvpRecord::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpRecord::setSceneOut(const std::string& file)
 {
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    runSceneOut(file, _ccbCaption);
-    setTouchEnabled(false);
+    leaveSceneOnce(m_leaving, m_nextScene, file, _ccbCaption);
 }
 
 void CCBScenePvpRecord::completedAnimationSequenceNamed(const char* name)

@@ -18,6 +18,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "common/CriManager.h"
+#include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
@@ -36,7 +37,7 @@
 using namespace engine;
 
 const char* const CCBSceneTutorialQuestFriendsHelp::kFile = "CCBSceneTutorialQuestFriendsHelp.ccbi";
-std::vector<GuestUserData> CCBSceneTutorialQuestFriendsHelp::m_GuestList;
+std::vector<GuestUserData>& CCBSceneTutorialQuestFriendsHelp::m_GuestList = FriendList::tutorialHelpers;
 int CCBSceneTutorialQuestFriendsHelp::keepSortTarget = 0;
 
 namespace {
