@@ -74,7 +74,9 @@ extern const char* const kOutsideItsDialog;  // "outside its dialog"
 extern const char* const kRowOutsideFrame;   // "row outside its frame"
 extern const char* const kBareNumber;        // "number without caption"
 
-// Shown texts of one layer whose characters lie over each other (a text's shadow aside).
+// Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
+// show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
+// before the other, such as a pop-up's plate, aside).
 std::vector<ReadingFault> textsOverEachOther(engine::CCNode* root);
 // Shown texts past the screen's edge, a fixed box's lines, their button (a control or a drawn
 // one) or the clip that shows them; a text wholly off the screen (a page waiting, a row scrolled
