@@ -173,21 +173,10 @@ const Meant kMeant[] = {
     // Left for a later pass: the tutorial quest start places its members' level lines by code,
     // six characters of the small font on slots 52 points apart.
     {"CCBSceneTutorialQuestStart", reading::kTextOverText, "_ccbStatusFrame"},
-    // Left: the tutorial helper's card opens over the list with no plate of its own, its name on
-    // the row's name.
-    {"CCBSceneTutorialQuestFriendsHelp", reading::kTextOverText, "_ccbScenePartsPopHelp"},
-    // Left: the PvP party pages' stat numbers share the line of the members' level texts, and the
-    // first icon's level its neighbour's number.
-    {"CCBScenePvpPartyEdit", reading::kTextOverText, "_ccbStatusFrame"},
-    // Left: the party confirmation's question is wider than the screen in its font.
-    {"CCBSceneParty.ccbi", reading::kPastTheScreen, "_ccbConfirmChangeMessage"},
-    // Left to the screens' own pass (rebirth and skill rebirth, the other menu's invite panel, the
-    // league's rival rows and daily battle rows).
+    // Left to the screens' own pass (rebirth and skill rebirth, the other menu's invite panel).
     {"CCBSceneTransmigrationMatSelect", "", ""},
     {"CCBSceneTransmigrationSkill", "", ""},
     {"CCBSceneFriendsInvite", "", ""},
-    {"CCBScenePvpFriendsList", reading::kTextOverText, "_txt_Comment"},
-    {"CCBScenePvpDailyBattleMenu", reading::kTextOverText, "_ccbScrollView"},
 };
 
 bool meant(const PictureFault& f)
