@@ -114,11 +114,13 @@ CCRect onScreen(CCNode* node)
                                                              node->nodeToWorldTransform()));
 }
 
-// A text of fixed dimensions where its alignment puts it in its box, any other label its whole
-// box; in height, the middle 70 % of the face's size, where letters without ascenders or
-// descenders lie (the pictures draw a bitmap font's characters at 0.8 of its line height, a TTF
-// text at its font size).
-CCRect inkOnScreen(CCNode* label)
+namespace {
+
+// Where the label's characters lie in the world, its holders' clips not applied: a text of fixed
+// dimensions where its alignment puts it in its box, any other label its whole box; in height,
+// the middle 70 % of the face's size, where letters without ascenders or descenders lie (the
+// pictures draw a bitmap font's characters at 0.8 of its line height, a TTF text at its font size).
+CCRect inkInTheWorld(CCNode* label)
 {
     const CCSize& box = label->CCNode::getContentSize();
     CCRect ink(0, 0, box.width, box.height);
@@ -138,8 +140,12 @@ CCRect inkOnScreen(CCNode* label)
     }
     const float trim = std::min(ink.size.height / 2, (line - face) / 2 + 0.15f * face);
     ink = CCRect(ink.origin.x, ink.origin.y + trim, ink.size.width, std::max(0.f, ink.size.height - 2 * trim));
-    return clippedByHolders(label, CCRectApplyAffineTransform(ink, label->nodeToWorldTransform()));
+    return CCRectApplyAffineTransform(ink, label->nodeToWorldTransform());
 }
+
+} // namespace
+
+CCRect inkOnScreen(CCNode* label) { return clippedByHolders(label, inkInTheWorld(label)); }
 
 // The bounds of its polygons for a stencil that draws them, as the pictures clip.
 CCRect stencilOnScreen(CCClippingNode* clip)
@@ -437,6 +443,29 @@ std::vector<ReadingFault> textsPastTheirBox(CCNode* root)
             if (!within(drawn, onScreen(button))) {
                 faults.push_back({kPastItsBox, label, button,
                                   shownAt(label) + " off its button at " + rectText(onScreen(button))});
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> textsCutAtTheSideOfTheirList(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (CCNode* label : shownTexts(root)) {
+        if (!overlap(onScreen(label), kScreen)) {
+            continue;
+        }
+        const CCRect whole = inkInTheWorld(label);
+        for (CCNode* n = label->getParent(); n; n = n->getParent()) {
+            auto* list = dynamic_cast<CCScrollView*>(n);
+            if (list && list->isClippingToBounds() && list->getContainer() &&
+                list->getContainer()->getContentSize().width <= list->getViewSize().width + 0.5f &&
+                (whole.getMinX() < list->getViewRect().getMinX() - 0.5f ||
+                 whole.getMaxX() > list->getViewRect().getMaxX() + 0.5f)) {
+                faults.push_back({kPastItsBox, label, list,
+                                  "\"" + labelText(label) + "\" on " + pathOf(label) + " at " + rectText(whole) +
+                                      " cut at the side of " + pathOf(list) + " at " + rectText(list->getViewRect())});
             }
         }
     }

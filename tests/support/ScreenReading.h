@@ -82,6 +82,10 @@ std::vector<ReadingFault> textsOverEachOther(engine::CCNode* root);
 // one) or the clip that shows them; a text wholly off the screen (a page waiting, a row scrolled
 // away) is left out.
 std::vector<ReadingFault> textsPastTheirBox(engine::CCNode* root);
+// Shown texts past the side of the window of a list no wider than its window: such a list scrolls
+// up and down only, so it cuts its rows at its top and bottom, and a text past its side is cut for
+// good.
+std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
 // Shown texts of a dialog outside its frame, and a dialog's rows past it.
 std::vector<ReadingFault> dialogContentOutsideItsFrame(engine::CCNode* root);
 // Whether the text is a bare number: digits with a sign, spaces or the gold mark "G".

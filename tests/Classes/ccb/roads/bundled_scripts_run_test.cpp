@@ -4,8 +4,8 @@
 // make itself fails here. The two-player scripts play beside their partner, both flat out.
 // The roads' own pictures read as a player reads them: each road played by the host that puts
 // every picture it takes, the scene as drawn, through the reading rules (no shown text over
-// another on one layer, none past the screen, its box or its clip, none outside its dialog's
-// frame, a dialog's rows inside it; support/ScreenReading.h). What a rule finds fails the road
+// another on one layer, none past the screen, its box, its clip or the side of its list, none
+// outside its dialog's frame, a dialog's rows inside it; support/ScreenReading.h). What a rule finds fails the road
 // unless the table below names it, with the reason.
 
 #include <gtest/gtest.h>
