@@ -51,8 +51,10 @@ int main(int argc, char** argv)
         engine::CCNode* scene = engine::CCDirector::sharedDirector()->getRunningScene();
         const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
         std::vector<ReadingFault> found = unreadable(scene);
-        const std::vector<ReadingFault> cut = textsCutAtTheSideOfTheirList(scene);
-        found.insert(found.end(), cut.begin(), cut.end());
+        for (auto* rule : {&textsCutAtTheSideOfTheirList, &dialogsPastTheScreen}) {
+            const std::vector<ReadingFault> more = (*rule)(scene);
+            found.insert(found.end(), more.begin(), more.end());
+        }
         for (const ReadingFault& f : found) {
             faults << picture << '\t' << file << '\t' << f.rule << '\t' << pathOf(f.node) << '\t'
                    << (f.other ? pathOf(f.other) : "") << '\t' << readingField(f.line) << '\n';

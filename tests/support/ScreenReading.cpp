@@ -472,6 +472,19 @@ std::vector<ReadingFault> textsCutAtTheSideOfTheirList(CCNode* root)
     return faults;
 }
 
+std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (DialogObj* dialog : openDialogs(root)) {
+        if (dialog->getFrameObj() && !within(onScreen(dialog->getFrameObj()), kScreen)) {
+            faults.push_back({kPastTheScreen, dialog, nullptr,
+                              pathOf(dialog) + "'s frame at " + rectText(onScreen(dialog->getFrameObj())) +
+                                  " cut at the screen's edge"});
+        }
+    }
+    return faults;
+}
+
 std::vector<ReadingFault> dialogContentOutsideItsFrame(CCNode* root)
 {
     std::vector<ReadingFault> faults;

@@ -86,6 +86,8 @@ std::vector<ReadingFault> textsPastTheirBox(engine::CCNode* root);
 // up and down only, so it cuts its rows at its top and bottom, and a text past its side is cut for
 // good.
 std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
+// Open dialogs whose frame passes the screen's edge.
+std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Shown texts of a dialog outside its frame, and a dialog's rows past it.
 std::vector<ReadingFault> dialogContentOutsideItsFrame(engine::CCNode* root);
 // Whether the text is a bare number: digits with a sign, spaces or the gold mark "G".
