@@ -4,8 +4,8 @@
 // make itself fails here. The two-player scripts play beside their partner, both flat out.
 // The roads' own pictures read as a player reads them: each road played by the host that puts
 // every picture it takes, the scene as drawn, through the reading rules (no shown text over
-// another on one layer, none past the screen, its box or its clip, none outside its dialog's
-// frame, a dialog's rows inside it; support/ScreenReading.h). What a rule finds fails the road
+// another on one layer, none past the screen, its box, its clip or the side of its list, none
+// outside its dialog's frame, a dialog's rows inside it; support/ScreenReading.h). What a rule finds fails the road
 // unless the table below names it, with the reason.
 
 #include <gtest/gtest.h>
@@ -170,17 +170,6 @@ const Meant kMeant[] = {
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
     // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
     {"", reading::kTextOverText, "_message"},
-    // Left: the tutorial helper's card opens over the list with no plate of its own, its name on
-    // the row's name.
-    {"CCBSceneTutorialQuestFriendsHelp", reading::kTextOverText, "_ccbScenePartsPopHelp"},
-    // Left: the PvP party pages' stat numbers share the line of the members' level texts, and the
-    // first icon's level its neighbour's number.
-    {"CCBScenePvpPartyEdit", reading::kTextOverText, "_ccbStatusFrame"},
-    // Left: the party confirmation's question is wider than the screen in its font.
-    {"CCBSceneParty.ccbi", reading::kPastTheScreen, "_ccbConfirmChangeMessage"},
-    // Left to the screens' own pass (the league's rival rows and daily battle rows).
-    {"CCBScenePvpFriendsList", reading::kTextOverText, "_txt_Comment"},
-    {"CCBScenePvpDailyBattleMenu", reading::kTextOverText, "_ccbScrollView"},
 };
 
 bool meant(const PictureFault& f)
