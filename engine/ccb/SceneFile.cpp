@@ -115,9 +115,17 @@ constexpr int fieldSlot(const char* layout, size_t n)
     return slot;
 }
 
+// What keeps a decoded tree's strings: its string table.
+struct SceneTableHolder : SceneString::Holder {
+    std::shared_ptr<const std::vector<std::string>> table;
+};
+
 class Decoder {
 public:
     Decoder(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder() { SceneString::Holder::release(m_tableHolder); }
 
     bool fail(const std::string& why)
     {
@@ -336,7 +344,7 @@ public:
             return false;
         }
         if (m_table) {
-            out = SceneString(std::shared_ptr<const std::string>(m_table, &(*m_table)[index]));
+            out = SceneString(&(*m_table)[index], m_tableHolder);
             return true;
         }
         if (m_shared.empty()) {
@@ -423,6 +431,9 @@ private:
             strings->emplace_back(reinterpret_cast<const char*>(p), len);
         }
         m_table = strings;
+        auto* holder = new SceneTableHolder;
+        holder->table = strings;
+        m_tableHolder = holder;
         m_stringCount = strings->size();
         doc.strings = std::move(strings);
         return true;
@@ -686,6 +697,7 @@ private:
     std::string m_error;
     // The string cache: a tree's shared strings, or a table's block and starts.
     std::shared_ptr<const std::vector<std::string>> m_table;
+    SceneString::Holder* m_tableHolder = nullptr;  // the table for the tree's strings; the decoder is one holder
     const char* m_text = nullptr;
     const uint32_t* m_starts = nullptr;
     size_t m_stringCount = 0;
@@ -968,9 +980,20 @@ SceneValue SceneValue::floatScale(float f, int kind)
 }
 SceneValue SceneValue::floatXY(float x, float y) { return makeXY(kSceneFloatXY, x, y); }
 
+namespace {
+struct SceneOwnText : SceneString::Holder {
+    explicit SceneOwnText(const std::string& s) : text(s) {}
+    std::string text;
+};
+} // namespace
+
 SceneString::SceneString(const std::string& text)
-    : m_text(text.empty() ? nullptr : std::make_shared<const std::string>(text))
 {
+    if (!text.empty()) {
+        auto* own = new SceneOwnText(text);
+        m_text = &own->text;
+        m_holder = own;
+    }
 }
 
 const std::string& SceneString::emptyText()
