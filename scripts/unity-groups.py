@@ -8,7 +8,9 @@ use of that name, as do the global names of the headers a source includes, and a
 reaches every source after it. So sources are packed into groups in which no two declare one
 namespace-scope name, none names unqualified what another declares file-locally, no file-local
 name meets a global name of a project header another includes, and a source with a file-scope
-using-directive (other than `using namespace engine;`, which every source has) stays alone.
+using-directive (other than `using namespace engine;`, which every source has) stays alone. The
+same file-scope using-declaration in two sources (`using testing_support::TestHost;`) brings one
+thing under one name and keeps them apart only where one of them declares the name otherwise.
 
   unity-groups.py --assign SIZE LIST OUT   the sources named in LIST (one a line) into groups of
                                            at most SIZE; writes OUT, a CMake file giving each
@@ -178,6 +180,8 @@ class Source:
         self.local = set()  # file-local: an anonymous namespace, `static`, a namespace-scope const
         self.declared = set()  # every unqualified namespace-scope name, file-local or not
         self.global_names = set()  # those outside named namespaces
+        self.usings = {}  # name -> what the file-scope using-declarations of that name bring
+        self.own = set()  # names declared other than by such a using-declaration
         self.uses = set()
         self.directives = []
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -215,6 +219,11 @@ class Source:
             self.declared.update(names)
             if "ns" not in stack:
                 self.global_names.update(names)
+            if body[0] == "using" and len(body) > 3 and body[-2] == "::" and all(x == "anon" for x in stack):
+                # a using-declaration at file scope: the same one in two sources brings one thing
+                self.usings.setdefault(body[-1], set()).add("".join(body[1:]))
+            else:
+                self.own.update(names)
             if body[0] == "using" or "anon" in stack or "static" in body[:3] or \
                     (("const" in body or "constexpr" in body) and "(" not in body):
                 self.local.update(names)
@@ -288,8 +297,11 @@ class Source:
 
     def clash(self, other):
         """The names that keep this source and the other out of one group."""
-        return (self.declared & other.declared) | (self.local & other.uses) | (other.local & self.uses) | \
+        names = (self.declared & other.declared) | (self.local & other.uses) | (other.local & self.uses) | \
             (self.local & other.included) | (other.local & self.included)
+        # both bring the same thing under the name by one using-declaration, and declare no other
+        return {n for n in names if not (n in self.usings and self.usings[n] == other.usings.get(n)
+                                         and len(self.usings[n]) == 1 and n not in self.own | other.own)}
 
     def alone(self):
         return bool(self.directives)
