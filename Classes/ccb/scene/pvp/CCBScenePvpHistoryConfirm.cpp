@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 86;
+constexpr int kPvpHistoryConfirmCaptionIcon = 86;
 constexpr int kLastTutorialStep = 99;
 constexpr int kDecidePriority = -130;
 
@@ -73,7 +73,7 @@ void CCBScenePvpHistoryConfirm::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_141_0_135", ""));
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpHistoryConfirmCaptionIcon);
         _ccbCaption->setGuideVisible(false);
     }
     if (_buttonDecide) {
