@@ -28,7 +28,7 @@ fi
 jobs=${FUZZ_JOBS:-$(nproc)}
 timeout=${FUZZ_TIMEOUT:-10}
 cmake -S . -B build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-      -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+      -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
 cmake --build build/fuzz -j "$jobs" --target fuzz_targets
 
 runs=$PWD/build/fuzz/runs

@@ -4,10 +4,13 @@
 A unity build compiles several sources as one. Two file-local variables or types of one name then
 stop the compile, but two file-local functions of one name become overloads, so a call may quietly
 reach the other source's; a file-local name also joins the lookup of another source's unqualified
-use of that name, and a using-directive reaches every source after it. So sources are packed into
-groups in which no two declare one namespace-scope name, none names unqualified what another
-declares file-locally, and a source with a file-scope using-directive (other than
-`using namespace engine;`, which every source has) stays alone.
+use of that name, as do the global names of the headers a source includes, and a using-directive
+reaches every source after it. So sources are packed into groups in which no two declare one
+namespace-scope name, none names unqualified what another declares file-locally, no file-local
+name meets a global name of a project header another includes, and a source with a file-scope
+using-directive (other than `using namespace engine;`, which every source has) stays alone. The
+same file-scope using-declaration in two sources (`using testing_support::TestHost;`) brings one
+thing under one name and keeps them apart only where one of them declares the name otherwise.
 
   unity-groups.py --assign SIZE LIST OUT   the sources named in LIST (one a line) into groups of
                                            at most SIZE; writes OUT, a CMake file giving each
@@ -172,14 +175,24 @@ def declared(stmt):
 class Source:
     """What one source declares at namespace scope and names unqualified."""
 
-    def __init__(self, path):
+    def __init__(self, path, headers=True):
         self.path = path
         self.local = set()  # file-local: an anonymous namespace, `static`, a namespace-scope const
         self.declared = set()  # every unqualified namespace-scope name, file-local or not
+        self.global_names = set()  # those outside named namespaces
+        self.usings = {}  # name -> what the file-scope using-declarations of that name bring
+        self.own = set()  # names declared other than by such a using-declaration
         self.uses = set()
         self.directives = []
         with open(path, encoding="utf-8", errors="replace") as f:
-            self._scan(tokens(f.read()))
+            text = f.read()
+        self._scan(tokens(text))
+        # what the project headers it includes declare at namespace scope: in a group, these reach
+        # the sources after it as well
+        self.included = set()
+        if headers:
+            for h in included_headers(text, path):
+                self.included |= header_names(h)
 
     def _scan(self, toks):
         stack = []  # "anon", "ns" or "block"
@@ -204,6 +217,13 @@ class Source:
                 return  # a macro's use (TEST, a glue line)
             names = declared(body)
             self.declared.update(names)
+            if "ns" not in stack:
+                self.global_names.update(names)
+            if body[0] == "using" and len(body) > 3 and body[-2] == "::" and all(x == "anon" for x in stack):
+                # a using-declaration at file scope: the same one in two sources brings one thing
+                self.usings.setdefault(body[-1], set()).add("".join(body[1:]))
+            else:
+                self.own.update(names)
             if body[0] == "using" or "anon" in stack or "static" in body[:3] or \
                     (("const" in body or "constexpr" in body) and "(" not in body):
                 self.local.update(names)
@@ -277,10 +297,44 @@ class Source:
 
     def clash(self, other):
         """The names that keep this source and the other out of one group."""
-        return (self.declared & other.declared) | (self.local & other.uses) | (other.local & self.uses)
+        names = (self.declared & other.declared) | (self.local & other.uses) | (other.local & self.uses) | \
+            (self.local & other.included) | (other.local & self.included)
+        # both bring the same thing under the name by one using-declaration, and declare no other
+        return {n for n in names if not (n in self.usings and self.usings[n] == other.usings.get(n)
+                                         and len(self.usings[n]) == 1 and n not in self.own | other.own)}
 
     def alone(self):
         return bool(self.directives)
+
+
+HEADER_NAMES = {}
+
+
+def header_names(path):
+    """The names a header declares outside named namespaces (what a file-local name meets)."""
+    if path not in HEADER_NAMES:
+        try:
+            HEADER_NAMES[path] = frozenset(Source(path, headers=False).global_names)
+        except OSError:
+            HEADER_NAMES[path] = frozenset()
+    return HEADER_NAMES[path]
+
+
+def included_headers(text, path):
+    """The headers of quoted includes, found beside the source or below one of its folders."""
+    out = []
+    for name in re.findall(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', text, re.M):
+        d = os.path.dirname(os.path.abspath(path))
+        while True:
+            candidate = os.path.join(d, name)
+            if os.path.isfile(candidate):
+                out.append(os.path.normpath(candidate))
+                break
+            parent = os.path.dirname(d)
+            if parent == d:
+                break
+            d = parent
+    return out
 
 
 def scan(paths):

@@ -1,6 +1,7 @@
 #include "battle/CharacterManager.h"
 
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
@@ -10,8 +11,6 @@
 namespace {
 
 const char* const kTutorialFriend = "999999999";
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 // The kind's image (or motion) id, the kind itself when the row has none.
 const char* fileName(const char* format, int id, int MasterMonsterData::*field)

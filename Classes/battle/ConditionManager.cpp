@@ -6,14 +6,13 @@
 #include "battle/BattleText.h"
 #include "battle/RandomGenerator.h"
 #include "battle/pvp/PvpCSLogManager.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterConditionData.h"
 #include "data/MasterConditionMessageData.h"
 #include "data/MasterConditionNaturalCancelData.h"
 
 namespace {
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 bool contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 

@@ -136,6 +136,24 @@ bool PvpBattleManagerBase::wrapActionIndex_()
     return true;
 }
 
+BattleCharacter* PvpBattleManagerBase::nextActor_(bool& roundOver, const bool* stop)
+{
+    roundOver = false;
+    const std::vector<BattleCharacter*>& all = order();
+    for (size_t guard = 0; guard < all.size() && !(stop && *stop); ++guard) {
+        BattleCharacter* c = all[static_cast<size_t>(m_actionIndex) % all.size()];
+        if (!c->isDied() && !c->getIsRebirthNowTurn() && !c->getAlreadyEscaped()) {
+            return c;
+        }
+        actionCharacterIndexIncrement(false);
+        if (checkRoundOver_()) {
+            roundOver = true;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 void PvpBattleManagerBase::clearRoundRecords_()
 {
     if (PvpActionInfoManager* actions = PvpActionInfoManager::getInstance()) {

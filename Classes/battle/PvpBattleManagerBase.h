@@ -57,6 +57,12 @@ protected:
 
     // The next actor's index: false while the round goes on, else it starts over and true.
     bool wrapActionIndex_();
+    // Past the round limit: the round-over outcome taken and true answered.
+    virtual bool checkRoundOver_() = 0;
+    // From the actor index on, the first combatant standing (not escaped) and not revived this
+    // turn, the index stepped past the others; null when none, or once `stop` (when given) is
+    // set. `roundOver` tells whether checkRoundOver_ ended the round on the way.
+    BattleCharacter* nextActor_(bool& roundOver, const bool* stop = nullptr);
     // The working and party action records are emptied.
     static void clearRoundRecords_();
     // Every own member loses its action and its AI mode, and its icon frame is refreshed.

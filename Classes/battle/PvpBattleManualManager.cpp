@@ -15,8 +15,6 @@ const char* const kStartKey = "startBattle";
 const char* const kNextKey = "doNext";
 constexpr int kHandTactic = 4;
 
-bool stands(const BattleCharacter* c) { return !c->isDied() && !c->getAlreadyEscaped(); }
-
 int skillIdOf(const BattleCharacter* c, int slot)
 {
     return slot >= 0 && slot < 4 ? c->getParam().skill[slot] : -1;
@@ -78,18 +76,10 @@ void PvpBattleManualManager::startBattle()
     if (isWinOrLose()) {
         return;
     }
-    const std::vector<BattleCharacter*>& all = order();
-    BattleCharacter* actor = nullptr;
-    for (size_t guard = 0; guard < all.size(); ++guard) {
-        BattleCharacter* c = all[static_cast<size_t>(m_actionIndex) % all.size()];
-        if (stands(c) && !c->getIsRebirthNowTurn()) {
-            actor = c;
-            break;
-        }
-        actionCharacterIndexIncrement(false);
-        if (checkRoundOver_()) {
-            return;
-        }
+    bool roundOver = false;
+    BattleCharacter* actor = nextActor_(roundOver);
+    if (roundOver) {
+        return;
     }
     if (!actor) {
         return;

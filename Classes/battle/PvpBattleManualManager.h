@@ -28,7 +28,7 @@ public:
     // The round's check log is kept under its number.
     void addRoundCSLogList();
     // Past the last round: the scene is told and true answered.
-    bool checkRoundOver_();
+    bool checkRoundOver_() override;
 
     // The AI's last choice and the combatant it aimed at.
     const AI_RESULT& getLastAIResult() const { return m_aiResult; }

@@ -123,7 +123,7 @@ private:
     AI_RESULT getCharacterAction_(BattleCharacter* actor);
     // The command through the player's forms (the halt flag set first).
     void issueCommand_(BattleCharacter* actor, const AI_RESULT& choice);
-    bool checkRoundOver_();
+    bool checkRoundOver_() override;
     bool windowBusy_() const;
     BattleCharacter* at_(int position) const;
 

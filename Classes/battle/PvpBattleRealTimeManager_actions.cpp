@@ -47,18 +47,10 @@ void PvpBattleRealTimeManager::startBattle()
     if (isWinOrLose() || setup->getIsRetire() || setup->getIsRivalRetire()) {
         return;
     }
-    const std::vector<BattleCharacter*>& all = order();
-    BattleCharacter* actor = nullptr;
-    for (size_t guard = 0; guard < all.size(); ++guard) {
-        BattleCharacter* c = all[static_cast<size_t>(m_actionIndex) % all.size()];
-        if (c->getParam().now_hp >= 1 && !c->getIsRebirthNowTurn() && !c->getAlreadyEscaped()) {
-            actor = c;
-            break;
-        }
-        actionCharacterIndexIncrement(false);
-        if (checkRoundOver_()) {
-            return;
-        }
+    bool roundOver = false;
+    BattleCharacter* actor = nextActor_(roundOver);
+    if (roundOver) {
+        return;
     }
     if (!m_partyComplete) {
         m_actionIndex = 0;

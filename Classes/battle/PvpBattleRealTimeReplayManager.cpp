@@ -132,18 +132,10 @@ void PvpBattleRealTimeReplayManager::startBattle()
     if (isWinOrLose() || setup->getIsRetire() || setup->getIsRivalRetire() || checkRoundOver_()) {
         return;
     }
-    const std::vector<BattleCharacter*>& all = order();
-    BattleCharacter* actor = nullptr;
-    for (size_t guard = 0; guard < all.size() && !m_roundEnded; ++guard) {
-        BattleCharacter* c = all[static_cast<size_t>(m_actionIndex) % all.size()];
-        if (c->getParam().now_hp >= 1 && !c->getIsRebirthNowTurn() && !c->getAlreadyEscaped()) {
-            actor = c;
-            break;
-        }
-        actionCharacterIndexIncrement(false);
-        if (checkRoundOver_()) {
-            return;
-        }
+    bool roundOver = false;
+    BattleCharacter* actor = nextActor_(roundOver, &m_roundEnded);
+    if (roundOver) {
+        return;
     }
     if (m_roundEnded) {
         m_roundEnded = false;

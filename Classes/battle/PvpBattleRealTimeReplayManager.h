@@ -23,7 +23,7 @@ public:
     void waitStartingBattle() override;
     void actionCharacterIndexIncrement(bool noBanner) override;
 
-    bool checkRoundOver_();
+    bool checkRoundOver_() override;
     // The recorded records of the round replace the action records.
     void setReplayPartyActionInfo_(int round);
 

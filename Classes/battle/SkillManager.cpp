@@ -4,6 +4,7 @@
 
 #include "battle/BattleText.h"
 #include "battle/RandomGenerator.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterSkillData.h"
 #include "data/MasterSkillMessageData.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr int kProcessRevival = 4;   // process id of a skill that revives
 constexpr int kProcessDeath = 5;     // process id of a skill that strikes down at once
 constexpr int kNoResultMessage = 55;  // message row whose result text is never shown
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 // The message row of a skill row (reset when missing; a missing skill has row 0).
 MasterSkillMessageData messageOf(const MasterSkillData& row)

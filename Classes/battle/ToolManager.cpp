@@ -55,7 +55,7 @@ const ToolRow* rowOf(int id)
 }
 
 // The text of the string table for "<prefix><id>", "" when the table has none.
-std::string text(const char* prefix, int id)
+std::string toolManagerText(const char* prefix, int id)
 {
     char key[48];
     std::snprintf(key, sizeof key, "%s%d", prefix, id);
@@ -183,9 +183,9 @@ TOOL_PARAM ToolManager::getToolParam(int itemId, int)
     p.stat = row->stat;
     p.effectId = row->effectId;
     p.sound = row->sound;
-    p.name = text("item_name_", itemId);
-    p.message1 = text("item_use_", itemId);
-    p.message2 = text("item_result_", itemId);
-    p.description = text("item_description_", itemId);
+    p.name = toolManagerText("item_name_", itemId);
+    p.message1 = toolManagerText("item_use_", itemId);
+    p.message2 = toolManagerText("item_result_", itemId);
+    p.description = toolManagerText("item_description_", itemId);
     return p;
 }

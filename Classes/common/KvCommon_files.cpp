@@ -59,7 +59,7 @@ std::string withSlash(std::string folder)
     return folder;
 }
 
-std::string text(const char* s)
+std::string commonFilesText(const char* s)
 {
     return s ? s : "";
 }
@@ -450,12 +450,12 @@ picojson::object& assetsObject()
 
 const picojson::value* assetsMember(const char* key)
 {
-    return JsonUtil::member(KvCommon::m_assetsListValue, text(key));
+    return JsonUtil::member(KvCommon::m_assetsListValue, commonFilesText(key));
 }
 
 std::string writablePath(const char* name)
 {
-    return KvCommon::getCachePath() + text(name);
+    return KvCommon::getCachePath() + commonFilesText(name);
 }
 
 } // namespace
@@ -502,7 +502,7 @@ int KvCommon::createDirectoryByFullPath(const char* path)
 void KvCommon::deleteTmpFile(const char* name)
 {
     std::string path;
-    if (!ContainedPath::join(getCachePath(), text(name) + ".tmp", path)) {
+    if (!ContainedPath::join(getCachePath(), commonFilesText(name) + ".tmp", path)) {
         engine::Log::writef(engine::LogLevel::Error, kTag, "temporary file name refused");
         return;
     }
@@ -522,7 +522,7 @@ engine::CCTexture2D* KvCommon::getTextureFromZip(const char* zipPath, const char
     auto* image = new engine::CCImage();
     engine::CCTexture2D* texture = nullptr;
     if (image->initWithImageData(data.get(), size)) {
-        texture = engine::CCTextureCache::sharedTextureCache()->addUIImage(image, text(fileName).c_str());
+        texture = engine::CCTextureCache::sharedTextureCache()->addUIImage(image, commonFilesText(fileName).c_str());
     }
     image->release();
     return texture;
@@ -545,14 +545,14 @@ engine::CCTexture2D* KvCommon::createTexture(const char* file, const char* fallb
 
 int KvCommon::uncompress(const char* folder, const char* zipPath)
 {
-    return unpackArchive(withSlash(text(folder)), text(zipPath), 1, downloadLimit(0)) == Unpacked::Ok ? 1 : 0;
+    return unpackArchive(withSlash(commonFilesText(folder)), commonFilesText(zipPath), 1, downloadLimit(0)) == Unpacked::Ok ? 1 : 0;
 }
 
 void KvCommon::uncompressObbThread(const char* folder, const char* obbPath)
 {
     auto job = std::make_shared<ObbJob>();
-    job->folder = text(folder);
-    job->path = text(obbPath);
+    job->folder = commonFilesText(folder);
+    job->path = commonFilesText(obbPath);
     s_obbJob = job;
     // Counted as work from before the thread starts until its function has returned.
     auto working = std::make_shared<engine::MainThreadQueue::Working>();
@@ -599,12 +599,12 @@ int KvCommon::uncompressThread(const char* folder, const char* zipPath, int vers
         return 0;
     }
     job->semaphoreReady = true;
-    job->folder = text(folder);
-    job->zipPath = text(zipPath);
-    job->tag = text(tag);
+    job->folder = commonFilesText(folder);
+    job->zipPath = commonFilesText(zipPath);
+    job->tag = commonFilesText(tag);
     job->version = version;
-    job->source = text(source);
-    job->extra = text(extra);
+    job->source = commonFilesText(source);
+    job->extra = commonFilesText(extra);
     job->size = size;
     job->flag = flag;
     job->manager = manager;
@@ -743,7 +743,7 @@ int KvCommon::getAssetsVersion(const char* tag)
 void KvCommon::setAssetsVersion(const char* tag, int version)
 {
     std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
-    assetsObject()[text(tag)] = picojson::value(static_cast<int64_t>(version));
+    assetsObject()[commonFilesText(tag)] = picojson::value(static_cast<int64_t>(version));
 }
 
 std::string KvCommon::getAssetsTag(const char* key)
@@ -756,7 +756,7 @@ std::string KvCommon::getAssetsTag(const char* key)
 void KvCommon::setAssetsTag(const char* key, const char* value)
 {
     std::lock_guard<std::recursive_mutex> lock(s_assetsLock);
-    assetsObject()[text(key)] = picojson::value(text(value));
+    assetsObject()[commonFilesText(key)] = picojson::value(commonFilesText(value));
 }
 
 picojson::object KvCommon::getAssetsList()
@@ -813,7 +813,7 @@ void KvCommon::writeLog(const char* line)
             content = reinterpret_cast<const char*>(old.get());  // up to its first NUL
         }
     }
-    content += text(line);
+    content += commonFilesText(line);
     content += '\n';
     FileUtil::writeFile(name, reinterpret_cast<const unsigned char*>(content.c_str()), content.size() + 1);
 }

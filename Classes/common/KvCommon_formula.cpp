@@ -7,6 +7,7 @@
 
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterCoinCostData.h"
@@ -19,11 +20,6 @@
 #include "engine/labels/CCLabelBMFont.h"
 
 namespace {
-
-KvMasterDataManager* master()
-{
-    return KvMasterDataManager::sharedMasterDataManager();
-}
 
 int coinCost(int id)
 {

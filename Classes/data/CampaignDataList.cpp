@@ -26,7 +26,7 @@ const TimeKeys kDataKeys = {2445, 2450, 2455, 2460, 2466};
 const TimeKeys kMypageKeys = {2375, 2380, 2385, 2390, 2396};
 const TimeKeys kTextKeys = {1941, 1945, 1949, 1953, 1957};
 
-std::string text(int number)
+std::string campaignDataListText(int number)
 {
     std::string key = "KVGLOBALDATA_" + std::to_string(number) + "_0";
     return CCLocalizedString(key.c_str(), nullptr);
@@ -43,20 +43,20 @@ Remaining remaining(int64_t r, const TimeKeys& keys)
     Remaining out;
     if (r >= 2592000) {
         out.count = static_cast<int>(r / 2592000);
-        out.format = text(keys.month);
+        out.format = campaignDataListText(keys.month);
     } else if (r >= 86400) {
         out.count = static_cast<int>(r / 86400);
-        out.format = text(keys.day);
+        out.format = campaignDataListText(keys.day);
     } else if (r >= 3600) {
         out.count = static_cast<int>(r / 3600);
-        out.format = text(keys.hour);
+        out.format = campaignDataListText(keys.hour);
         out.hours = true;
     } else if (r < 60) {
         out.count = 0;
-        out.format = text(keys.underMinute);
+        out.format = campaignDataListText(keys.underMinute);
     } else {
         out.count = static_cast<int>(r / 60);
-        out.format = text(keys.minute);
+        out.format = campaignDataListText(keys.minute);
     }
     return out;
 }
@@ -160,7 +160,7 @@ const char* CampaignDataList::getCampaignText(int areaId)
         }
         Remaining left = remaining(r, kTextKeys);
         const std::string timeText = KvMacro::countedStr(left.format, left.count);
-        std::string joined = text(kLabels[c.type]) + "\u3000" + DataTextFormat::format(timeText, {int64_t{left.count}});
+        std::string joined = campaignDataListText(kLabels[c.type]) + "\u3000" + DataTextFormat::format(timeText, {int64_t{left.count}});
         return engine::CCString::create(joined)->getCString();
     }
     return nullptr;
@@ -191,7 +191,7 @@ bool CampaignDataList::isPowerUpCampaign()
 PowerupCampaignData CampaignDataList::getPowerUpCampaignTime()
 {
     PowerupCampaignData out;
-    out.remainText = text(2009);
+    out.remainText = campaignDataListText(2009);
     if (!isPowerUpCampaign()) {
         return out;
     }
@@ -223,7 +223,7 @@ bool CampaignDataList::isGetExpEvenIfQuestFailedCampaign()
 GetExpEvenIfQuestFailedCampaignData CampaignDataList::getGetExpEvenIfQuestFailedCampaignTime()
 {
     GetExpEvenIfQuestFailedCampaignData out;
-    out.remainText = text(2151);
+    out.remainText = campaignDataListText(2151);
     int64_t now = KvCommon::getServerClock();
     for (const CampaignData& c : campaignDataList) {
         if (c.type != 400) {
@@ -254,7 +254,7 @@ float CampaignDataList::getStaminaHealCampaignRate()
 StaminaHealCampaignData CampaignDataList::getStaminaHealCampaignTime()
 {
     StaminaHealCampaignData out;
-    out.remainText = text(2253);
+    out.remainText = campaignDataListText(2253);
     out.rate = getStaminaHealCampaignRate();
     if (out.rate <= 1.0f) {
         return out;

@@ -6,6 +6,7 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/ServerNumbers.h"
+#include "data/DataManagers.h"
 #include "data/DungeonSelect.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -84,8 +85,6 @@ namespace {
 
 const int kNoQuest = 99999999;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 // Names by language 0-3.
 std::string byLanguage(int language, const char* const (&names)[4], const char* other)

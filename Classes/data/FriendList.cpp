@@ -5,6 +5,8 @@
 
 std::vector<GuestUserData> FriendList::p_friendlist;
 std::vector<GuestUserData> FriendList::shownList;
+std::vector<GuestUserData> FriendList::mailList;
+std::vector<GuestUserData> FriendList::tutorialHelpers;
 int FriendList::last_updatetime = 0;
 bool FriendList::is_forceUpdate = false;
 

@@ -16,6 +16,9 @@ public:
     static std::vector<GuestUserData> p_friendlist;
     // The guests the friend list scenes show (their shared list), read by the leader lookups.
     static std::vector<GuestUserData> shownList;
+    // The players the mail form can send to, and the tutorial's helpers (their scenes' lists).
+    static std::vector<GuestUserData> mailList;
+    static std::vector<GuestUserData> tutorialHelpers;
     static int last_updatetime;
     static bool is_forceUpdate;
 };

@@ -44,7 +44,7 @@ const int kPlatformAndroid = 2;
 // Reply bodies are held whole in memory; the master data, the largest, stays well below this.
 const int64_t kDefaultReplyBodyLimit = 64LL << 20;
 
-std::string text(const char* s)
+std::string httpClientText(const char* s)
 {
     return s ? s : "";
 }
@@ -124,7 +124,7 @@ int KvHttpClient::request(const char* api, const picojson::object* params, CCObj
     request->setResponseCallback(this, callfuncND_selector(KvHttpClient::myCallBack));
 
     auto* entry = new KvRequestQueue();
-    entry->setTag(uniqueTag(text(api), true));
+    entry->setTag(uniqueTag(httpClientText(api), true));
     entry->setTarget(target);
     entry->setSelector(completion);
     entry->setStartCallback(start);
@@ -202,7 +202,7 @@ int KvHttpClient::queueRaw(const char* url, const char* tag, bool post, CCObject
     request->setResponseCallback(this, callfuncND_selector(KvHttpClient::myCallBackUrl));
 
     auto* entry = new KvRequestQueue();
-    entry->setTag(uniqueTag(text(tag), false));
+    entry->setTag(uniqueTag(httpClientText(tag), false));
     entry->setTarget(target);
     entry->setSelector(completion);
     m_queue->addObject(entry);
@@ -245,7 +245,7 @@ std::string KvHttpClient::getConnectURL(const char* api)
 {
     std::string domain = KvCommon::getServerMode() != 0 ? KvSettings::getText(KvSetting::StagingServerDomain)
                                                         : KvSettings::getText(KvSetting::ServerDomain);
-    return settingOr(KvSetting::UrlScheme, "http") + "://" + domain + API_NAME + "/" + text(api);
+    return settingOr(KvSetting::UrlScheme, "http") + "://" + domain + API_NAME + "/" + httpClientText(api);
 }
 
 void KvHttpClient::makeBasicPostData(picojson::object& map, const std::string& userId)

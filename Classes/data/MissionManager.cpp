@@ -37,7 +37,7 @@ std::vector<int> MissionManager::m_getMonster;
 namespace {
 
 // "MISSIONMANAGER_<n>_0" of the string table.
-std::string text(int n)
+std::string missionManagerText(int n)
 {
     char key[40];
     std::snprintf(key, sizeof(key), "MISSIONMANAGER_%d_0", n);
@@ -51,7 +51,7 @@ bool isEnglish()
 
 std::string withArg(int n, DataTextFormat::Arg arg)
 {
-    return DataTextFormat::format(text(n), {std::move(arg)});
+    return DataTextFormat::format(missionManagerText(n), {std::move(arg)});
 }
 
 std::string monsterName(int serialId)
@@ -64,7 +64,7 @@ std::string monsterName(int serialId)
 // The word of values 1 to 8, every second text from first; empty for other values.
 std::string word(int value, int first)
 {
-    return value >= 1 && value <= 8 ? text(first + 2 * (value - 1)) : std::string();
+    return value >= 1 && value <= 8 ? missionManagerText(first + 2 * (value - 1)) : std::string();
 }
 
 // In English the name goes with its article ("a ", "an ").
@@ -133,15 +133,15 @@ std::string MissionManager::getMissionName(int type, const std::vector<int>& val
 {
     int v = values.empty() ? 0 : values[0];
     switch (type) {
-    case 1: return text(96);
-    case 3: return text(101);
-    case 9: return text(179);
-    case 10: return text(181);
-    case 11: return text(183);
-    case 12: return text(185);
-    case 14: return text(191);
+    case 1: return missionManagerText(96);
+    case 3: return missionManagerText(101);
+    case 9: return missionManagerText(179);
+    case 10: return missionManagerText(181);
+    case 11: return missionManagerText(183);
+    case 12: return missionManagerText(185);
+    case 14: return missionManagerText(191);
     case 2: {
-        return DataTextFormat::format(KvMacro::countedStr(text(98), v), {int64_t{v}});
+        return DataTextFormat::format(KvMacro::countedStr(missionManagerText(98), v), {int64_t{v}});
     }
     case 4: return withArg(105, withArticle(monsterName(v), 0));
     case 5: return withArg(110, monsterName(v));
@@ -157,13 +157,13 @@ std::string MissionManager::getMissionName(int type, const std::vector<int>& val
 std::string MissionManager::getMissionStateInit(int type, const std::vector<int>&)
 {
     static const int kTexts[15] = {202, 206, 208, 210, 212, 214, 216, 220, 222, 224, 226, 228, 230, 232, 218};
-    return type >= 1 && type <= 15 ? text(kTexts[type - 1]) : std::string();
+    return type >= 1 && type <= 15 ? missionManagerText(kTexts[type - 1]) : std::string();
 }
 
 std::string MissionManager::getMissionStateComplete(int type, const std::vector<int>&)
 {
     static const int kTexts[15] = {243, 247, 249, 251, 253, 255, 257, 261, 263, 265, 267, 269, 271, 273, 259};
-    return type >= 1 && type <= 15 ? text(kTexts[type - 1]) : std::string();
+    return type >= 1 && type <= 15 ? missionManagerText(kTexts[type - 1]) : std::string();
 }
 
 std::string MissionManager::getMissionReward(int rewardGroupId)
@@ -171,7 +171,7 @@ std::string MissionManager::getMissionReward(int rewardGroupId)
     MissionRewardGroupData group;
     KvMasterDataManager::sharedMasterDataManager()->getMissionRewardData(rewardGroupId, &group);
     if (group.rewards.empty()) {
-        return text(288);
+        return missionManagerText(288);
     }
     std::string lines;
     for (size_t i = 0; i < group.rewards.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/CaravanQuestDataList.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterRaidOption.h"
 #include "data/MasterRaidQuestStatus.h"
@@ -15,8 +16,6 @@
 const float RaidUtility::SCENECHANGE_FADE_TIME = 0.9f;
 
 namespace {
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 std::vector<CaravanQuestData>& quests() { return CaravanQuestDataList::caravanQuestList; }
 

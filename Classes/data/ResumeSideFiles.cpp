@@ -11,6 +11,7 @@
 #include "battle/ToolManager.h"
 #include "common/Crypt.h"
 #include "common/FileUtil.h"
+#include "data/DataManagers.h"
 #include "data/JsonUtil.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MissionManager.h"
@@ -30,8 +31,6 @@ const char* const kMiniMapFile = "C001.bin";
 const char* const kMissionFile = "M001.bin";
 const char* const kDungeonFile = "D101.bin";
 const char* const kRaidFile = "R101.bin";
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 bool tutorialFinished() { return save()->getTutorialStep() == 100; }
 

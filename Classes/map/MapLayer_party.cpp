@@ -28,7 +28,6 @@ namespace {
 
 const int kNameLength = 7;
 const float kDamagePause = 0.4f;
-const ccColor3B kYellow{255, 255, 0};
 
 PlayingDungeonManager* dungeon() { return PlayingDungeonManager::sharedPlayingDungeonManager(); }
 
@@ -86,10 +85,10 @@ void MapLayer::addMemberLabels(int slot, const savemonsterdata& m)
     float h = m_partyWindow->getContentSize().height;
     if (m.lv >= KvCommon::getRealMaxLevel(m)) {
         CCLabelTTF* lv = partyLabel("Lv:", "LANGUAGEFONT_S", CCPoint(x - 8, h - 57));
-        lv->setColor(kYellow);
+        lv->setColor(ccYELLOW);
         m_partyWindow->addChild(lv);
         CCLabelTTF* max = partyLabel(CCLocalizedString("MAPLAYER_7966_0", ""), "LANGUAGEFONT_S", CCPoint(x + 12, h - 57));
-        max->setColor(kYellow);
+        max->setColor(ccYELLOW);
         m_partyWindow->addChild(max);
     } else {
         m_partyWindow->addChild(partyLabel(levelText(m.lv), "LANGUAGEFONT_S", CCPoint(x + 2, h - 57)));

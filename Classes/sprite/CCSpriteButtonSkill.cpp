@@ -14,7 +14,6 @@ namespace {
 const char* const kFont = "Helvetica";
 const float kNameFontSize = 11.f;
 const float kSmallNameFontSize = 9.f;
-const ccColor3B kWhite{255, 255, 255};
 const ccColor3B kGrey{128, 128, 128};
 
 } // namespace
@@ -112,5 +111,5 @@ void CCSpriteButtonSkill::setEnabled(bool enabled)
 {
     m_enabled = enabled;
     setTapEnable(enabled);
-    setColor(enabled ? kWhite : kGrey);
+    setColor(enabled ? ccWHITE : kGrey);
 }

@@ -21,7 +21,7 @@ const char kSeSlider[] = "se_volume";
 const char kConfirmAllTargets[] = "option_item6";
 const char kToggleGroup[] = "option_toggle";
 
-std::string text(const char* key)
+std::string optionNodeText(const char* key)
 {
     return CCLocalizedString(key, nullptr);
 }
@@ -46,27 +46,27 @@ void OptionNode::openDialog(bool pvp, bool withToggles, int animeType)
     const SaveOptionData& option = KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData();
     m_dialog = DialogObj::dialogWithFrameNode(this, kDialogFrameType, animeType);
     m_dialog->setDelegate(this);
-    m_dialog->addItemSlider(text(kBgmSlider), kBgmSlider, option.bgmVolume);
-    m_dialog->addItemSlider(text(kSeSlider), kSeSlider, option.seVolume);
-    const DialogBtnSeting sound[] = {{text("se_on"), "se_on"}, {text("se_off"), "se_off"}};
+    m_dialog->addItemSlider(optionNodeText(kBgmSlider), kBgmSlider, option.bgmVolume);
+    m_dialog->addItemSlider(optionNodeText(kSeSlider), kSeSlider, option.seVolume);
+    const DialogBtnSeting sound[] = {{optionNodeText("se_on"), "se_on"}, {optionNodeText("se_off"), "se_off"}};
     m_dialog->addItemButtonGroupSetings(sound, 2, "sound");
     if (!pvp) {
-        const DialogBtnSeting arrangement[] = {{text("arrange_normal"), "arrange_normal"},
-                                               {text("arrange_list"), "arrange_list"}};
+        const DialogBtnSeting arrangement[] = {{optionNodeText("arrange_normal"), "arrange_normal"},
+                                               {optionNodeText("arrange_list"), "arrange_list"}};
         m_dialog->addItemButtonGroupSetings(arrangement, 2, "arrangement");
     }
-    m_dialog->addItemCheckBoxSetings(text("OPTIONNODE_211_0"), kConfirmAllTargets, kConfirmAllTargets,
+    m_dialog->addItemCheckBoxSetings(optionNodeText("OPTIONNODE_211_0"), kConfirmAllTargets, kConfirmAllTargets,
                                      option.battleFlag3)
         ->setDelegate(this);
     if (withToggles && !pvp) {
-        m_dialog->addItemToggleBoxSetingsPading(text("toggle1"), "toggle1", kTogglePadding, kToggleGroup,
+        m_dialog->addItemToggleBoxSetingsPading(optionNodeText("toggle1"), "toggle1", kTogglePadding, kToggleGroup,
                                                 option.optionFlag1)
             ->setDelegate(this);
-        m_dialog->addItemToggleBoxSetingsPading(text("toggle2"), "toggle2", kTogglePadding, kToggleGroup,
+        m_dialog->addItemToggleBoxSetingsPading(optionNodeText("toggle2"), "toggle2", kTogglePadding, kToggleGroup,
                                                 !option.optionFlag1)
             ->setDelegate(this);
     }
-    const DialogBtnSeting back[] = {{text("option_back"), "option_back"}};
+    const DialogBtnSeting back[] = {{optionNodeText("option_back"), "option_back"}};
     m_dialog->addItemButtonGroupSetings(back, 1, "back");
     addChild(m_dialog);
     m_dialog->open();

@@ -45,6 +45,14 @@ uint64_t littleEndianWord(const unsigned char* p)
     return word;
 }
 
+float littleEndianFloat(const unsigned char* p)
+{
+    const uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    float out;
+    std::memcpy(&out, &bits, sizeof out);
+    return out;
+}
+
 // The word's bits in the opposite order.
 uint64_t reversed(uint64_t v)
 {
@@ -115,9 +123,17 @@ constexpr int fieldSlot(const char* layout, size_t n)
     return slot;
 }
 
+// What keeps a decoded tree's strings: its string table.
+struct SceneTableHolder : SceneString::Holder {
+    std::shared_ptr<const std::vector<std::string>> table;
+};
+
 class Decoder {
 public:
     Decoder(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder() { SceneString::Holder::release(m_tableHolder); }
 
     bool fail(const std::string& why)
     {
@@ -146,7 +162,7 @@ public:
         out = m_data[m_pos++];
         return true;
     }
-    bool boolean(bool& out)
+    __attribute__((always_inline)) bool boolean(bool& out)
     {
         unsigned char b = 0;
         if (!byte(b)) {
@@ -262,7 +278,35 @@ public:
         return true;
     }
     __attribute__((noinline)) bool countPastEnd() { return fail("count runs past the end"); }
-    bool real(float& out)
+    // Floats are read inline; errors (and a float cut short by the end) out of line.
+    __attribute__((always_inline)) bool real(float& out)
+    {
+        if (m_pos < m_size) {
+            const unsigned char type = m_data[m_pos];
+            if (type < 4) {
+                static constexpr float kConstants[4] = {0.f, 1.f, -1.f, 0.5f};
+                out = kConstants[type];
+                ++m_pos;
+                return true;
+            }
+            if (type == 4) {
+                ++m_pos;
+                int v = 0;
+                if (!sint(v)) {
+                    return false;
+                }
+                out = static_cast<float>(v);
+                return true;
+            }
+            if (type == 5 && m_size - m_pos > 4) {
+                out = littleEndianFloat(m_data + m_pos + 1);
+                m_pos += 5;
+                return true;
+            }
+        }
+        return otherReal(out);
+    }
+    __attribute__((noinline)) bool otherReal(float& out)
     {
         unsigned char type = 0;
         if (!byte(type)) {
@@ -286,8 +330,7 @@ public:
             if (!bytes(4, p)) {
                 return false;
             }
-            uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-            std::memcpy(&out, &bits, sizeof out);
+            out = littleEndianFloat(p);
             return true;
         }
         default: return fail("unknown float type " + std::to_string(type));
@@ -336,7 +379,7 @@ public:
             return false;
         }
         if (m_table) {
-            out = SceneString(std::shared_ptr<const std::string>(m_table, &(*m_table)[index]));
+            out = SceneString(&(*m_table)[index], m_tableHolder);
             return true;
         }
         if (m_shared.empty()) {
@@ -423,6 +466,9 @@ private:
             strings->emplace_back(reinterpret_cast<const char*>(p), len);
         }
         m_table = strings;
+        auto* holder = new SceneTableHolder;
+        holder->table = strings;
+        m_tableHolder = holder;
         m_stringCount = strings->size();
         doc.strings = std::move(strings);
         return true;
@@ -638,7 +684,7 @@ private:
     }
 
     template <char Kind, int Slot, class V>
-    bool field(V& v)
+    __attribute__((always_inline)) bool field(V& v)
     {
         if constexpr (Kind == 'f') {
             return real(v.f[Slot]);
@@ -656,7 +702,7 @@ private:
         }
     }
     template <const char* (*Layout)(int), int Type, class V, size_t... N>
-    bool fields(V& v, std::index_sequence<N...>)
+    __attribute__((always_inline)) bool fields(V& v, std::index_sequence<N...>)
     {
         return (field<Layout(Type)[N], fieldSlot(Layout(Type), N)>(v) && ...);
     }
@@ -686,6 +732,7 @@ private:
     std::string m_error;
     // The string cache: a tree's shared strings, or a table's block and starts.
     std::shared_ptr<const std::vector<std::string>> m_table;
+    SceneString::Holder* m_tableHolder = nullptr;  // the table for the tree's strings; the decoder is one holder
     const char* m_text = nullptr;
     const uint32_t* m_starts = nullptr;
     size_t m_stringCount = 0;
@@ -968,9 +1015,20 @@ SceneValue SceneValue::floatScale(float f, int kind)
 }
 SceneValue SceneValue::floatXY(float x, float y) { return makeXY(kSceneFloatXY, x, y); }
 
+namespace {
+struct SceneOwnText : SceneString::Holder {
+    explicit SceneOwnText(const std::string& s) : text(s) {}
+    std::string text;
+};
+} // namespace
+
 SceneString::SceneString(const std::string& text)
-    : m_text(text.empty() ? nullptr : std::make_shared<const std::string>(text))
 {
+    if (!text.empty()) {
+        auto* own = new SceneOwnText(text);
+        m_text = &own->text;
+        m_holder = own;
+    }
 }
 
 const std::string& SceneString::emptyText()

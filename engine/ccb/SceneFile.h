@@ -58,14 +58,62 @@ enum SceneEasing { kEaseInstant, kEaseLinear, kEaseCubicIn, kEaseCubicOut, kEase
                    kEaseElasticOut, kEaseElasticInOut, kEaseBounceIn, kEaseBounceOut, kEaseBounceInOut,
                    kEaseBackIn, kEaseBackOut, kEaseBackInOut, kEaseCount };
 
-// A string of a document (a property's name or a value's text): a decoded one shares the
+// A string of a document (a property's name or a value's text): a decoded one refers to the
 // entry of the file's string table, so decoding copies no text. Reads as a const std::string.
+// The count of a text's holders is not atomic: a document and the strings copied from it stay
+// on the thread that made them.
 class SceneString {
 public:
+    // What keeps a text alive: a string's own copy, or a decoded file's string table.
+    struct Holder {
+        virtual ~Holder() = default;
+        // One holder fewer; the last one frees it.
+        static void release(Holder* holder)
+        {
+            if (holder && --holder->holders == 0) {
+                delete holder;
+            }
+        }
+        size_t holders = 1;
+    };
+
     SceneString() = default;
     SceneString(const std::string& text);
     SceneString(const char* text) : SceneString(std::string(text ? text : "")) {}
-    explicit SceneString(std::shared_ptr<const std::string> shared) : m_text(std::move(shared)) {}
+    // A text the holder keeps; the string becomes one more of its holders.
+    SceneString(const std::string* text, Holder* holder) noexcept : m_text(text), m_holder(holder)
+    {
+        ++m_holder->holders;
+    }
+    SceneString(const SceneString& o) noexcept : m_text(o.m_text), m_holder(o.m_holder)
+    {
+        if (m_holder) {
+            ++m_holder->holders;
+        }
+    }
+    SceneString(SceneString&& o) noexcept : m_text(o.m_text), m_holder(o.m_holder)
+    {
+        o.m_text = nullptr;
+        o.m_holder = nullptr;
+    }
+    SceneString& operator=(const SceneString& o) noexcept
+    {
+        SceneString copy(o);
+        swap(copy);
+        return *this;
+    }
+    SceneString& operator=(SceneString&& o) noexcept
+    {
+        SceneString moved(std::move(o));
+        swap(moved);
+        return *this;
+    }
+    ~SceneString() { Holder::release(m_holder); }
+    void swap(SceneString& o) noexcept
+    {
+        std::swap(m_text, o.m_text);
+        std::swap(m_holder, o.m_holder);
+    }
 
     const std::string& str() const { return m_text ? *m_text : emptyText(); }
     operator const std::string&() const { return str(); }
@@ -92,7 +140,8 @@ public:
 
 private:
     static const std::string& emptyText();
-    std::shared_ptr<const std::string> m_text;  // null reads as ""
+    const std::string* m_text = nullptr;  // null reads as ""
+    Holder* m_holder = nullptr;
 };
 
 // One value, its fields in the order the file stores them: FLOATs in f, UINTs and SINTs in

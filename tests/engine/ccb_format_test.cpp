@@ -508,3 +508,42 @@ TEST(SceneFileFormat, IntegersOfEveryCodeLengthReadBack)
         EXPECT_EQ(read[i].value.i[0], ints[i]) << "value " << ints[i];
     }
 }
+
+// Strings taken from a decoded document keep their text after the document is gone, through
+// copies, moves and assignments (a sanitizer build sees any text freed too early).
+TEST(SceneFileFormat, StringsTakenFromADecodedDocumentOutliveIt)
+{
+    SceneFileWriter w("CCLayer");
+    SceneNode sprite("CCSprite");
+    sprite.set("displayFrame", SceneValue::spriteFrame("sheet.plist", "icon.png"))
+        .set("string", SceneValue::string("a text longer than a short string's room"));
+    w.root().add(sprite);
+    const std::vector<unsigned char> bytes = w.bytes();
+
+    SceneNode kept;
+    SceneString name;
+    {
+        SceneDocument doc;
+        std::string error;
+        ASSERT_TRUE(decodeSceneFile(bytes.data(), bytes.size(), doc, error)) << error;
+        kept = doc.root.children.at(0);
+        name = doc.root.children[0].properties.at(1).name;
+        decodeSceneFile(bytes.data(), bytes.size(), doc, error);  // the first table is let go
+    }
+    ASSERT_EQ(kept.properties.size(), 2u);
+    SceneValue frame = kept.properties[0].value;
+    SceneString moved = std::move(kept.properties[1].value.s[0]);
+    kept = SceneNode();
+    EXPECT_EQ(frame.s[0], "sheet.plist");
+    EXPECT_EQ(frame.s[1], "icon.png");
+    EXPECT_EQ(name, "string");
+    EXPECT_EQ(moved, "a text longer than a short string's room");
+
+    const SceneString& self = frame.s[1];
+    frame.s[1] = self;
+    name = SceneString("its own text");
+    EXPECT_EQ(frame.s[1], "icon.png");
+    EXPECT_EQ(name.str(), "its own text");
+    EXPECT_TRUE(SceneString().empty());
+    EXPECT_EQ(SceneString(""), SceneString());
+}

@@ -50,7 +50,12 @@ int main(int argc, char** argv)
         using namespace testing_support::reading;
         engine::CCNode* scene = engine::CCDirector::sharedDirector()->getRunningScene();
         const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
-        for (const ReadingFault& f : unreadable(scene)) {
+        std::vector<ReadingFault> found = unreadable(scene);
+        for (auto* rule : {&textsCutAtTheSideOfTheirList, &dialogsPastTheScreen}) {
+            const std::vector<ReadingFault> more = (*rule)(scene);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        for (const ReadingFault& f : found) {
             faults << picture << '\t' << file << '\t' << f.rule << '\t' << pathOf(f.node) << '\t'
                    << (f.other ? pathOf(f.other) : "") << '\t' << readingField(f.line) << '\n';
         }

@@ -13,6 +13,10 @@ unity_groups = importlib.util.module_from_spec(spec)
 sys.modules["unity_groups"] = unity_groups  # its workers' results name their class by module
 spec.loader.exec_module(unity_groups)
 
+# A header some sources include: its names outside named namespaces reach the sources after them.
+HEADER = "#pragma once\n#include <string>\ninline int text(const char* s) { return *s; }\n" \
+         "namespace ui { int number(int v); }\n"
+
 # (what, first source, second source, whether they may share a group)
 PAIRS = [
     ("file-local functions of one name, quiet overloads",
@@ -33,6 +37,18 @@ PAIRS = [
     ("a using-declaration",
      "using std::swap;\n",
      "void b(int& x, int& y) { swap(x, y); }\n", False),
+    ("a file-local function and what a header another source includes declares",
+     "#include \"ui/Text.h\"\nint a() { return 1; }\n",
+     "namespace { int text(std::string v) { return v.empty(); } }\nint b() { return text(\"x\"); }\n", False),
+    ("a file-local function and a name of a named namespace in that header",
+     "#include \"ui/Text.h\"\nint a() { return 1; }\n",
+     "namespace { int number(long v) { return int(v); } }\nint b() { return number(2); }\n", True),
+    ("the same using-declaration in both",
+     "using testing_support::TestHost;\nint a(TestHost& host);\n",
+     "namespace {\nusing testing_support::TestHost;\n}\nint b(TestHost& host);\n", True),
+    ("using-declarations of one name bringing different things",
+     "using list_a::Row;\nint a(Row& row);\n",
+     "using list_b::Row;\nint b(Row& row);\n", False),
     ("a namespace-scope constant",
      "const int kLimit = 3;\n",
      "namespace { constexpr int kLimit = 4; }\n", False),
@@ -59,6 +75,8 @@ def source(directory, name, text):
 class UnityGroupsTest(unittest.TestCase):
     def test_sources_share_a_group_only_when_nothing_of_one_reaches_the_other(self):
         with tempfile.TemporaryDirectory() as d:
+            os.mkdir(os.path.join(d, "ui"))
+            source(d, os.path.join("ui", "Text.h"), HEADER)
             for what, first, second, together in PAIRS:
                 with self.subTest(what):
                     a, b = source(d, "a.cpp", first), source(d, "b.cpp", second)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -113,11 +114,13 @@ CCRect onScreen(CCNode* node)
                                                              node->nodeToWorldTransform()));
 }
 
-// A text of fixed dimensions where its alignment puts it in its box, any other label its whole
-// box; in height, the middle 70 % of the face's size, where letters without ascenders or
-// descenders lie (the pictures draw a bitmap font's characters at 0.8 of its line height, a TTF
-// text at its font size).
-CCRect inkOnScreen(CCNode* label)
+namespace {
+
+// Where the label's characters lie in the world, its holders' clips not applied: a text of fixed
+// dimensions where its alignment puts it in its box, any other label its whole box; in height,
+// the middle 70 % of the face's size, where letters without ascenders or descenders lie (the
+// pictures draw a bitmap font's characters at 0.8 of its line height, a TTF text at its font size).
+CCRect inkInTheWorld(CCNode* label)
 {
     const CCSize& box = label->CCNode::getContentSize();
     CCRect ink(0, 0, box.width, box.height);
@@ -137,8 +140,12 @@ CCRect inkOnScreen(CCNode* label)
     }
     const float trim = std::min(ink.size.height / 2, (line - face) / 2 + 0.15f * face);
     ink = CCRect(ink.origin.x, ink.origin.y + trim, ink.size.width, std::max(0.f, ink.size.height - 2 * trim));
-    return clippedByHolders(label, CCRectApplyAffineTransform(ink, label->nodeToWorldTransform()));
+    return CCRectApplyAffineTransform(ink, label->nodeToWorldTransform());
 }
+
+} // namespace
+
+CCRect inkOnScreen(CCNode* label) { return clippedByHolders(label, inkInTheWorld(label)); }
 
 // The bounds of its polygons for a stencil that draws them, as the pictures clip.
 CCRect stencilOnScreen(CCClippingNode* clip)
@@ -281,6 +288,91 @@ std::vector<CCNode*> textsOnTheScreen(CCNode* root)
     return labels;
 }
 
+// The shown nodes in the order the pictures draw them: a node's children of negative z order, the
+// node, then its other children, by z order and arrival.
+void addInDrawingOrder(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    std::vector<CCNode*> children;
+    if (CCArray* all = node->getChildren()) {
+        for (CCObject* child : all->data()) {
+            children.push_back(static_cast<CCNode*>(child));
+        }
+    }
+    std::stable_sort(children.begin(), children.end(), [](CCNode* a, CCNode* b) {
+        return a->getZOrder() != b->getZOrder() ? a->getZOrder() < b->getZOrder()
+                                                : a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    for (CCNode* child : children) {
+        if (child->getZOrder() < 0) {
+            addInDrawingOrder(child, out);
+        }
+    }
+    out.push_back(node);
+    for (CCNode* child : children) {
+        if (child->getZOrder() >= 0) {
+            addInDrawingOrder(child, out);
+        }
+    }
+}
+
+// A picture drawn whole at full opacity, which hides what was drawn before it where it lies.
+bool opaquePicture(CCNode* node)
+{
+    if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node->getParent())) {
+        return false;
+    }
+    if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
+        return nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture() && nine->getDisplayedOpacity() == 255;
+    }
+    auto* sprite = dynamic_cast<CCSprite*>(node);
+    return sprite && sprite->getTexture() && sprite->getDisplayedOpacity() == 255;
+}
+
+// Where each shown node comes in the drawing, and the opaque pictures with their places.
+struct Drawing {
+    explicit Drawing(CCNode* root)
+    {
+        std::vector<CCNode*> order;
+        addInDrawingOrder(root, order);
+        for (size_t i = 0; i < order.size(); ++i) {
+            place[order[i]] = i;
+            if (opaquePicture(order[i])) {
+                pictures.push_back({i, onScreen(order[i])});
+            }
+        }
+    }
+    // Whether a picture drawn between the two texts covers the ink of the one drawn first.
+    bool coveredBetween(CCNode* a, CCNode* b, const CCRect& inkA, const CCRect& inkB) const
+    {
+        const auto placeA = place.find(a), placeB = place.find(b);
+        if (placeA == place.end() || placeB == place.end()) {
+            return false;
+        }
+        size_t first = placeA->second, second = placeB->second;
+        const CCRect& under = first < second ? inkA : inkB;
+        if (first > second) {
+            std::swap(first, second);
+        }
+        return std::any_of(pictures.begin(), pictures.end(), [&](const std::pair<size_t, CCRect>& p) {
+            return p.first > first && p.first < second && within(under, p.second);
+        });
+    }
+    std::map<CCNode*, size_t> place;
+    std::vector<std::pair<size_t, CCRect>> pictures;
+};
+
+// Two texts that show in turn in one place: one faded out, or the two crossing over, one fading
+// in as the other fades out (their opacities as drawn add up to at most full).
+bool takingTurns(CCNode* a, CCNode* b)
+{
+    auto* first = dynamic_cast<CCRGBAProtocol*>(a);
+    auto* second = dynamic_cast<CCRGBAProtocol*>(b);
+    return first && second && first->getDisplayedOpacity() + second->getDisplayedOpacity() <= 257;
+}
+
 } // namespace
 
 std::vector<DialogObj*> openDialogs(CCNode* root)
@@ -296,6 +388,7 @@ std::vector<ReadingFault> textsOverEachOther(CCNode* root)
 {
     std::vector<ReadingFault> faults;
     const std::vector<CCNode*> labels = textsOnTheScreen(root);
+    const Drawing drawing(root);
     for (size_t i = 0; i < labels.size(); ++i) {
         CCNode* a = labels[i];
         for (size_t j = i + 1; j < labels.size(); ++j) {
@@ -306,7 +399,8 @@ std::vector<ReadingFault> textsOverEachOther(CCNode* root)
             const bool shadow = a->getParent() == b->getParent() && labelText(a) == labelText(b) &&
                                 std::abs(inkA.getMinX() - inkB.getMinX()) <= 2.f &&
                                 std::abs(inkA.getMinY() - inkB.getMinY()) <= 2.f;
-            if (dialogOf(a) == dialogOf(b) && !oneLine && !shadow && overlap(inkA, inkB)) {
+            if (dialogOf(a) == dialogOf(b) && !oneLine && !shadow && !takingTurns(a, b) && overlap(inkA, inkB) &&
+                !drawing.coveredBetween(a, b, inkA, inkB)) {
                 faults.push_back({kTextOverText, a, b,
                                   "\"" + labelText(a) + "\" on " + pathOf(a) + " at " + rectText(inkA) + " under \"" +
                                       labelText(b) + "\" on " + pathOf(b) + " at " + rectText(inkB)});
@@ -350,6 +444,42 @@ std::vector<ReadingFault> textsPastTheirBox(CCNode* root)
                 faults.push_back({kPastItsBox, label, button,
                                   shownAt(label) + " off its button at " + rectText(onScreen(button))});
             }
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> textsCutAtTheSideOfTheirList(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (CCNode* label : shownTexts(root)) {
+        if (!overlap(onScreen(label), kScreen)) {
+            continue;
+        }
+        const CCRect whole = inkInTheWorld(label);
+        for (CCNode* n = label->getParent(); n; n = n->getParent()) {
+            auto* list = dynamic_cast<CCScrollView*>(n);
+            if (list && list->isClippingToBounds() && list->getContainer() &&
+                list->getContainer()->getContentSize().width <= list->getViewSize().width + 0.5f &&
+                (whole.getMinX() < list->getViewRect().getMinX() - 0.5f ||
+                 whole.getMaxX() > list->getViewRect().getMaxX() + 0.5f)) {
+                faults.push_back({kPastItsBox, label, list,
+                                  "\"" + labelText(label) + "\" on " + pathOf(label) + " at " + rectText(whole) +
+                                      " cut at the side of " + pathOf(list) + " at " + rectText(list->getViewRect())});
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (DialogObj* dialog : openDialogs(root)) {
+        if (dialog->getFrameObj() && !within(onScreen(dialog->getFrameObj()), kScreen)) {
+            faults.push_back({kPastTheScreen, dialog, nullptr,
+                              pathOf(dialog) + "'s frame at " + rectText(onScreen(dialog->getFrameObj())) +
+                                  " cut at the screen's edge"});
         }
     }
     return faults;

@@ -74,12 +74,20 @@ extern const char* const kOutsideItsDialog;  // "outside its dialog"
 extern const char* const kRowOutsideFrame;   // "row outside its frame"
 extern const char* const kBareNumber;        // "number without caption"
 
-// Shown texts of one layer whose characters lie over each other (a text's shadow aside).
+// Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
+// show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
+// before the other, such as a pop-up's plate, aside).
 std::vector<ReadingFault> textsOverEachOther(engine::CCNode* root);
 // Shown texts past the screen's edge, a fixed box's lines, their button (a control or a drawn
 // one) or the clip that shows them; a text wholly off the screen (a page waiting, a row scrolled
 // away) is left out.
 std::vector<ReadingFault> textsPastTheirBox(engine::CCNode* root);
+// Shown texts past the side of the window of a list no wider than its window: such a list scrolls
+// up and down only, so it cuts its rows at its top and bottom, and a text past its side is cut for
+// good.
+std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
+// Open dialogs whose frame passes the screen's edge.
+std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Shown texts of a dialog outside its frame, and a dialog's rows past it.
 std::vector<ReadingFault> dialogContentOutsideItsFrame(engine::CCNode* root);
 // Whether the text is a bare number: digits with a sign, spaces or the gold mark "G".

@@ -208,7 +208,9 @@ SIZED = {
 }
 # The league and the other PvP screens.
 SIZED.update({
-    "images/layout/dialog_line": (280, 2), "images/layout/base_popup": (30, 30),
+    # The separator, 2 points wide (4 x 2 pixels): the panels stretch it 120 to 147 times across
+    # themselves.
+    "images/layout/dialog_line": (4, 2), "images/layout/base_popup": (30, 30),
     "images/layout/title_ranking": (200, 30), "images/layout/icon_trophy_1": (24, 24),
     "images/layout/banner_pvp_campaign_01": (300, 40), "images/layout/banner_pvp_ranking_01": (300, 40),
     "images/layout/banner_pvp_box": (300, 40),

@@ -7,6 +7,10 @@
 
 #define DIALOG_BUTTON_STANDARD_FILE "interface/dialog/CCBDialogBtnObj.ccbi"
 
+// The scene files of the strong and the blue button looks.
+constexpr const char* kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+constexpr const char* kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
+
 struct DialogBtnSeting {
     std::string title;
     std::string name;

@@ -34,7 +34,6 @@ using namespace engine;
 
 namespace {
 
-const ccColor3B kWhite{255, 255, 255};
 const char* const kMailboxTitle = "mailboxtitle";
 const char* const kProtectButton = "protectbutton";
 
@@ -209,7 +208,7 @@ DialogItemTextObj* DialogObj::addText(const std::string& text, int textAlignment
 
 DialogItemTextObj* DialogObj::addItemTitleString(const std::string& text, const std::string& itemId)
 {
-    return addItemTitleString(text, kCCTextAlignmentCenter, kDialogItemAlignCenter, kWhite, itemId);
+    return addItemTitleString(text, kCCTextAlignmentCenter, kDialogItemAlignCenter, ccWHITE, itemId);
 }
 
 DialogItemTextObj* DialogObj::addItemTitleString(const std::string& text, const ccColor3B& colour,
@@ -221,7 +220,7 @@ DialogItemTextObj* DialogObj::addItemTitleString(const std::string& text, const 
 DialogItemTextObj* DialogObj::addItemTitleString(const std::string& text, int textAlignment, int itemAlignment,
                                                  const std::string& itemId)
 {
-    return addItemTitleString(text, textAlignment, itemAlignment, kWhite, itemId);
+    return addItemTitleString(text, textAlignment, itemAlignment, ccWHITE, itemId);
 }
 
 DialogItemTextObj* DialogObj::addItemTitleString(const std::string& text, int textAlignment, int itemAlignment,
@@ -232,7 +231,7 @@ DialogItemTextObj* DialogObj::addItemTitleString(const std::string& text, int te
 
 DialogItemTextObj* DialogObj::addItemString(const std::string& text, const std::string& itemId)
 {
-    return addItemString(text, kCCTextAlignmentCenter, kDialogItemAlignCenter, kWhite, itemId);
+    return addItemString(text, kCCTextAlignmentCenter, kDialogItemAlignCenter, ccWHITE, itemId);
 }
 
 DialogItemTextObj* DialogObj::addItemString(const std::string& text, const ccColor3B& colour,
@@ -244,7 +243,7 @@ DialogItemTextObj* DialogObj::addItemString(const std::string& text, const ccCol
 DialogItemTextObj* DialogObj::addItemString(const std::string& text, int textAlignment, int itemAlignment,
                                             const std::string& itemId)
 {
-    return addItemString(text, textAlignment, itemAlignment, kWhite, itemId);
+    return addItemString(text, textAlignment, itemAlignment, ccWHITE, itemId);
 }
 
 DialogItemTextObj* DialogObj::addItemString(const std::string& text, int textAlignment, int itemAlignment,
@@ -274,7 +273,7 @@ DialogItemTextObj* DialogObj::addItemStringSize(const std::string& text, int tex
 
 DialogItemTextObj* DialogObj::addItemStringBox(const std::string& text, const CCSize& size, const std::string& itemId)
 {
-    return addItemStringBox(text, size, kCCTextAlignmentLeft, kWhite, itemId);
+    return addItemStringBox(text, size, kCCTextAlignmentLeft, ccWHITE, itemId);
 }
 
 DialogItemTextObj* DialogObj::addItemStringBox(const std::string& text, const CCSize& size, int textAlignment,
@@ -289,7 +288,7 @@ DialogItemTextObj* DialogObj::addItemStringBox(const std::string& text, const CC
 
 DialogItemTextObj* DialogObj::addItemInfoString(const std::string& text, const std::string& itemId)
 {
-    return addText(text, kCCTextAlignmentCenter, kDialogItemAlignCenter, kWhite,
+    return addText(text, kCCTextAlignmentCenter, kDialogItemAlignCenter, ccWHITE,
                    DialogItemTextObj::fontSizeOfClass(kDialogFontSmall), itemId);
 }
 
@@ -308,7 +307,7 @@ DialogIconImgGroupObj* DialogObj::addItemStringsGroupSetings(const std::string* 
     for (int i = 0; texts && i < count; ++i) {
         CCLabelTTF* label = CCLabelTTF::create(texts[i].c_str(), "Helvetica",
                                                DialogItemTextObj::fontSizeOfClass(kDialogFontMedium));
-        label->setColor(colours ? colours[i] : kWhite);
+        label->setColor(colours ? colours[i] : ccWHITE);
         pieces.push_back(label);
     }
     DialogIconImgGroupObj* item = addPictures(pieces, itemId, 0);

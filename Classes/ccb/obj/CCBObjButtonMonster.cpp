@@ -15,8 +15,6 @@ using namespace engine;
 namespace {
 
 const char* const kScheduleKey = "CCBObjButtonMonster.timeUpdate";
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
 
 } // namespace
 
@@ -56,14 +54,14 @@ void CCBObjButtonMonster::writeCampaignText(const PowerupCampaignData& campaign,
     const std::string amount = std::to_string(campaign.remainCount);
     CCBScenePartsMessageText* message = CCBScenePartsMessageText::create();
     if (DungeonClearInfo::getCurrentLanguage() == 0) {
-        message->append(amount.c_str(), kYellow, kMTFontSizeS);
-        message->append(campaign.remainText.c_str(), kWhite, kMTFontSizeSS);
-        message->append(" ", kWhite, kMTFontSizeSS);
-        message->append(CCLocalizedString("CCBSCENEMYPAGE_1002_0", ""), kWhite, kMTFontSizeSS);
+        message->append(amount.c_str(), ccYELLOW, kMTFontSizeS);
+        message->append(campaign.remainText.c_str(), ccWHITE, kMTFontSizeSS);
+        message->append(" ", ccWHITE, kMTFontSizeSS);
+        message->append(CCLocalizedString("CCBSCENEMYPAGE_1002_0", ""), ccWHITE, kMTFontSizeSS);
     } else {
-        message->append(CCLocalizedString(otherLanguageKey, ""), kWhite, kMTFontSizeS);
-        message->append(amount.c_str(), kYellow, kMTFontSizeS);
-        message->append(campaign.remainText.c_str(), kWhite, kMTFontSizeS);
+        message->append(CCLocalizedString(otherLanguageKey, ""), ccWHITE, kMTFontSizeS);
+        message->append(amount.c_str(), ccYELLOW, kMTFontSizeS);
+        message->append(campaign.remainText.c_str(), ccWHITE, kMTFontSizeS);
     }
     message->setAnchorPoint(CCPoint(0.5f, 0.5f));
     message->setPosition(CCPoint(holder->getContentSize().width / 2.f, 8.f));

@@ -86,7 +86,7 @@ void CCBObjButtonXL::createCpPopUp(const std::vector<std::string>& files, const 
     m_cpPopUps.clear();
     m_cpSeconds.clear();
     for (size_t i = 0; i < files.size(); ++i) {
-        if (CCNode* popup = addPopUp(files[i])) {
+        if (CCNode* popup = addRowPopUp(files[i])) {
             m_cpPopUps.push_back(popup);
             m_cpSeconds.push_back(i < seconds.size() ? seconds[i] : 0);
         }
@@ -96,6 +96,15 @@ void CCBObjButtonXL::createCpPopUp(const std::vector<std::string>& files, const 
         schedule([this](float) { showCpPopUp((m_shownCpPopUp + 1) % m_cpPopUps.size()); }, kTurnKey,
                  kCpPopUpTurnSeconds);
     }
+}
+
+CCNode* CCBObjButtonXL::addRowPopUp(const std::string& file)
+{
+    CCNode* popup = addPopUp(file);
+    if (popup) {
+        popup->setPositionX(popup->getPositionX() - kRowPopUpInset);
+    }
+    return popup;
 }
 
 void CCBObjButtonXL::showCpPopUp(size_t index)
@@ -138,7 +147,7 @@ void CCBObjButtonXL::setEndlessBattleInfo(int bestStreak, int maxBattleCount, in
         m_timeLeftPopUp = nullptr;
     }
     if (secondsLeft < kTimeLeftPopUpSeconds) {
-        m_timeLeftPopUp = addPopUp(kTimeLeftPopUp);
+        m_timeLeftPopUp = addRowPopUp(kTimeLeftPopUp);
     }
 }
 

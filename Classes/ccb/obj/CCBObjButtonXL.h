@@ -37,6 +37,9 @@ public:
     void setTag(int tag) override;
 
     static constexpr float kCpPopUpTurnSeconds = 2.f;
+    // How far a pop-up stands further in from the row's right edge than a menu button's, so that
+    // its line ends on the row.
+    static constexpr float kRowPopUpInset = 30.f;
     static const int64_t kTimeLeftPopUpSeconds = 31536000;
     static const char* const kTimeLeftPopUp;
     static const char* const kClearMark;
@@ -60,6 +63,8 @@ public:
 
 private:
     void showCpPopUp(size_t index);
+    // A pop-up added as a menu button adds it, moved in by kRowPopUpInset.
+    engine::CCNode* addRowPopUp(const std::string& file);
     engine::CCLabelTTF* textOfTag(int tag);
 
     std::vector<engine::CCNode*> m_cpPopUps;  // children of the control, not retained

@@ -361,3 +361,26 @@ picojson::object BoxPickerScreen::sellBody(const char* listName, const picojson:
     body["player"] = picojson::value(player);
     return body;
 }
+
+BoxSaleScreen::~BoxSaleScreen() { releaseBoundMembers(saleLabels()); }
+
+BoundMembers BoxSaleScreen::saleLabels()
+{
+    return {
+        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
+        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
+        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
+        boundMember("_ccbLabelSelect", _ccbLabelSelect),
+        boundMember("_ccbLabelClear", _ccbLabelClear),
+        boundMember("_ccbLabelOK", _ccbLabelOK),
+    };
+}
+
+bool BoxSaleScreen::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_MEMBER_TABLE_GLUE(this, saleLabels());
+    return false;
+}

@@ -5,7 +5,8 @@
 // counts as moved, a tap on the switch flips the scroll lock, a tap on an icon picks or unpicks
 // it, and while the scroll lock is on a drag ends a tap on each icon it enters), the badges of the
 // picks, the sort press, the footer's way out and the sale dialogs' frames. Each picker keeps its
-// entry, its picks and their limit, its labels, its requests and its ways out.
+// entry, its picks and their limit, its labels (the two sales' shared ones in BoxSaleScreen), its
+// requests and its ways out.
 
 #include <picojson.h>
 
@@ -144,4 +145,28 @@ protected:
 
 private:
     BoundMembers pickerSlots();
+};
+
+// The two sales (monsters and magic maps): a picker with the gold, owned and picked counts and the
+// layout's select, clear and OK texts.
+class BoxSaleScreen : public BoxPickerScreen {
+public:
+    ~BoxSaleScreen() override;
+
+    // The picker's members, then the sale's labels.
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
+
+protected:
+    BoxSaleScreen() = default;
+
+    engine::CCLabelTTF* _ccbLabelGetCoin = nullptr;  // bound, retained
+    engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
+    engine::CCLabelTTF* _ccbLabelSelectCnt = nullptr;
+    engine::CCLabelTTF* _ccbLabelSelect = nullptr;  // the layout's texts, held only
+    engine::CCLabelTTF* _ccbLabelClear = nullptr;
+    engine::CCLabelTTF* _ccbLabelOK = nullptr;
+
+private:
+    BoundMembers saleLabels();
 };

@@ -2,6 +2,7 @@
 // the gem purchase with its balance and cancel requests, the age confirmation, the legal
 // notices and the scene's dialog buttons.
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/scene/CCBSceneBattle.h"
 
 #include <cstdio>
@@ -35,7 +36,6 @@ namespace {
 const int kResultRetrySaved = 82;
 const float kPaymentDelay = 0.5f;
 const int kPurchaseDialogZ = 2000;
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 
 enum { kPaid = 1, kCancelled = 3, kFailed = 4, kTimedOut = 6, kInterrupted = 8 };
 enum { kNoticePaymentServices = 3, kNoticeCommercialTransactions = 4 };

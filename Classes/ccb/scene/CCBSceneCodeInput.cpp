@@ -1,5 +1,6 @@
 #include "ccb/scene/CCBSceneCodeInput.h"
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scenebase/CCBSceneManager.h"
@@ -7,6 +8,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
 #include "engine/core/CCDirector.h"
@@ -20,9 +22,8 @@ const char* const kEditBox = "_edit_box_code_input";
 const char* const kSearch = "_button_search";
 const char* const kMessageOk = "_button_message_ok";
 const char* const kErrorOk = "http_errdig_ok";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kFooterAnimation = 5;
-constexpr int kCaptionIcon = 27;
+constexpr int kCodeInputCaptionIcon = 27;
 
 // The message dialogs: 0 the present, the others the refusals by result code.
 struct Message {
@@ -38,8 +39,6 @@ const Message kMessages[] = {
     {5, 80, "CCBSCENECODEINPUT_451_0", "CCBSCENECODEINPUT_450_0"},
     {6, 89, "CCBSCENECODEINPUT_451_0", "CCBSCENECODEINPUT_454_0"},
 };
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 void dropDelegate(DialogObj* dialog, DialogObjDelegate* owner)
 {
@@ -96,7 +95,7 @@ void CCBSceneCodeInput::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kCodeInputCaptionIcon);
     }
     if (m_messageDialog && m_messageDialog->isOpen()) {
         m_messageDialog->setDelegate(this);

@@ -25,7 +25,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneDebugReference.ccbi";
+const char* const kDebugReferenceSceneFile = "CCBSceneDebugReference.ccbi";
 
 } // namespace
 
@@ -134,7 +134,7 @@ void CCBSceneDebugReference::popInThumbnailFromThumbnailSprite(ThumbnailSprite* 
     setTouchEnabled(false);
     CC_SAFE_RELEASE_NULL(m_statusParameter);
     const int serialId = static_cast<int>(std::strtol(thumbnail->getSerialId().c_str(), nullptr, 10));
-    m_statusParameter = CCBSceneStatus::createParameterFromSerialId(serialId, kSceneFile, "SceneIdle");
+    m_statusParameter = CCBSceneStatus::createParameterFromSerialId(serialId, kDebugReferenceSceneFile, "SceneIdle");
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextScene = "CCBSceneStatus.ccbi";
     _ccbScrollView->setTouchEnabled(false);

@@ -22,14 +22,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 38;
-constexpr int kFooterTab = 5;
+constexpr int kEtcChangePhoneCaptionIcon = 38;
+constexpr int kEtcChangePhoneFooterTab = 5;
 const char* const kStrong = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlue = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kHub = "CCBSceneEtc.ccbi";
 const char* const kBoxes[2] = {"tag_password1", "tag_password2"};
 
-const char* text(const char* key) { return CCLocalizedString(key, ""); }
+const char* etcChangePhoneText(const char* key) { return CCLocalizedString(key, ""); }
 
 // UTF-8 characters, a leading byte-order mark not counted.
 int characters(const std::string& s)
@@ -85,18 +85,18 @@ void CCBSceneEtcChangePhone::onEnter()
     setKeypadEnabled(false);
     setAnimationManager(getUserObject(), this);
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_55_0"));
+        _ccbCaption->setCaptionText(etcChangePhoneText("CCBSCENEPARTSCAPTION_55_0"));
         _ccbCaption->setBackButtonEnabled(true);
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneEtcChangePhone::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcChangePhoneCaptionIcon);
         _ccbCaption->sceneIn();
     }
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcChangePhone::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcChangePhoneFooterTab);
         _ccbFooter->setMenuItemEnabled(true);
         _ccbFooter->setMarqueeText("MS_F_MENU_CHANGE_PHONE");
     }
@@ -133,12 +133,12 @@ void CCBSceneEtcChangePhone::openMessage(const char* title, const char* body, co
     m_messageDialog->retain();
     m_messageDialog->setPosition(CCPoint(160.f, !title && win.height == 480.f ? 240.f : 270.f));
     if (title) {
-        m_messageDialog->addItemTitleString(text(title), "title");
+        m_messageDialog->addItemTitleString(etcChangePhoneText(title), "title");
     }
-    m_messageDialog->addItemString(text(body), ccWHITE, "info_1");
+    m_messageDialog->addItemString(etcChangePhoneText(body), ccWHITE, "info_1");
     DialogCustomBtnSeting settings[2];
     for (int i = 0; i < count && i < 2; ++i) {
-        settings[i] = {text(buttons[i][0]), buttons[i][1], buttons[i][2]};
+        settings[i] = {etcChangePhoneText(buttons[i][0]), buttons[i][1], buttons[i][2]};
     }
     m_messageDialog->addItemButtonGroupSetings(settings, count, "button");
     m_messageDialog->setDelegate(this);
@@ -181,23 +181,23 @@ void CCBSceneEtcChangePhone::openEditDialog()
     m_editDialog->setTag(kEditDialogTag);
     m_editDialog->setPosition(CCPoint(win.width / 2, win.height / 2));
     const ccColor3B colours[2] = {ccWHITE, ccWHITE};
-    const std::string id[2] = {text("CCBSCENEETCCHANGEPHONE_581_0"),
+    const std::string id[2] = {etcChangePhoneText("CCBSCENEETCCHANGEPHONE_581_0"),
                                getUsrIdFormat(std::atoll(KvCommon::getUserId().c_str()))};
     m_editDialog->addItemStringsGroupSetings(id, colours, 2, "user_id");
-    const std::string code[2] = {text("CCBSCENEETCCHANGEPHONE_586_0"), m_serialCode};
+    const std::string code[2] = {etcChangePhoneText("CCBSCENEETCCHANGEPHONE_586_0"), m_serialCode};
     m_editDialog->addItemStringsGroupSetings(code, colours, 2, "secret_password");
     m_editDialog->addItemString(std::string(25, ' '), "line")->setLineVisible(true);
     const char* const labels[2] = {"CCBSCENEETCCHANGEPHONE_596_0", "CCBSCENEETCCHANGEPHONE_606_0"};
     for (int i = 0; i < 2; ++i) {
-        m_editDialog->addItemString(text(labels[i]), i == 0 ? "label_password" : "label_password2");
+        m_editDialog->addItemString(etcChangePhoneText(labels[i]), i == 0 ? "label_password" : "label_password2");
         m_editDialog->addItemString("", "space");
         DialogItemEditBoxObj* box = m_editDialog->addItemEditBoxWithInputMode(
             CCSize(260.f, 32.f), kMaxInput, "", kBoxes[i], kDialogEditBoxInputModePassword, false);
-        box->setFont(text("LANGUAGEFONT_L"), 16);
+        box->setFont(etcChangePhoneText("LANGUAGEFONT_L"), 16);
         box->useOnlyKanaPassword(true);
     }
     m_editDialog->addItemString("", "space");
-    const DialogCustomBtnSeting set[] = {{text("CCBSCENEETCCHANGEPHONE_618_0"), "set_password", kStrong}};
+    const DialogCustomBtnSeting set[] = {{etcChangePhoneText("CCBSCENEETCCHANGEPHONE_618_0"), "set_password", kStrong}};
     m_editDialog->addItemButtonGroupSetings(set, 1, "button");
     m_editDialog->setDelegate(this);
     addChild(m_editDialog);
@@ -224,7 +224,7 @@ void CCBSceneEtcChangePhone::update(float)
     }
     const bool ready = characters(first->getText()) >= 4;
     second->setEnabled(ready);
-    second->setPlaceHolder(ready ? text("CCBSCENEETCCHANGEPHONE_375_0") : "");
+    second->setPlaceHolder(ready ? etcChangePhoneText("CCBSCENEETCCHANGEPHONE_375_0") : "");
 }
 
 void CCBSceneEtcChangePhone::editBoxItemReturn(const std::string& typed, const std::string& itemId)
@@ -268,7 +268,7 @@ void CCBSceneEtcChangePhone::onPublishCompleted(CCNode*, void* response)
     }
     m_codeMissing = false;
     if (DialogItemEditBoxObj* first = getPasswordBox(0)) {
-        first->setPlaceHolder(text(fetched.empty() ? "CCBSCENEETCCHANGEPHONE_439_0" : "CCBSCENEETCCHANGEPHONE_435_0"));
+        first->setPlaceHolder(etcChangePhoneText(fetched.empty() ? "CCBSCENEETCCHANGEPHONE_439_0" : "CCBSCENEETCCHANGEPHONE_435_0"));
     }
     if (DialogItemEditBoxObj* second = getPasswordBox(1)) {
         second->setEnabled(false);
@@ -311,7 +311,7 @@ void CCBSceneEtcChangePhone::backToEditing(const char* placeHolderSet, const cha
         m_editDialog->setVisible(true);
     }
     if (DialogItemEditBoxObj* first = getPasswordBox(0)) {
-        first->setPlaceHolder(text(m_fetchedPassword[0].empty() ? placeHolderNone : placeHolderSet));
+        first->setPlaceHolder(etcChangePhoneText(m_fetchedPassword[0].empty() ? placeHolderNone : placeHolderSet));
     }
     setBoxesUsable(true);
     m_saving = false;
@@ -365,7 +365,7 @@ void CCBSceneEtcChangePhone::pressedDialogButtonName(const std::string& name)
         playSE("se_00003");
         backToEditing("CCBSCENEETCCHANGEPHONE_321_0", "CCBSCENEETCCHANGEPHONE_325_0");
         if (_ccbFooter) {
-            _ccbFooter->setAnimation(kFooterTab);
+            _ccbFooter->setAnimation(kEtcChangePhoneFooterTab);
             _ccbFooter->setMenuItemEnabled(true);
         }
     } else if (name == "http_errdig_ok") {

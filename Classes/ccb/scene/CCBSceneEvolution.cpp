@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -11,6 +12,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvSettings.h"
 #include "common/ServerNumbers.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -33,15 +35,12 @@ EvolutionResultData CCBSceneEvolution::m_evolutionResultData;
 namespace {
 
 const char* const kBaseSelectScene = "CCBSceneEvolutionBaseSelect.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kFingerFile = "interface/obj/CCBTutorialFingerArrowObj.ccbi";
 constexpr int kTutorialStep = 38;
 constexpr int kTutorialNextStep = 40;
 constexpr int kMaterialIconTag = 10;
 constexpr int kArrowTag = 3;
 constexpr int kDialogZ = 0x7fffffff;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 std::string inventoryKey(int id)
 {

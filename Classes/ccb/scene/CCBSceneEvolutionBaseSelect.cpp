@@ -10,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsEvolutionBaseSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCDictionary.h"
@@ -21,16 +22,14 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneEvolutionBaseSelect.ccbi";
+const char* const kEvolutionBaseSelectSceneFile = "CCBSceneEvolutionBaseSelect.ccbi";
 const char* const kEvolutionScene = "CCBSceneEvolution.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
 const char* const kBackTarget = "CCBSceneMonster.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
+constexpr int kEvolutionBaseSelectSortMode = 0;
+constexpr int kEvolutionBaseSelectSortImageSet = 0;
 constexpr int kLastTutorialStep = 99;
 constexpr int kPickMarkTag = -100;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 void runTimelineOf(CCBAnimationManager* timelines, const char* name)
 {
@@ -108,10 +107,10 @@ void CCBSceneEvolutionBaseSelect::onEnter()
         _ccbCaption->sceneIn();
     }
     if (_ccbScrollView) {
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kEvolutionBaseSelectSortMode, kListKind);
     }
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, option.sortTarget);
+        _ccbCaption->setToggleImage(kEvolutionBaseSelectSortImageSet, option.sortTarget);
     }
     checkTeamCostOver();
     if (m_ccbScrollBar && _ccbScrollView) {
@@ -219,7 +218,7 @@ void CCBSceneEvolutionBaseSelect::eventLongTimeTouch(CCObject* sender)
 void CCBSceneEvolutionBaseSelect::setStatusParameter(int inventoryId)
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
+    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kEvolutionBaseSelectSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
 }
 

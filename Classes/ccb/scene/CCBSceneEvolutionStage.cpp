@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneEvolution.h"
 #include "ccb/scenebase/CCBSceneManager.h"
@@ -20,7 +21,6 @@ using namespace engine;
 namespace {
 
 const char* const kBaseSelectScene = "CCBSceneEvolutionBaseSelect.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kDialogZ = 0x7fffffff;
 
 // The serial id without its two leading letters, as the picture names take it.

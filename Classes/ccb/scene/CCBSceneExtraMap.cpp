@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 10;
+constexpr int kExtraMapCaptionIcon = 10;
 const char* const kTargets[] = {"CCBSceneGacha.ccbi", "CCBSceneExtraMapList.ccbi"};
 
 } // namespace
@@ -55,7 +55,7 @@ void CCBSceneExtraMap::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_71_0", ""));
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kExtraMapCaptionIcon);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneExtraMap::pressedBack), nullptr, nullptr);
     }
     CCBScenePartsButtonBig* buttons[] = {_ccbGachaButton, _ccbQuestButton};

@@ -16,6 +16,8 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -40,18 +42,14 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneExtraMapList.ccbi";
+const char* const kExtraMapListSceneFile = "CCBSceneExtraMapList.ccbi";
 const char* const kHelperFile = "CCBSceneQuestFriendsHelp.ccbi";
 constexpr int kListKind = 900;
-constexpr int kSortImageSet = 2;
-constexpr int kCaptionIcon = 29;
+constexpr int kExtraMapListSortImageSet = 2;
+constexpr int kExtraMapListCaptionIcon = 29;
 constexpr int kPowerUpMenuQuest = 10010301;
 constexpr float kPopupShrink = 0.2f;
 const ccColor3B kTitleGold = {255, 240, 0};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 int intOf(CCDictionary* data, const char* key)
 {
@@ -133,9 +131,9 @@ void CCBSceneExtraMapList::onEnter()
     }
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBSceneExtraMapList::pressedCaptionBack),
                             menu_selector(CCBSceneExtraMapList::pressedCaptionSort), "CCBSCENEPARTSCAPTION_72_0",
-                            kCaptionIcon, "MS_T_SHOP_MAP_EXPLORE");
+                            kExtraMapListCaptionIcon, "MS_T_SHOP_MAP_EXPLORE");
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTargetExtraMap);
+        _ccbCaption->setToggleImage(kExtraMapListSortImageSet, save()->getSaveOptionData().sortTargetExtraMap);
     }
     box_scene::enterGrid(_ccbScrollView, this, 0, kListKind, 210.f, 245.f, 0.f, false);
     if (_ccbScrollView && _ccbScrollBar) {
@@ -263,7 +261,7 @@ void CCBSceneExtraMapList::eventTouchEnd(CCObject* sender, CCTouch* touch)
     info.extraInventryId = icon->getInventoryId();
     save()->setQuestInfoData(&info);
     setControlsEnabled(false);
-    QuestFriendsHelpSubInfo::setBackScene(kSceneFile);
+    QuestFriendsHelpSubInfo::setBackScene(kExtraMapListSceneFile);
     setSceneOut(kHelperFile);
 }
 
@@ -284,7 +282,7 @@ void CCBSceneExtraMapList::pressedTop(CCObject* sender, CCControlEvent event)
         return;
     }
     playSE("se_00001");
-    QuestFriendsHelpSubInfo::setBackScene(kSceneFile);
+    QuestFriendsHelpSubInfo::setBackScene(kExtraMapListSceneFile);
     setSceneOut(kHelperFile);
     closePopup();
 }
@@ -366,7 +364,7 @@ void CCBSceneExtraMapList::pressedSort(CCObject* sender, CCControlEvent event)
     } else if (_ccbScrollView) {
         const int target = _ccbScrollView->toggleListExtraMap();
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
+            _ccbCaption->setToggleImage(kExtraMapListSortImageSet, target);
         }
     }
 }
@@ -397,7 +395,7 @@ void CCBSceneExtraMapList::pressedDialogButtonName(const std::string& name)
     }
     for (int index = 0; index < 5; ++index) {
         if (name == kSortButtons[index] && _ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, index);
+            _ccbCaption->setToggleImage(kExtraMapListSortImageSet, index);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterList.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
@@ -21,8 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr int kListKind = 1000;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/ExtraMapSteps.h"
@@ -17,6 +18,7 @@
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/DungeonClearInfo.h"
 #include "data/ExtraQuestData.h"
 #include "data/KvHttpResponseData.h"
@@ -37,15 +39,11 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneExtraMapSell.ccbi";
+const char* const kExtraMapSellSelectSceneFile = "CCBSceneExtraMapSell.ccbi";
 constexpr int kListKind = 900;
-constexpr int kSortImageSet = 2;
-const ccColor3B kYellow = {255, 255, 0};
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
+constexpr int kExtraMapSellSelectSortImageSet = 2;
 const char* const kSortButtons[] = {"dialog_sort_map_rank", "dialog_sort_map_get_time", "dialog_sort_map_mtype",
                                     "dialog_sort_map_type", "dialog_sort_map_lib"};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string printInts(const char* format, int a, int b = 0)
 {
@@ -62,12 +60,6 @@ BoundMembers CCBSceneExtraMapSellSelect::boundMembers()
 {
     return {
         boundMember("_ccbScrollView", _ccbScrollView),
-        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
-        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
-        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
-        boundMember("_ccbLabelSelect", _ccbLabelSelect),
-        boundMember("_ccbLabelClear", _ccbLabelClear),
-        boundMember("_ccbLabelOK", _ccbLabelOK),
         boundMember("_ccbPrice", _ccbPrice),
         boundMember("_mapName", _mapName),
         boundMember("_mapIcon", _mapIcon),
@@ -78,7 +70,7 @@ BoundMembers CCBSceneExtraMapSellSelect::boundMembers()
 bool CCBSceneExtraMapSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                            CCNode* pNode)
 {
-    if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (BoxSaleScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
@@ -102,7 +94,7 @@ void CCBSceneExtraMapSellSelect::onEnter()
     enterFooter(shown.marquee, 3);
     quietPopStatus();
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet,
+        _ccbCaption->setToggleImage(kExtraMapSellSelectSortImageSet,
                                     KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTargetExtraMap);
     }
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBSceneExtraMapSellSelect::pressedCaptionBack),
@@ -298,7 +290,7 @@ int CCBSceneExtraMapSellSelect::stepSortOrder(CCBScenePartsIconListView* grid)
     return static_cast<CCBScenePartsExtraMapSellList*>(grid)->toggleListExtraMap();
 }
 
-int CCBSceneExtraMapSellSelect::sortImageSet() const { return kSortImageSet; }
+int CCBSceneExtraMapSellSelect::sortImageSet() const { return kExtraMapSellSelectSortImageSet; }
 
 // ---- Dialogs ----
 
@@ -318,7 +310,7 @@ void CCBSceneExtraMapSellSelect::openWarningDialog()
 {
     if (!m_warningDialog) {
         frameDialog(m_warningDialog);
-        m_warningDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1138_0"), kYellow, "info_1");
+        m_warningDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1138_0"), ccYELLOW, "info_1");
         m_warningDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1141_0"), ccWHITE, "info_2");
         addNoYes(m_warningDialog, "warning_no", "warning_yes");
     }
@@ -335,11 +327,11 @@ void CCBSceneExtraMapSellSelect::openSellDialog()
     }
     dropDialog(m_sellDialog);
     frameDialog(m_sellDialog);
-    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_43_0"), kYellow, "title");
+    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_43_0"), ccYELLOW, "title");
     m_sellDialog->addMonsterSprites(chosenIconsForDialog(), "thumbnail");
     m_sellDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1192_0"), ccWHITE, "info_1");
     if (reachesGoldCap(calcGetCoin(), kGoldCap)) {
-        m_sellDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1204_0"), kYellow, "info_2");
+        m_sellDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1204_0"), ccYELLOW, "info_2");
     }
     addNoYes(m_sellDialog, "no", "yes");
     m_sellDialog->open();
@@ -350,7 +342,7 @@ void CCBSceneExtraMapSellSelect::openFinishDialog()
 {
     dropDialog(m_finishDialog);
     frameDialog(m_finishDialog);
-    m_finishDialog->addItemTitleString(text("CCBSCENEEXTRAMAPSELLSELECT_1242_0"), kYellow, "title");
+    m_finishDialog->addItemTitleString(text("CCBSCENEEXTRAMAPSELLSELECT_1242_0"), ccYELLOW, "title");
     m_finishDialog->addMonsterSprites(chosenIconsForDialog(), "thumbnail");
     const int gold = calcGetCoin();
     const std::string amount = printInts("%d", gold);
@@ -360,7 +352,7 @@ void CCBSceneExtraMapSellSelect::openFinishDialog()
                                        : amount + " " + text("CCBSCENEEXTRAMAPSELLSELECT_1256_0"),
                                   ccWHITE, "info_1");
     if (reachesGoldCap(gold, kGoldCap)) {
-        m_finishDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1268_0"), kYellow, "info_2");
+        m_finishDialog->addItemString(text("CCBSCENEEXTRAMAPSELLSELECT_1268_0"), ccYELLOW, "info_2");
     }
     DialogCustomBtnSeting buttons[] = {{"OK", "ok", kStrongButton}};
     m_finishDialog->addItemButtonGroupSetings(buttons, 1, "button");
@@ -401,7 +393,7 @@ void CCBSceneExtraMapSellSelect::pressedDialogButtonName(const std::string& name
         playSE("se_00001");
         selection().clear();
         box_scene::saveScrollState(_ccbScrollView);
-        CCBSceneManager::sharedCCBSceneManager()->openScene(kSceneFile, "SceneIdle", nullptr);
+        CCBSceneManager::sharedCCBSceneManager()->openScene(kExtraMapSellSelectSceneFile, "SceneIdle", nullptr);
     } else if (name == "http_errdig_ok") {
         playSE("se_00001");
     } else if (name == "dialog_sort_close") {
@@ -412,7 +404,7 @@ void CCBSceneExtraMapSellSelect::pressedDialogButtonName(const std::string& name
     } else {
         for (int index = 0; index < 5; ++index) {
             if (name == kSortButtons[index] && _ccbCaption) {
-                _ccbCaption->setToggleImage(kSortImageSet, index);
+                _ccbCaption->setToggleImage(kExtraMapSellSelectSortImageSet, index);
             }
         }
     }

@@ -15,7 +15,7 @@ class CCSprite;
 class CCBScenePartsExtraMapSellList;
 class CCSpriteMonsterIcon;
 
-class CCBSceneExtraMapSellSelect : public BoxPickerScreen {
+class CCBSceneExtraMapSellSelect : public BoxSaleScreen {
 public:
     static constexpr int kSelectMax = 10;
     static constexpr int kGoldCap = 9999999;
@@ -108,13 +108,7 @@ private:
     void saveLocalData(KvHttpResponseData* response);
     std::vector<CCSpriteMonsterIcon*> chosenIconsForDialog() const;
 
-    engine::CCLabelTTF* _ccbLabelGetCoin = nullptr;
-    engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
-    engine::CCLabelTTF* _ccbLabelSelectCnt = nullptr;
     // The layout's own texts and pictures, held only.
-    engine::CCLabelTTF* _ccbLabelSelect = nullptr;
-    engine::CCLabelTTF* _ccbLabelClear = nullptr;
-    engine::CCLabelTTF* _ccbLabelOK = nullptr;
     engine::CCLabelTTF* _ccbPrice = nullptr;
     engine::CCLabelTTF* _mapName = nullptr;
     engine::CCSprite* _mapIcon = nullptr;

@@ -11,6 +11,8 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
@@ -35,7 +37,6 @@ const char* const kSelectFile = "CCBSceneExtraMapSkipSelect.ccbi";
 constexpr int kIconTag = 0;
 constexpr int kCoverTag = 1;
 constexpr int kEmptyTag = 10;
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
 
 // The labels of other owners that take message labels.
@@ -58,10 +59,6 @@ const struct {
     {"_text_Footer02", "MESSAGE_SCENE_POWERUPMAP_GO"},
     {"_text_LastExp", "MESSAGE_LASTEXP"},
 };
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 void setButton(CCControlButton* button, bool enabled)
 {
@@ -236,7 +233,7 @@ void CCBSceneExtraMapSkip::refresh()
     }
     if (_ccbLabelGold) {
         _ccbLabelGold->setString((std::to_string(calcNeedCoin()) + "G").c_str());
-        _ccbLabelGold->setColor(kYellow);
+        _ccbLabelGold->setColor(ccYELLOW);
     }
     bool anyMap = false;
     for (int slot = 0; slot < kSlotCount; ++slot) {

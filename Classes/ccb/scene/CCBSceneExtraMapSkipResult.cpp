@@ -8,6 +8,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "common/LocalizedText.h"
 #include "data/MessageManager.h"
 #include "data/QuorvathAddCharacter.h"
 #include "engine/base/CCArray.h"
@@ -19,8 +20,6 @@
 using namespace engine;
 
 namespace {
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 float monsterGetY()
 {

@@ -7,6 +7,7 @@
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/extensions/CCControlButton.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 const char* const kEditBox = "edit_box";
 const char* const kOk = "OK";
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 CCBDialogBtnObj* okButton(DialogObj* dialog)
 {

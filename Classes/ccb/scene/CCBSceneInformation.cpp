@@ -39,9 +39,9 @@ const char* const kViewTagKey = "infoview";
 const char* const kNewsTagKey = "infomation";
 const char* const kNewsFolder = "info";
 constexpr float kFooterHeight = 74.f;
-constexpr int kCaptionIcon = 15;
+constexpr int kInformationCaptionIcon = 15;
 constexpr int kCaptionBoard = 2;
-constexpr int kFooterTab = 5;
+constexpr int kInformationFooterTab = 5;
 
 } // namespace
 
@@ -130,7 +130,7 @@ void CCBSceneInformation::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->setBackButtonEnabled(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kInformationCaptionIcon);
         if (CCBSceneEtc::getEventButton() == 0) {
             _ccbCaption->setInformationEnabled(true);
             _ccbCaption->setInformationButtonType(m_pageMode);
@@ -147,7 +147,7 @@ void CCBSceneInformation::onEnter()
             _ccbFooter->setMarqueeText("MS_F_MENU_INFO");
         }
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kInformationFooterTab);
     }
     m_InfoLoadFlag = true;
     // Shown now: the next loads route past the news page until an unread item comes.

@@ -7,6 +7,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCValue.h"
@@ -14,8 +15,6 @@
 using namespace engine;
 
 namespace {
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 struct Way {
     const char* button;

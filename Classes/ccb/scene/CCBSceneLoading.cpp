@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/CCBScenePopUpInformation.h"
@@ -64,7 +65,6 @@ const char* const kMasterFile = "master.bin";
 const char* const kLocalMailFile = "002.bin";
 const int64_t kDefaultMasterSizeLimit = 64LL << 20;
 const int kMailCountMax = 200;
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const int kDialogAccident = 1;
 const int kDialogRestart = 2;
 const int kHelpTotalAchievement = 29;  // a total above it unlocks "no_91"

@@ -30,7 +30,7 @@ namespace {
 constexpr int kOpeningQuestId = 10010301;
 constexpr int kCampaignButton = 6;
 constexpr int kFooterAnimation = 2;
-constexpr int kCaptionIcon = 33;
+constexpr int kMonsterCaptionIcon = 33;
 
 struct MenuEntry {
     const char* caption;
@@ -132,7 +132,7 @@ void CCBSceneMonster::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_20_0", ""));
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kMonsterCaptionIcon);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneMonster::pressedBack), nullptr, nullptr);
     }
     StateManager::resetScrollState();

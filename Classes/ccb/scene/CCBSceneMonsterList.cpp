@@ -23,12 +23,12 @@ bool CCBSceneMonsterList::m_bViewBox = false;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneMonsterList.ccbi";
+const char* const kMonsterListSceneFile = "CCBSceneMonsterList.ccbi";
 const char* const kStatusFile = "CCBSceneStatus.ccbi";
-constexpr int kSortMode = 1;
+constexpr int kMonsterListSortMode = 1;
 constexpr int kListKind = 500;
-constexpr int kSortImageSet = 0;
-constexpr int kCaptionIcon = 5;
+constexpr int kMonsterListSortImageSet = 0;
+constexpr int kMonsterListCaptionIcon = 5;
 
 } // namespace
 
@@ -83,10 +83,10 @@ void CCBSceneMonsterList::onEnter()
     }
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBSceneMonsterList::pressedCaptionBack),
                             menu_selector(CCBSceneMonsterList::pressedCaptionSort), "CCBSCENEPARTSCAPTION_37_0",
-                            kCaptionIcon, "MS_T_BOX_MONSTER_LIST");
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 275.f, 305.f);
+                            kMonsterListCaptionIcon, "MS_T_BOX_MONSTER_LIST");
+    box_scene::enterGrid(_ccbScrollView, this, kMonsterListSortMode, kListKind, 275.f, 305.f);
     if (_ccbCaption && _ccbScrollView) {
-        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+        _ccbCaption->setToggleImage(kMonsterListSortImageSet, _ccbScrollView->getSavedSortTarget());
     }
     if (_ccbLabelHaveCnt) {
         SavePlayerData player;
@@ -136,7 +136,7 @@ void CCBSceneMonsterList::eventTouchEnd(CCObject* sender, CCTouch* touch)
     playSE("se_00001");
     CC_SAFE_RELEASE(m_statusParameter);
     m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle", false);
+        CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kMonsterListSceneFile, "SceneIdle", false);
     m_statusParameter->retain();
     changeScene(kStatusFile);
 }
@@ -178,7 +178,7 @@ void CCBSceneMonsterList::pressedDialogButtonName(const std::string& name)
             _ccbCaption->setBackEnabled(true);
         }
     } else if (name.compare(0, 12, "dialog_sort_") == 0 && _ccbCaption && _ccbScrollView) {
-        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+        _ccbCaption->setToggleImage(kMonsterListSortImageSet, _ccbScrollView->getSavedSortTarget());
     }
 }
 

@@ -22,6 +22,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/BadgeData.h"
 #include "data/CampaignDataList.h"
 #include "data/DungeonClearInfo.h"
@@ -52,8 +53,6 @@ int CCBSceneMyPage::InfoCount = 0;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kHome = "CCBSceneMyPage.ccbi";
 const char* const kNews = "CCBSceneInformation.ccbi";
 constexpr int kQuestCleared = 2;
@@ -62,8 +61,6 @@ constexpr int kCampaignTextTag = 99;
 constexpr float kFadeSeconds = 0.4f;
 // The page's log: what entry placed and showed.
 const char* const kLogTag = "home";
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string number(int value) { return DataTextFormat::format("%d", {static_cast<int64_t>(value)}); }
 

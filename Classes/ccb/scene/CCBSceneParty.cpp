@@ -19,6 +19,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -201,12 +202,8 @@ void CCBSceneParty::storeSaveReply(const picojson::object& response)
 namespace {
 
 const char* const kPanelFile = "interface/sceneparts/CCBScenePartsPartyPanel.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kMonsterScene = "CCBSceneMonster.ccbi";
 constexpr int kTopDialogZ = 2147483647;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 // The slot a carousel page shows: 4, 0, 1, 2, 3, 4, 0.
 int slotOfPage(int page) { return (page + CCBSceneParty::kSlotCount - 1) % CCBSceneParty::kSlotCount; }

@@ -32,11 +32,11 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBScenePartyAllSelect.ccbi";
+const char* const kPartyAllSelectSceneFile = "CCBScenePartyAllSelect.ccbi";
 const char* const kPartyFile = "CCBSceneParty.ccbi";
-constexpr int kCaptionIcon = 53;
-constexpr int kSortImageSet = 0;
-constexpr int kSortMode = 1;
+constexpr int kPartyAllSelectCaptionIcon = 53;
+constexpr int kPartyAllSelectSortImageSet = 0;
+constexpr int kPartyAllSelectSortMode = 1;
 constexpr int kListKind = 100;
 constexpr float kDragRaise = 118.f;
 
@@ -103,7 +103,7 @@ void CCBScenePartyAllSelect::onEnter()
                             menu_selector(CCBScenePartyAllSelect::pressedCaptionSort), "CCBSCENEPARTSCAPTION_24_0",
                             captionIcon(), "MS_T_BOX_PARTY_CHANGE_ALL");
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet,
+        _ccbCaption->setToggleImage(kPartyAllSelectSortImageSet,
                                     KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTarget);
     }
     enterList();
@@ -327,15 +327,15 @@ void CCBScenePartyAllSelect::backScene() { changeScene(editorFile()); }
 
 // ---- What the party editor of this picker decides ----
 
-const char* CCBScenePartyAllSelect::ownSceneFile() const { return kSceneFile; }
+const char* CCBScenePartyAllSelect::ownSceneFile() const { return kPartyAllSelectSceneFile; }
 
 const char* CCBScenePartyAllSelect::editorFile() const { return kPartyFile; }
 
-int CCBScenePartyAllSelect::captionIcon() const { return kCaptionIcon; }
+int CCBScenePartyAllSelect::captionIcon() const { return kPartyAllSelectCaptionIcon; }
 
 void CCBScenePartyAllSelect::enterList()
 {
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f, 363.f, false);
+    box_scene::enterGrid(_ccbScrollView, this, kPartyAllSelectSortMode, kListKind, 280.f, 310.f, 363.f, false);
 }
 
 std::vector<int> CCBScenePartyAllSelect::startingPicks() const
@@ -373,14 +373,14 @@ int CCBScenePartyAllSelect::stepSortOrder(CCBScenePartsIconListView* grid)
     return target;
 }
 
-int CCBScenePartyAllSelect::sortImageSet() const { return kSortImageSet; }
+int CCBScenePartyAllSelect::sortImageSet() const { return kPartyAllSelectSortImageSet; }
 
 void CCBScenePartyAllSelect::pressedDialogButtonName(const std::string& name)
 {
     BoxPickerScreen::pressedDialogButtonName(name);
     const int target = box_scene::sortTargetOfButton(name);
     if (target >= 0 && _ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, target);
+        _ccbCaption->setToggleImage(kPartyAllSelectSortImageSet, target);
     }
     if (name == "dialog_sort_close") {
         if (_ccbFooter) {

@@ -24,10 +24,10 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBScenePartySelect.ccbi";
-constexpr int kCaptionIcon = 53;
-constexpr int kSortImageSet = 0;
-constexpr int kSortMode = 0;
+const char* const kPartySelectSceneFile = "CCBScenePartySelect.ccbi";
+constexpr int kPartySelectCaptionIcon = 53;
+constexpr int kPartySelectSortImageSet = 0;
+constexpr int kPartySelectSortMode = 0;
 constexpr int kListKind = 100;
 
 } // namespace
@@ -58,12 +58,12 @@ void CCBScenePartySelect::onEnter()
     }
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBScenePartySelect::pressedCaptionBack),
                             menu_selector(CCBScenePartySelect::pressedCaptionSort), "CCBSCENEPARTSCAPTION_24_0",
-                            kCaptionIcon, "MS_T_BOX_PARTY_CHANGE_ALL");
+                            kPartySelectCaptionIcon, "MS_T_BOX_PARTY_CHANGE_ALL");
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet,
+        _ccbCaption->setToggleImage(kPartySelectSortImageSet,
                                     KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTarget);
     }
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 310.f, 363.f, false);
+    box_scene::enterGrid(_ccbScrollView, this, kPartySelectSortMode, kListKind, 280.f, 310.f, 363.f, false);
     if (_ccbLabelHaveCnt) {
         KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
         SavePlayerData player;
@@ -138,7 +138,7 @@ void CCBScenePartySelect::eventLongTimeTouch(CCObject* sender)
 void CCBScenePartySelect::openStatus(int inventoryId)
 {
     CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
+    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kPartySelectSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     playSE("se_00001");
@@ -214,7 +214,7 @@ void CCBScenePartySelect::pressedSort(CCObject* sender, CCControlEvent event)
             _ccbCaption->setEnabled(false);
         }
     } else if (_ccbScrollView && _ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->toggleList());
+        _ccbCaption->setToggleImage(kPartySelectSortImageSet, _ccbScrollView->toggleList());
     }
 }
 
@@ -223,7 +223,7 @@ void CCBScenePartySelect::pressedDialogButtonName(const std::string& name)
     CCBSceneIconList::pressedDialogButtonName(name);
     const int target = box_scene::sortTargetOfButton(name);
     if (target >= 0 && _ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, target);
+        _ccbCaption->setToggleImage(kPartySelectSortImageSet, target);
     }
     if (name == "http_errdig_ok") {
         playSE("se_00001");

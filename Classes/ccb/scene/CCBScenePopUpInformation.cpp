@@ -11,6 +11,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "data/BadgeData.h"
 
 using namespace engine;
@@ -26,11 +27,8 @@ std::string CCBScenePopUpInformation::m_attentionText;
 
 namespace {
 
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
-
 std::string formatted(const char* key, int value) { return KvMacro::countStr(key, value); }
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const CCSize kHelpBox(160, 15);
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "common/CriManager.h"
 #include "common/TexturePhaseOuter.h"
 #include "data/CampaignDataList.h"
+#include "data/DataManagers.h"
 #include "data/DungeonClearInfo.h"
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvMasterDataManager.h"
@@ -91,8 +92,6 @@ const char* const kTicketIcon = "801";
 
 const char* const kLogTag = "quest";
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 // -1 when the save data has no record.
 int questState(int questId)

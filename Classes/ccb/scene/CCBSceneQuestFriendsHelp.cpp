@@ -18,6 +18,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/MessageManager.h"
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
@@ -56,14 +57,12 @@ const char* const kQuestFile = "CCBSceneQuest.ccbi";
 const char* const kDepartureFile = "CCBSceneQuestStart.ccbi";
 const char* const kGachaResultFile = "CCBSceneGachaFriendResult.ccbi";
 const char* const kLogTag = "helper";
-constexpr int kSortImageSet = 3;
-constexpr int kCaptionIcon = 32;
+constexpr int kQuestFriendsHelpSortImageSet = 3;
+constexpr int kQuestFriendsHelpCaptionIcon = 32;
 constexpr float kAreaMapScale = 0.75f;
 constexpr int kNewWorldArea = 15;
 constexpr int kNewWorldQuest = 10150501;
 constexpr int kNewWorldLastFloorQuest = 10150502;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 bool isMagicMapArea(int area) { return area >= 900 && area <= 999; }
 
@@ -278,7 +277,7 @@ void CCBSceneQuestFriendsHelp::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(true);
         _ccbCaption->setResetVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kQuestFriendsHelpCaptionIcon);
         _ccbCaption->setGuideText("MS_T_QUEST_HELPER_SELECT");
         _ccbCaption->setGuideVisible(true);
     }
@@ -287,7 +286,7 @@ void CCBSceneQuestFriendsHelp::onEnter()
     keepSortTarget = m_helpSortTarget;
     m_sortDialogMode = option.listArrangement != 0;
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, m_helpSortTarget);
+        _ccbCaption->setToggleImage(kQuestFriendsHelpSortImageSet, m_helpSortTarget);
         _ccbCaption->sceneIn();
     }
     if (m_ccbScrollView) {
@@ -436,7 +435,7 @@ void CCBSceneQuestFriendsHelp::onHttpRequestCompleted(CCNode* sender, void* resp
     KvHttpResponseData reply(static_cast<CCHttpResponse*>(response));
     if (checkResponseError(&reply)) {
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, m_helpSortTarget);
+            _ccbCaption->setToggleImage(kQuestFriendsHelpSortImageSet, m_helpSortTarget);
         }
         setTouchEnabled(true);
         m_ready = true;
@@ -528,7 +527,7 @@ void CCBSceneQuestFriendsHelp::sceneInFirst()
         openNoFriendsDialog();
         setButtonEnabled(_ccbReloadButton, false);
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, m_helpSortTarget);
+            _ccbCaption->setToggleImage(kQuestFriendsHelpSortImageSet, m_helpSortTarget);
         }
         setTouchEnabled(true);
     } else {
@@ -569,7 +568,7 @@ void CCBSceneQuestFriendsHelp::sortList()
     }
     list->sortList(m_helpSortTarget);
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, m_helpSortTarget);
+        _ccbCaption->setToggleImage(kQuestFriendsHelpSortImageSet, m_helpSortTarget);
     }
 }
 
@@ -593,7 +592,7 @@ void CCBSceneQuestFriendsHelp::pressedSort(CCObject* sender, CCControlEvent even
     keepSortTarget = m_helpSortTarget;
     sortList();
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, m_helpSortTarget);
+        _ccbCaption->setToggleImage(kQuestFriendsHelpSortImageSet, m_helpSortTarget);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
+#include "common/LocalizedText.h"
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
 #include "data/KvHttpResponseData.h"
@@ -34,10 +35,8 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneQuestFriendsHelp.ccbi";
+const char* const kQuestFriendsHelpPopupSceneFile = "CCBSceneQuestFriendsHelp.ccbi";
 const char* const kStatusFile = "CCBSceneStatus.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 constexpr int kPopZOrder = 100;
 
 // The sort dialog's buttons; a button's index is its sort target.
@@ -60,8 +59,6 @@ int sortTargetOf(const std::string& name)
     }
     return -1;
 }
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 int rowInt(CCDictionary* dict, const char* key) { return friendrows::intValue(dict, key); }
 
@@ -201,7 +198,7 @@ void CCBSceneQuestFriendsHelp::eventLongTimeTouch(CCObject* sender)
     }
     m_nThumbnailTag = row->getTag();
     CCDictionary* parameter =
-        CCBSceneStatus::createParameterFromFriendId(rowInt(row->getUserInfo(), "userId"), kSceneFile, "SceneIn");
+        CCBSceneStatus::createParameterFromFriendId(rowInt(row->getUserInfo(), "userId"), kQuestFriendsHelpPopupSceneFile, "SceneIn");
     parameter->setObject(CCInteger::create(1), "scenePop");
     m_nextSceneName = kStatusFile;
     m_returnedFromStatus = true;
@@ -296,7 +293,7 @@ void CCBSceneQuestFriendsHelp::pressedButtonMiddle(CCObject* sender, CCControlEv
     runPopTimeline(_ccbScenePartsPopHelp, "ScenePopOut");
     m_bPopFlag = false;
     CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromFriendId(m_selectedUserId, kSceneFile, "SceneIn");
+    m_statusParameter = CCBSceneStatus::createParameterFromFriendId(m_selectedUserId, kQuestFriendsHelpPopupSceneFile, "SceneIn");
     m_statusParameter->retain();
     m_nextSceneName = kStatusFile;
     m_nextTimelineName = "SceneIn";
@@ -313,7 +310,7 @@ void CCBSceneQuestFriendsHelp::pressedButtonMonster(CCObject* sender, CCControlE
 {
     (void)sender;
     (void)event;
-    CCDictionary* parameter = CCBSceneStatus::createParameterFromFriendId(m_selectedUserId, kSceneFile, "SceneIdle");
+    CCDictionary* parameter = CCBSceneStatus::createParameterFromFriendId(m_selectedUserId, kQuestFriendsHelpPopupSceneFile, "SceneIdle");
     parameter->setObject(CCInteger::create(1), "scenePop");
     m_returnedFromStatus = true;
     if (_ccbScenePartsPopHelp) {

@@ -16,6 +16,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -69,7 +70,6 @@ int partyIndexOf(CCNode* icon)
 }
 bool isPartyIcon(CCNode* node) { return dynamic_cast<CCSpriteQuestIcon*>(node) != nullptr; }
 bool isItemIcon(CCNode* node) { return dynamic_cast<CCSpriteItemIcon*>(node) != nullptr; }
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 std::string formatted(const std::string& format, const std::vector<DataTextFormat::Arg>& args)
 {
     return DataTextFormat::format(format, args);

@@ -23,9 +23,11 @@
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "common/QuorvathCommon.h"
 #include "common/ServerNumbers.h"
 #include "common/TexturePhaseOuter.h"
+#include "data/DataManagers.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -67,12 +69,9 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneQuestResult.ccbi";
+const char* const kQuestResultSceneFile = "CCBSceneQuestResult.ccbi";
 const char* const kQuestFile = "CCBSceneQuest.ccbi";
 const char* const kStatusFile = "CCBSceneStatus.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kGrey = {166, 166, 166};
 constexpr float kGaugeWidth = 176.f;
@@ -108,10 +107,6 @@ const char* const kPhasedOut[] = {
     "images/worldmap/resources-auto/area_206.png",
 };
 
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 std::string number(long long n)
 {
@@ -158,7 +153,7 @@ CCBAnimationManager* managerOf(CCNode* node)
 } // namespace
 
 const CCBSceneQuestResult::Texts CCBSceneQuestResult::kTexts = {
-    kSceneFile,
+    kQuestResultSceneFile,
     "CCBSCENEQUESTRESULT_1467_0", false,
     "CCBSCENEQUESTRESULT_1468_0", "CCBSCENEQUESTRESULT_1470_0", "CCBSCENEQUESTRESULT_1471_0",
     "CCBSCENEQUESTRESULT_1474_0", "CCBSCENEQUESTRESULT_1476_0",
@@ -954,20 +949,20 @@ void CCBSceneQuestResult::rankUp()
     }
     const std::string newline = CCBScenePartsMessageText::kNewline;
     parts.insert(parts.end(), {{text(m_texts->rankBefore), ccWHITE},
-                               {number(m_rank), kYellow},
+                               {number(m_rank), ccYELLOW},
                                {text(m_texts->rankAfter), ccWHITE},
                                {newline, ccWHITE},
                                {text(m_texts->rankUp), ccWHITE},
                                {newline, ccWHITE}});
     if (m_rankData.max_stamina_num > before.max_stamina_num) {
         parts.insert(parts.end(), {{text(m_texts->staminaBefore), ccWHITE},
-                                   {number(m_rankData.max_stamina_num), kYellow},
+                                   {number(m_rankData.max_stamina_num), ccYELLOW},
                                    {text(m_texts->staminaAfter), ccWHITE},
                                    {newline, ccWHITE}});
     }
     if (m_rankData.max_friend_num > before.max_friend_num) {
         parts.insert(parts.end(), {{text(m_texts->friendsBefore), ccWHITE},
-                                   {number(m_rankData.max_friend_num), kYellow},
+                                   {number(m_rankData.max_friend_num), ccYELLOW},
                                    {text(m_texts->friendsAfter), ccWHITE}});
     }
     writeMessageLines(parts);
@@ -997,7 +992,7 @@ void CCBSceneQuestResult::showClearBonus()
     for (const auto& bonus : bonuses) {
         if (bonus.value > 0) {
             parts.insert(parts.end(), {{text(bonus.before), ccWHITE},
-                                       {number(bonus.value) + bonus.unit, kYellow},
+                                       {number(bonus.value) + bonus.unit, ccYELLOW},
                                        {text(bonus.after), ccWHITE},
                                        {newline, ccWHITE}});
         }
@@ -1027,7 +1022,7 @@ void CCBSceneQuestResult::openFirstClearOrGoldLimit()
         addHeaderGold(0, DungeonClearInfo::getStone, DungeonClearInfo::getFStone);
         hideMessage();
         writeMessageLines({{text(m_texts->firstClearBefore), ccWHITE},
-                           {number(DungeonClearInfo::getStone + DungeonClearInfo::getFStone), kYellow},
+                           {number(DungeonClearInfo::getStone + DungeonClearInfo::getFStone), ccYELLOW},
                            {" ", ccWHITE},
                            {text(m_texts->firstClearAfter), ccWHITE}});
         if (!jinglePlays()) {
@@ -1242,7 +1237,7 @@ void CCBSceneQuestResult::showSkillNews()
         MasterSkillData skill;
         if (newest > 0) {
             master()->getSkillData(newest, &skill);
-            line.parts = {{text(m_texts->newSkill), ccWHITE}, {skill.skill_name, kYellow}};
+            line.parts = {{text(m_texts->newSkill), ccWHITE}, {skill.skill_name, ccYELLOW}};
         } else if (monster.next_skill == -1) {
             line.parts = {{text(m_texts->noNextSkill), kGrey}};
         } else {
@@ -1372,7 +1367,7 @@ void CCBSceneQuestResult::showMission()
                   missionReward(missionId, kRewardFStone));
     Achievement::unlockAchievementGold(m_header.coin);
     hideMessage();
-    writeMessageLines({{reward, kYellow},
+    writeMessageLines({{reward, ccYELLOW},
                        {" ", ccWHITE},
                        {CCBScenePartsMessageText::kNewline, ccWHITE},
                        {text("CCBSCENEQUESTRESULT_3364_1"), ccWHITE}});
@@ -1448,7 +1443,7 @@ void CCBSceneQuestResult::openFriendPointDialog()
     const float height = designHeight();
     DialogObj* dialog = newDialog(height == 480.f || height == 512.f ? 190.f : 240.f);
     const bool friendOf = DungeonClearInfo::isFriend != 0;
-    dialog->addItemString(text("DIALOGITEMTEXT_44_0"), kYellow, "info_1");
+    dialog->addItemString(text("DIALOGITEMTEXT_44_0"), ccYELLOW, "info_1");
     dialog->addItemString(text(friendOf ? "CCBSCENEQUESTRESULT_1608_0" : "CCBSCENEQUESTRESULT_1610_0"), ccWHITE,
                           "info_2");
     MonsterParameter* leader = new MonsterParameter();
@@ -1458,7 +1453,7 @@ void CCBSceneQuestResult::openFriendPointDialog()
                                DungeonClearInfo::friendActive, DungeonClearInfo::friendName, leader, this, "info_3");
     const int points = std::max(0, DungeonClearInfo::getFriendPt - m_missionFriendPt);
     dialog->addItemString(KvMacro::formatCounted(text("DIALOGITEMTEXT_108_0"), {static_cast<int64_t>(points)}),
-                          kYellow, "info_4");
+                          ccYELLOW, "info_4");
     dialog->addItemString(text("DIALOGITEMTEXT_123_0"), ccWHITE, "info_5");
     SavePlayerData player;
     save()->getPlayerData(&player);

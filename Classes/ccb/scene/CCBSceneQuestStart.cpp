@@ -19,8 +19,10 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "common/QuorvathCommon.h"
 #include "common/TexturePhaseOuter.h"
+#include "data/DataManagers.h"
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
 #include "data/KvHttpResponseData.h"
@@ -113,9 +115,6 @@ const char* const kRankLetters[8] = {"Ｆ", "Ｅ", "Ｄ", "Ｃ", "Ｂ", "Ａ", "
 const std::vector<const char*> kHeldMembers = {"_fellowLayer", "_ccbButtonNode", "_ccbMessage", "_ccbCondition3", "_ccbBg",
                                     "_ccbCondition", "_ccbNoneMission"};
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 void setLabel(CCNode* node, const std::string& value)
 {

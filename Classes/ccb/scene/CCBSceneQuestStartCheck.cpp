@@ -39,7 +39,7 @@ const char* const CCBSceneQuestStartCheck::kAdvantagePicture = "images/advantage
 namespace {
 
 const char* const kStepAnimePath = "dungeon/stepanime";
-const char* const kSceneFile = "CCBSceneQuestStartCheck.ccbi";
+const char* const kQuestStartCheckSceneFile = "CCBSceneQuestStartCheck.ccbi";
 const char* const kFingerFile = "interface/obj/CCBTutorialFingerArrowObj.ccbi";
 constexpr int kPageCount = 5;
 constexpr float kPageChangeLength = 150.f;
@@ -367,10 +367,10 @@ void CCBSceneQuestStartCheck::thumbnailLongTapEvent(ThumbnailSprite* thumbnail, 
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(thumbnail->getUserData()));
     auto* guest = dynamic_cast<CCSaveCharacterData*>(thumbnail->getUserObject());
     if (slot == CCBScenePartsQuestPanel::kGuestSlot && guest) {
-        m_statusParameter = CCBSceneStatus::createParameterFromMonsterData(monsterOf(guest->data), kSceneFile, "SceneIdle");
+        m_statusParameter = CCBSceneStatus::createParameterFromMonsterData(monsterOf(guest->data), kQuestStartCheckSceneFile, "SceneIdle");
     } else {
         m_statusParameter =
-            CCBSceneStatus::createParameterFromInventoryId(thumbnail->getInventoryId(), kSceneFile, "SceneIdle", false);
+            CCBSceneStatus::createParameterFromInventoryId(thumbnail->getInventoryId(), kQuestStartCheckSceneFile, "SceneIdle", false);
     }
     if (m_statusParameter) {
         m_statusParameter->retain();

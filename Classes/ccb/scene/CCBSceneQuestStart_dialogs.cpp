@@ -17,8 +17,10 @@
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/KvSettings.h"
+#include "common/LocalizedText.h"
 #include "common/PaymentManager.h"
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -36,8 +38,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kQuestScene = "CCBSceneQuest.ccbi";
 const ccColor3B kTitleGold = {255, 240, 0};
 const CCPoint kFixedDialogPoint(160, 240);
@@ -47,8 +47,6 @@ constexpr int kNoNeedStaminaMax = 5;
 constexpr int kClientType = 2;
 constexpr int kHealQuantity = 1;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 picojson::value number(int64_t n) { return picojson::value(n); }
 
 int healCost()

@@ -18,7 +18,9 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/CampaignDataList.h"
+#include "data/DataManagers.h"
 #include "data/GuerrillaTicketQuestList.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -37,9 +39,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kTitleGold = {255, 240, 0};
 constexpr int kCampaignTextTag = 99;
@@ -52,11 +51,7 @@ const char* const kTicketIcon = "801";
 // The fixed line the two ticket dialogs show twice.
 const char* const kTicketPlaceholder = " ";
 
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
-
 std::string goodsText(const picojson::object& goods, const char* key) { return JsonRead::str(goods, key); }
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 } // namespace
 
@@ -138,7 +133,7 @@ void ticketDialogHead(DialogObj* dialog, const std::string& serialId, const ccCo
     if (!icon.empty()) {
         dialog->addIconSpriteWithPoint(icon.c_str(), CCPoint(0, 50), 1.f);
     }
-    dialog->addItemStringSize(goodsText(goods, "open_title"), 1, 1, kYellow, "info_0", kFontLarge);
+    dialog->addItemStringSize(goodsText(goods, "open_title"), 1, 1, ccYELLOW, "info_0", kFontLarge);
     dialog->addItemStringSize(kTicketPlaceholder, 1, 1, ccWHITE, "info_0", kFontMedium);
     dialog->addItemStringSize(kTicketPlaceholder, 1, 1, ccWHITE, "info_0", kFontMedium);
     dialog->addItemString(DataTextFormat::format(text("DIALOGITEMTEXT_88_0"),
@@ -152,7 +147,7 @@ void CCBSceneQuest::openQuestTicketCheckDialog(bool, const std::string& serialId
 {
     closeDialog();
     DialogObj* dialog = newBaseDialog(m_dialog);
-    ticketDialogHead(dialog, serialId, kYellow);
+    ticketDialogHead(dialog, serialId, ccYELLOW);
     const picojson::object goods = KvMasterDataManager::sharedMasterDataManager()->getGoodsData(serialId.c_str());
     dialog->addItemString(goodsText(goods, "conf_text"), ccWHITE, "info_2");
     DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "questTicketCheck_no", kBlueButton},
@@ -204,7 +199,7 @@ void CCBSceneQuest::openTicketInfoDialog()
     const QuestTicketData ticket = QuestTicketDataList::getQuestTicketDist(kTicketIcon);
     closeDialog();
     DialogObj* dialog = newBaseDialog(m_dialog);
-    dialog->addItemString(master->getGoodsDataName(kTicketIcon), kYellow, "info_0");
+    dialog->addItemString(master->getGoodsDataName(kTicketIcon), ccYELLOW, "info_0");
     dialog->addItemString(text("DIALOGITEMTEXT_92_0"), ccWHITE, "info_1");
     if (!ticket.next_day.empty()) {
         const int64_t end = ticket.login_bonus_end_time;
@@ -212,12 +207,12 @@ void CCBSceneQuest::openTicketInfoDialog()
         if (end == -1 || end - now > static_cast<int64_t>(kTicketWeekSeconds)) {
             const std::string pieces[] = {text("DIALOGITEMTEXT_93_0"), " " + ticket.next_day,
                                           " " + text("DIALOGITEMTEXT_94_0")};
-            const ccColor3B colours[] = {ccWHITE, kYellow, ccWHITE};
+            const ccColor3B colours[] = {ccWHITE, ccYELLOW, ccWHITE};
             dialog->addItemStringsGroupSetings(pieces, colours, 3, "info2");
         } else {
             const std::string pieces[] = {text("DIALOGITEMTEXT_93_0"),
                                           ticket.next_day + " ~ " + ticket.login_bonus_end_date};
-            const ccColor3B colours[] = {ccWHITE, kYellow};
+            const ccColor3B colours[] = {ccWHITE, ccYELLOW};
             dialog->addItemStringsGroupSetings(pieces, colours, 2, "info2");
         }
         dialog->addItemString(DataTextFormat::format(text("DIALOGITEMTEXT_96_0"), {ticket.dist_week}), ccWHITE,
@@ -293,8 +288,8 @@ void CCBSceneQuest::setTicketQuestPopup()
     }
     _ccbTicketNumWIndow->removeAllChildrenWithCleanup(true);
     CCBScenePartsMessageText* line = CCBScenePartsMessageText::create();
-    line->append("X", kYellow, kMTFontSizeM);
-    line->append(std::to_string(QuestTicketDataList::getQuestTicketCount(kTicketIcon)).c_str(), kYellow,
+    line->append("X", ccYELLOW, kMTFontSizeM);
+    line->append(std::to_string(QuestTicketDataList::getQuestTicketCount(kTicketIcon)).c_str(), ccYELLOW,
                  kMTFontSizeL);
     line->setAnchorPoint(CCPoint(0.5f, 0.5f));
     line->setPosition(CCPoint(40, 2));
@@ -335,7 +330,7 @@ void CCBSceneQuest::setCampaignPopup(const GetExpEvenIfQuestFailedCampaignData& 
         holder->removeAllChildrenWithCleanup(true);
         CCBScenePartsMessageText* line = CCBScenePartsMessageText::create();
         line->append(text("CCBSCENEQUEST_910_0").c_str(), ccWHITE, kMTFontSizeS);
-        line->append(DataTextFormat::format("%d", {static_cast<int64_t>(record.remainCount)}).c_str(), kYellow,
+        line->append(DataTextFormat::format("%d", {static_cast<int64_t>(record.remainCount)}).c_str(), ccYELLOW,
                      kMTFontSizeS);
         line->append(record.remainText.c_str(), ccWHITE, kMTFontSizeS);
         line->setAnchorPoint(CCPoint(0.5f, 0.5f));

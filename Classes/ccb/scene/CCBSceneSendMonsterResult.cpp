@@ -14,6 +14,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterExtraQuestData.h"
@@ -35,9 +36,6 @@ namespace {
 const char* const kMarkNames[11] = {"_ccbSpriteLvUp",  "_ccbSpriteHpUp",  "_ccbSpriteHpDw",  "_ccbSpriteMpUp",
                                     "_ccbSpriteMpDw",  "_ccbSpriteAtkUp", "_ccbSpriteAtkDw", "_ccbSpriteDefUp",
                                     "_ccbSpriteDefDw", "_ccbSpriteSpdUp", "_ccbSpriteSpdDw"};
-const ccColor3B kYellow = {255, 255, 0};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 void setLabel(CCLabelTTF* label, const std::string& value)
 {
@@ -377,7 +375,7 @@ void CCBSceneSendMonsterResult::showReleasedSkill()
     }
     if (_ccbNewSkill) {
         _ccbNewSkill->close();
-        _ccbNewSkill->append(skill.skill_name.c_str(), kYellow);
+        _ccbNewSkill->append(skill.skill_name.c_str(), ccYELLOW);
         _ccbNewSkill->append(text("CCBSCENESENDMONSTERRESULT_660_0").c_str(), ccWHITE);
         _ccbNewSkill->setVisible(true);
     }

@@ -7,6 +7,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
+#include "data/DataManagers.h"
 #include "data/ExtraQuestData.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -25,8 +26,6 @@ using namespace engine;
 namespace {
 
 const char* const kResultFile = "CCBSceneSendMonsterResult.ccbi";
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 // The integer of that key; -1 when the parameter has none.
 int intOf(CCObject* parameter, const char* key)

@@ -6,6 +6,7 @@
 
 #include "battle/SkillManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBCommonFadeChange.h"
@@ -250,10 +251,7 @@ const char* const kSaleScene = "CCBSceneWarriorSell.ccbi";
 const char* const kBoxScene = "CCBSceneMonsterList.ccbi";
 const char* const kMyPage = "CCBSceneMyPage.ccbi";
 const char* const kTreeScene = "CCBSceneTransmigrationTree.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kEditBoxId = "edit_box";
-const ccColor3B kYellow = {255, 255, 0};
 constexpr int kFadeTag = 9;
 constexpr int kTutorialCaptionIcon = 47;
 constexpr int kSocketIgnoredCode = 501;
@@ -678,7 +676,7 @@ void CCBSceneStatus::refreshSkills()
             fade->clear();
             const std::string font = text("LANGUAGEFONT_SS");
             fade->setTextFirst(base, ccWHITE, CCPoint(0.5f, 0.5f), font.c_str());
-            fade->setTextSecond(level, kYellow, CCPoint(0.5f, 0.5f), font.c_str());
+            fade->setTextSecond(level, ccYELLOW, CCPoint(0.5f, 0.5f), font.c_str());
             addChild(fade, 0, kFadeTag);
         }
         m_nodes.setText(mpValues[c], printInt("%d", SkillManager::sharedSkillManager()->getSkillParam(listed[l]).useMp));
@@ -959,7 +957,7 @@ void CCBSceneStatus::openFavoriteDialog(bool registered)
         m_favoriteDialog->retain();
         m_favoriteDialog->setPosition(CCPoint(160, 270));
         m_favoriteDialog->setDelegate(this);
-        m_favoriteDialog->addItemTitleString(title, kYellow, "title");
+        m_favoriteDialog->addItemTitleString(title, ccYELLOW, "title");
         m_favoriteDialog->addItemString(info, "info_1");
         DialogCustomBtnSeting buttons[] = {{"OK", "_message_dialog_ok", kStrongButton}};
         m_favoriteDialog->addItemButtonGroupSetings(buttons, 1, "button");
@@ -1001,7 +999,7 @@ void CCBSceneStatus::openNameDialog()
     m_nameDialog->retain();
     m_nameDialog->setPosition(CCPoint(160, 240));
     m_nameDialog->setDelegate(this);
-    m_nameDialog->addItemTitleString(text("CCBSCENESTATUS_3673_0"), kYellow, "title");
+    m_nameDialog->addItemTitleString(text("CCBSCENESTATUS_3673_0"), ccYELLOW, "title");
     m_nameDialog->addItemString(DataTextFormat::format(text("CCBSCENESTATUS_3677_0"), {int64_t{kNameLength}}),
                                 "info_2");
     m_nameDialog->addItemDefaultEditBox(CCSize(260, 32), kNameLength, m_editName, kEditBoxId, true);
@@ -1091,9 +1089,9 @@ void CCBSceneStatus::openWarningDialog()
         m_warningDialog->retain();
         m_warningDialog->setPosition(CCPoint(160, 240));
         m_warningDialog->setDelegate(this);
-        m_warningDialog->addItemString(text("CCBSCENESTATUS_2941_0"), kYellow, "info_1");
+        m_warningDialog->addItemString(text("CCBSCENESTATUS_2941_0"), ccYELLOW, "info_1");
         const std::string pieces[] = {text("CCBSCENESTATUS_2945_0"), value};
-        const ccColor3B colours[] = {ccWHITE, kYellow};
+        const ccColor3B colours[] = {ccWHITE, ccYELLOW};
         m_warningDialog->addItemStringsGroupSetings(pieces, colours, 2, "info_2");
         m_warningDialog->addItemString(text("CCBSCENESTATUS_2949_0"), ccWHITE, "info_3");
         DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "warning_no", kBlueButton},
@@ -1113,13 +1111,13 @@ void CCBSceneStatus::openSellDialog()
     m_sellDialog->retain();
     m_sellDialog->setPosition(CCPoint(160, 240));
     m_sellDialog->setDelegate(this);
-    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), kYellow, "title");
+    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), ccYELLOW, "title");
     const std::string pieces[] = {text("CCBSCENESTATUS_2995_0"), printInt("%d", value) + "G",
                                   text("CCBSCENESTATUS_3003_0")};
-    const ccColor3B colours[] = {ccWHITE, kYellow, ccWHITE};
+    const ccColor3B colours[] = {ccWHITE, ccYELLOW, ccWHITE};
     m_sellDialog->addItemStringsGroupSetings(pieces, colours, 3, "info_1");
     if (reachesCap(value)) {
-        m_sellDialog->addItemString(text("CCBSCENESTATUS_3014_0"), kYellow, "info_2");
+        m_sellDialog->addItemString(text("CCBSCENESTATUS_3014_0"), ccYELLOW, "info_2");
     }
     DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "no", kBlueButton},
                                        {text("DIALOGITEMTEXT_131_0"), "yes", kStrongButton}};
@@ -1140,7 +1138,7 @@ void CCBSceneStatus::openFinishDialog()
     m_finishDialog->addItemString(
         text("CCBSCENESTATUS_3065_0") + printInt("%d", value) + text("CCBSCENESTATUS_3065_1"), ccWHITE, "info_1");
     if (reachesCap(value)) {
-        m_finishDialog->addItemString(text("CCBSCENESTATUS_3077_0"), kYellow, "info_2");
+        m_finishDialog->addItemString(text("CCBSCENESTATUS_3077_0"), ccYELLOW, "info_2");
     }
     DialogCustomBtnSeting buttons[] = {{"OK", "ok", kStrongButton}};
     m_finishDialog->addItemButtonGroupSetings(buttons, 1, "button");

@@ -10,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsTeamPanel.h"
 #include "common/CCLocalizedString.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -35,7 +36,7 @@ const char* const CCBSceneTeam::kRightArrowFile = "interface/obj/CCBTeamArrowROb
 namespace {
 
 const char* const kChangePartyPath = "box/changeparty";
-const char* const kSceneFile = "CCBSceneTeam.ccbi";
+const char* const kTeamSceneFile = "CCBSceneTeam.ccbi";
 const char* const kPickerFile = "CCBSceneTeamSelect.ccbi";
 const char* const kPageMarkNames[CCBSceneTeam::kSlotCount] = {
     "_ccbSpritePageOn1", "_ccbSpritePageOn2", "_ccbSpritePageOn3", "_ccbSpritePageOn4", "_ccbSpritePageOn5"};
@@ -54,8 +55,6 @@ int* position(SaveTeamData& team, int castType)
     int* const all[] = {&team.leader, &team.member1, &team.member2, &team.member3, &team.member4};
     return castType >= 0 && castType < 5 ? all[castType] : nullptr;
 }
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 
@@ -439,7 +438,7 @@ void CCBSceneTeam::thumbnailLongTapEvent(ThumbnailSprite* thumbnail, CCTouch*)
     }
     CC_SAFE_RELEASE_NULL(m_statusParameter);
     m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(thumbnail->getInventoryId(), kSceneFile, "SceneIdle", false);
+        CCBSceneStatus::createParameterFromInventoryId(thumbnail->getInventoryId(), kTeamSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     setTouchEnabled(false);

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTeamSelect.ccbi";
+const char* const kTeamSelectSceneFile = "CCBSceneTeamSelect.ccbi";
 
 } // namespace
 
@@ -173,7 +173,7 @@ bool CCBSceneTeamSelect::listTakesTaps() const
 void CCBSceneTeamSelect::openStatus(int inventoryId)
 {
     CC_SAFE_RELEASE_NULL(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kSceneFile, "SceneIdle", false);
+    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(inventoryId, kTeamSelectSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     runTimeline("SceneToStatus");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/scene/BoxSceneSteps.h"
 #include "ccb/scene/CCBSceneStatus.h"
 #include "ccb/dialog/DialogItemTextObj.h"
@@ -20,6 +21,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -47,15 +49,11 @@ int CCBSceneWarriorSellSelect::selledMonsterSpriteTag = -1;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneWarriorSell.ccbi";
-constexpr int kSortMode = 4;
+const char* const kWarriorSellSelectSceneFile = "CCBSceneWarriorSell.ccbi";
+constexpr int kWarriorSellSelectSortMode = 4;
 constexpr int kListKind = 300;
-constexpr int kSortImageSet = 5;
-constexpr int kCaptionIcon = 4;
-const ccColor3B kYellow = {255, 255, 0};
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
+constexpr int kWarriorSellSelectSortImageSet = 5;
+constexpr int kWarriorSellSelectCaptionIcon = 4;
 
 std::string printf1(const char* format, int a)
 {
@@ -85,12 +83,6 @@ BoundMembers CCBSceneWarriorSellSelect::boundMembers()
 {
     return {
         boundMember("_ccbScrollView", _ccbScrollView),
-        boundMember("_ccbLabelGetCoin", _ccbLabelGetCoin),
-        boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
-        boundMember("_ccbLabelSelectCnt", _ccbLabelSelectCnt),
-        boundMember("_ccbLabelSelect", _ccbLabelSelect),
-        boundMember("_ccbLabelClear", _ccbLabelClear),
-        boundMember("_ccbLabelOK", _ccbLabelOK),
         boundMember("_countLabel", _countLabel),
     };
 }
@@ -98,7 +90,7 @@ BoundMembers CCBSceneWarriorSellSelect::boundMembers()
 bool CCBSceneWarriorSellSelect::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
                                                           CCNode* pNode)
 {
-    if (BoxPickerScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+    if (BoxSaleScreen::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
         return true;
     }
     CCB_MEMBER_TABLE_GLUE(this, boundMembers());
@@ -118,8 +110,8 @@ void CCBSceneWarriorSellSelect::onEnter()
     applySortImage(KvSaveDataManager::sharedSaveDataManager()->getSaveOptionData().sortTargetMonsterSell);
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBSceneWarriorSellSelect::pressedCaptionBack),
                             menu_selector(CCBSceneWarriorSellSelect::pressedCaptionSort),
-                            "CCBSCENEPARTSCAPTION_35_0", kCaptionIcon, "MS_T_BOX_MONSTER_SELL");
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 225.f, 255.f);
+                            "CCBSCENEPARTSCAPTION_35_0", kWarriorSellSelectCaptionIcon, "MS_T_BOX_MONSTER_SELL");
+    box_scene::enterGrid(_ccbScrollView, this, kWarriorSellSelectSortMode, kListKind, 225.f, 255.f);
     m_sellSelectList.clear();
     if (s_changeMemberFlag && !s_SelectTags.empty()) {
         for (int tag : s_SelectTags) {
@@ -148,7 +140,7 @@ void CCBSceneWarriorSellSelect::onExit()
 void CCBSceneWarriorSellSelect::applySortImage(int target)
 {
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, target);
+        _ccbCaption->setToggleImage(kWarriorSellSelectSortImageSet, target);
     }
 }
 
@@ -276,7 +268,7 @@ void CCBSceneWarriorSellSelect::eventLongTimeTouch(CCObject* sender)
     }
     s_SelectTags.insert(s_SelectTags.end(), m_sellSelectList.begin(), m_sellSelectList.end());
     s_changeMemberFlag = true;
-    runToStatus(CCBSceneStatus::createParameterForSell(icon->getInventoryId(), tag, kSceneFile, "SceneIdle", false));
+    runToStatus(CCBSceneStatus::createParameterForSell(icon->getInventoryId(), tag, kWarriorSellSelectSceneFile, "SceneIdle", false));
 }
 
 // ---- Buttons ----
@@ -359,7 +351,7 @@ void CCBSceneWarriorSellSelect::pressedOK(CCObject* sender, CCControlEvent event
 
 int CCBSceneWarriorSellSelect::stepSortOrder(CCBScenePartsIconListView* grid) { return grid->toggleList(); }
 
-int CCBSceneWarriorSellSelect::sortImageSet() const { return kSortImageSet; }
+int CCBSceneWarriorSellSelect::sortImageSet() const { return kWarriorSellSelectSortImageSet; }
 
 // ---- Dialogs ----
 
@@ -388,9 +380,9 @@ void CCBSceneWarriorSellSelect::openWarningDialog()
     } else {
         frameDialog(m_warningDialog);
         m_warningDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1268_0"), kDialogItemAlignLeft,
-                                       kDialogItemAlignLeft, kYellow, "info_1");
+                                       kDialogItemAlignLeft, ccYELLOW, "info_1");
         m_warningDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1270_0"), ccWHITE, "info_2");
-        m_warningDialog->addItemString(gold, kYellow, "info_3");
+        m_warningDialog->addItemString(gold, ccYELLOW, "info_3");
         m_warningDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1272_0"), kDialogItemAlignLeft,
                                        kDialogItemAlignLeft, ccWHITE, "info_4");
         addNoYes(m_warningDialog, "warning_no", "warning_yes");
@@ -403,13 +395,13 @@ void CCBSceneWarriorSellSelect::openSellDialog()
 {
     dropDialog(m_sellDialog);
     frameDialog(m_sellDialog);
-    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), kYellow, "title");
+    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), ccYELLOW, "title");
     m_sellDialog->addMonsterSprites(chosenIconsForDialog(), "thumbnail");
     m_sellDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1340_0"), kDialogItemAlignLeft, kDialogItemAlignLeft,
                                 ccWHITE, "info_1");
     if (reachesGoldCap(getSellGold(), kGoldCap)) {
         m_sellDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1352_0"), kDialogItemAlignLeft,
-                                    kDialogItemAlignLeft, kYellow, "info_2");
+                                    kDialogItemAlignLeft, ccYELLOW, "info_2");
     }
     addNoYes(m_sellDialog, "no", "yes");
     m_sellDialog->open();
@@ -420,7 +412,7 @@ void CCBSceneWarriorSellSelect::openFinishDialog()
 {
     dropDialog(m_finishDialog);
     frameDialog(m_finishDialog);
-    m_finishDialog->addItemTitleString(text("CCBSCENEWARRIORSELLSELECT_1388_0"), kYellow, "title");
+    m_finishDialog->addItemTitleString(text("CCBSCENEWARRIORSELLSELECT_1388_0"), ccYELLOW, "title");
     m_finishDialog->addMonsterSprites(chosenIconsForDialog(), "thumbnail");
     const int gold = getSellGold();
     m_finishDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1402_0") + printf1("%d", gold) + " " +
@@ -428,7 +420,7 @@ void CCBSceneWarriorSellSelect::openFinishDialog()
                                   kDialogItemAlignLeft, kDialogItemAlignLeft, ccWHITE, "info_1");
     if (reachesGoldCap(gold, kGoldCap)) {
         m_finishDialog->addItemString(text("CCBSCENEWARRIORSELLSELECT_1414_0"), kDialogItemAlignLeft,
-                                      kDialogItemAlignLeft, kYellow, "info_2");
+                                      kDialogItemAlignLeft, ccYELLOW, "info_2");
     }
     DialogCustomBtnSeting buttons[] = {{"OK", "ok", kStrongButton}};
     m_finishDialog->addItemButtonGroupSetings(buttons, 1, "button");
@@ -469,7 +461,7 @@ void CCBSceneWarriorSellSelect::pressedDialogButtonName(const std::string& name)
         playSE("se_00001");
         m_sellSelectList.clear();
         box_scene::saveScrollState(_ccbScrollView);
-        CCBSceneManager::sharedCCBSceneManager()->openScene(kSceneFile, "SceneIdle", nullptr);
+        CCBSceneManager::sharedCCBSceneManager()->openScene(kWarriorSellSelectSceneFile, "SceneIdle", nullptr);
     } else if (name == "http_errdig_ok") {
         playSE("se_00001");
         setTouchEnabled(true);

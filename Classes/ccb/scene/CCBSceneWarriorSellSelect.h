@@ -16,7 +16,7 @@ class CCBScenePartsWarriorSellList;
 class CCBScenePartsSupportMessage;
 class CCSpriteMonsterIcon;
 
-class CCBSceneWarriorSellSelect : public BoxPickerScreen {
+class CCBSceneWarriorSellSelect : public BoxSaleScreen {
 public:
     static constexpr int kSelectMax = 10;
     static constexpr int kGoldCap = 9999999;
@@ -101,12 +101,6 @@ private:
     BoundMembers boundMembers();
 
     CCBScenePartsWarriorSellList* _ccbScrollView = nullptr;
-    engine::CCLabelTTF* _ccbLabelGetCoin = nullptr;
-    engine::CCLabelTTF* _ccbLabelHaveCnt = nullptr;
-    engine::CCLabelTTF* _ccbLabelSelectCnt = nullptr;
-    engine::CCLabelTTF* _ccbLabelSelect = nullptr;  // the layout's texts, held only
-    engine::CCLabelTTF* _ccbLabelClear = nullptr;
-    engine::CCLabelTTF* _ccbLabelOK = nullptr;
     engine::CCLabelTTF* _countLabel = nullptr;
 
     bool m_selectMode = false;

@@ -1,6 +1,7 @@
 #include "ccb/scene/StatusPages.h"
 
 #include "ccb/scene/SlowedPace.h"
+#include "data/DataManagers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,13 +45,11 @@ const char* const kBoards[] = {"_ccbBoardDiscription", "_ccbBoardSkill", "_ccbBo
 constexpr float kAnimationTimeScale = 0.8f;
 constexpr int kFigureTag = 910;
 SlowedPace s_pace;  // the pages' figures slow the shared scheduler
-constexpr int kCaptionIcon = 40;
+constexpr int kStatusPagesCaptionIcon = 40;
 const CCRect kPanelTouchRect(0, 0, 320, 120);
 constexpr float kMinimumDrag = 150.f;
 // How far the dots move right for 3 to 7 pages.
 const float kPagingShift[] = {26.f, 19.5f, 13.f, 6.5f, 0.f};
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 std::string resistanceName(int index, const ResistanceTexts& texts)
 {
@@ -191,7 +190,7 @@ void enterCaption(const Nodes& nodes, CCLayer* target, SEL_MenuHandler back, SEL
     caption->setBackVisible(true);
     caption->setVisibleSortAndReset(false);
     caption->sceneIn();
-    caption->setCaptionIcon(kCaptionIcon);
+    caption->setCaptionIcon(kStatusPagesCaptionIcon);
     caption->setTransmigrationEnabled(true);
 }
 

@@ -457,3 +457,26 @@ void CCBSceneLayer::runSceneOut(const std::string& next, CCBScenePartsCaption* c
         caption->sceneOut();
     }
 }
+
+void CCBSceneLayer::raiseOverPanels(CCNode* backdrop)
+{
+    if (backdrop) {
+        backdrop->setZOrder(1);
+    }
+    if (_ccbHeader) {
+        _ccbHeader->setZOrder(3);
+    }
+}
+
+void CCBSceneLayer::leaveSceneOnce(bool& leaving, std::string& next, const std::string& file,
+                                   CCBScenePartsCaption* caption)
+{
+    if (leaving) {
+        return;
+    }
+    leaving = true;
+    setKeypadEnabled(false);
+    next = file;
+    runSceneOut(file, caption);
+    setTouchEnabled(false);
+}

@@ -276,6 +276,11 @@ protected:
     // The leaving's show: the scene's out timeline towards the next file, then the caption's
     // out (either may be absent).
     void runSceneOut(const std::string& next, CCBScenePartsCaption* caption);
+    // Leaves for `file` once (`leaving` set after the first call): keypad off, `file` kept in
+    // `next`, runSceneOut, touches off.
+    void leaveSceneOnce(bool& leaving, std::string& next, const std::string& file, CCBScenePartsCaption* caption);
+    // The backdrop to z order 1 and the header to 3, over the panels between them.
+    void raiseOverPanels(engine::CCNode* backdrop);
     // The menu scenes' timeline end: the base's part, then the footer's menu on once the in
     // timeline ended and the keypad on once the idle one did. Says which ended; after kOut
     // the caller opens its next scene.

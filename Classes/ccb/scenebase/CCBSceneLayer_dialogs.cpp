@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
@@ -27,10 +28,9 @@ namespace {
 
 // The base's dialogs lie above everything a scene shows.
 const int kBaseDialogZ = 2147483647;
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kPopSupportFile = "interface/sceneparts/CCBScenePartsPopSupport.ccbi";
 
-std::string text(const char* key)
+std::string layerDialogsText(const char* key)
 {
     return key ? CCLocalizedString(key, "") : "";
 }
@@ -81,13 +81,13 @@ void CCBSceneLayer::showErrorDialog(const char* title, const char* line1, const 
     DialogObj* dialog = newBaseDialog(m_connectionErrorDialog);
     m_connectionErrorReload = false;
     if (title) {
-        dialog->addItemTitleString(text(title), "title");
+        dialog->addItemTitleString(layerDialogsText(title), "title");
     }
     if (line1) {
-        dialog->addItemString(text(line1), "info_1");
+        dialog->addItemString(layerDialogsText(line1), "info_1");
     }
     if (line2) {
-        dialog->addItemString(text(line2), "info_2");
+        dialog->addItemString(layerDialogsText(line2), "info_2");
     }
     addButton(dialog, "OK", buttonName);
     setKeypadEnabled(false);
@@ -98,8 +98,8 @@ void CCBSceneLayer::showConnectionError(int code, int place, const char* buttonN
 {
     DialogObj* dialog = newBaseDialog(m_connectionErrorDialog);
     m_connectionErrorReload = false;
-    dialog->addItemTitleString(text("CCBSCENELAYER_1890_0"), "title");
-    dialog->addItemString(text("CCBSCENELAYER_1891_0"), "info_1");
+    dialog->addItemTitleString(layerDialogsText("CCBSCENELAYER_1890_0"), "title");
+    dialog->addItemString(layerDialogsText("CCBSCENELAYER_1891_0"), "info_1");
     dialog->addItemString(createErrorDialogCode(code, place), "info_2");
     dialog->addItemString(createErrorDialogID(), "info_3");
     addButton(dialog, "OK", buttonName);
@@ -153,8 +153,8 @@ void CCBSceneLayer::openConnectionErrorFromNodeDialog(int code, int subCode, con
 {
     DialogObj* dialog = newBaseDialog(m_connectionErrorDialog);
     m_connectionErrorReload = false;
-    dialog->addItemTitleString(text(title), "title");
-    dialog->addItemString(text(body), "info_1");
+    dialog->addItemTitleString(layerDialogsText(title), "title");
+    dialog->addItemString(layerDialogsText(body), "info_1");
     dialog->addItemString(createErrorDialogCode(code, subCode), "info_2");
     dialog->addItemString(createErrorDialogID(), "info_3");
     addButton(dialog, "OK", "pvp_conn_err_ok");
@@ -164,13 +164,13 @@ void CCBSceneLayer::openConnectionErrorFromNodeDialog(int code, int subCode, con
 
 std::string CCBSceneLayer::createErrorDialogCode(int a, int b)
 {
-    return text("CCBSCENELAYER_1969_0") + std::to_string(a) + " : " + std::to_string(b);
+    return layerDialogsText("CCBSCENELAYER_1969_0") + std::to_string(a) + " : " + std::to_string(b);
 }
 
 std::string CCBSceneLayer::createErrorDialogID()
 {
     std::string userId = KvCommon::getUserId();
-    return userId.empty() ? text("CCBSCENELAYER_1980_0") : text("CCBSCENELAYER_1984_0") + userId;
+    return userId.empty() ? layerDialogsText("CCBSCENELAYER_1980_0") : layerDialogsText("CCBSCENELAYER_1984_0") + userId;
 }
 
 void CCBSceneLayer::openNGWardErrorDialog()
@@ -197,9 +197,9 @@ void CCBSceneLayer::openInviteCodeErrorDialog()
 {
     DialogObj* dialog = newBaseDialog(m_connectionErrorDialog);
     m_connectionErrorReload = false;
-    dialog->addItemTitleString(text("CCBSCENELAYER_3650_0"), "title");
+    dialog->addItemTitleString(layerDialogsText("CCBSCENELAYER_3650_0"), "title");
     dialog->addItemString("", "info_1");
-    dialog->addItemString(text("CCBSCENELAYER_3652_0"), "info_2");
+    dialog->addItemString(layerDialogsText("CCBSCENELAYER_3652_0"), "info_2");
     addButton(dialog, "OK", "http_errdig_ok");
     setKeypadEnabled(false);
     dialog->open();
@@ -271,8 +271,8 @@ void CCBSceneLayer::createMasterDateChanged()
 void CCBSceneLayer::openDateChanged()
 {
     DialogObj* dialog = newBaseDialog(m_dateChangedDialog);
-    dialog->addItemTitleString(text("CCBSCENELAYER_2041_0"), "title");
-    dialog->addItemString(text("CCBSCENELAYER_2042_0"), "info_1");
+    dialog->addItemTitleString(layerDialogsText("CCBSCENELAYER_2041_0"), "title");
+    dialog->addItemString(layerDialogsText("CCBSCENELAYER_2042_0"), "info_1");
     addButton(dialog, "OK", "datechanged_dialog_ok");
     dialog->open();
 }
@@ -287,7 +287,7 @@ bool CCBSceneLayer::isOpenDateChangedDialog() const
 void CCBSceneLayer::openAssetsUpdateDialog()
 {
     DialogObj* dialog = newBaseDialog(m_assetsDialog);
-    dialog->addItemString(text("CCBSCENELAYER_1016_0"), "info_1");
+    dialog->addItemString(layerDialogsText("CCBSCENELAYER_1016_0"), "info_1");
     addButton(dialog, "OK", "assets_update_ok");
     dialog->open();
 }
@@ -311,15 +311,15 @@ void CCBSceneLayer::openAssetsErrorDialog(int code)
 {
     if (!m_assetsErrorDialog) {
         DialogObj* dialog = newBaseDialog(m_assetsErrorDialog);
-        dialog->addItemTitleString(text("DIALOGITEMTEXT_32_0"), "title");
-        dialog->addItemString(text("DIALOGITEMTEXT_102_0"), "info_1");
-        dialog->addItemString(text("DIALOGITEMTEXT_103_0"), "info_2");
-        dialog->addItemString(text("DIALOGITEMTEXT_104_0"), "info_3");
+        dialog->addItemTitleString(layerDialogsText("DIALOGITEMTEXT_32_0"), "title");
+        dialog->addItemString(layerDialogsText("DIALOGITEMTEXT_102_0"), "info_1");
+        dialog->addItemString(layerDialogsText("DIALOGITEMTEXT_103_0"), "info_2");
+        dialog->addItemString(layerDialogsText("DIALOGITEMTEXT_104_0"), "info_3");
         dialog->addItemString("", "code");
         addButton(dialog, "OK", "suport_ok");
     }
     auto* line = static_cast<DialogItemTextObj*>(m_assetsErrorDialog->getObjFromitemId("code"));
-    line->setString(code >= 0 ? DataTextFormat::format(text("CCBSCENELAYER_927_0"), {int64_t{code}}).c_str() : "");
+    line->setString(code >= 0 ? DataTextFormat::format(layerDialogsText("CCBSCENELAYER_927_0"), {int64_t{code}}).c_str() : "");
     m_assetsErrorDialog->setDelegate(this);
     m_assetsErrorDialog->open();
 }
@@ -348,8 +348,8 @@ void CCBSceneLayer::openParentAgreeDialog(int age)
     (void)age;
     m_dialogFlag = false;
     DialogObj* dialog = newBaseDialog(m_ageDialog);
-    dialog->addItemString(text("DIALOGITEMTEXT_34_0"), "info_1");
-    dialog->addItemString(text("DIALOGITEMTEXT_77_0"), "info_2");
+    dialog->addItemString(layerDialogsText("DIALOGITEMTEXT_34_0"), "info_1");
+    dialog->addItemString(layerDialogsText("DIALOGITEMTEXT_77_0"), "info_2");
     DialogCustomBtnSeting buttons[] = {{"NO", "parent_agree_no", "interface/dialog/CCBDialogBtnBlueObj.ccbi"},
                                        {"YES", "parent_agree_yes", kStrongButton}};
     dialog->addItemButtonGroupSetings(buttons, 2, "button");
@@ -432,7 +432,7 @@ void CCBSceneLayer::openConnectionDialogWithBtn(const char* returnScene, const c
     m_connectionReturnScene = returnScene ? returnScene : "";
     DialogObj* dialog = newBaseDialog(m_connectionDialogWithBtn);
     if (textKey) {
-        dialog->addItemString(text(textKey), "info_1");
+        dialog->addItemString(layerDialogsText(textKey), "info_1");
     }
     addButton(dialog, "Cancel", "http_conn_wait_cancel");
     dialog->open();
@@ -461,7 +461,7 @@ void CCBSceneLayer::pvpErrorDialogHandle(int nodeErrorCode, int code, int subCod
     KvHttpClient::sharedKvHttpClient()->clearAllRequestQueue();
     std::string message;
     if (body) {
-        message = text(body);
+        message = layerDialogsText(body);
     } else {
         MessageManager messages;
         CCString* byNode = messages.getErrorMessageByNode(nodeErrorCode != 0 ? nodeErrorCode : code);
@@ -470,7 +470,7 @@ void CCBSceneLayer::pvpErrorDialogHandle(int nodeErrorCode, int code, int subCod
     (void)subCode;
     DialogObj* dialog = newBaseDialog(m_connectionErrorDialog);
     m_connectionErrorReload = false;
-    dialog->addItemTitleString(text("CCBSCENELAYER_2188_0"), "title");
+    dialog->addItemTitleString(layerDialogsText("CCBSCENELAYER_2188_0"), "title");
     dialog->addItemString(message, "info_1");
     addButton(dialog, "OK", "pvp_conn_err_ok");
     setKeypadEnabled(false);

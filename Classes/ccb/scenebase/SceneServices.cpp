@@ -2,6 +2,7 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "common/CriManager.h"
+#include "map/PlayingDungeonManager.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void SceneServices::reset()
     g_levelSyncVal = 10;
     soundTick = [](float dt) { CriManager::sharedCriManager()->exec(dt); };
     playSE = [](const std::string& cue) { CriManager::sharedCriManager()->playADXSE(cue.c_str(), false); };
-    resetRunningDungeon = [] {};
+    resetRunningDungeon = [] { PlayingDungeonManager::sharedPlayingDungeonManager()->setNowRoomNo(0); };
     isDungeonRunning = [] { return false; };
     getTimerCounter = [] {
         const PvpSetupManager* pvp = PvpSetupManager::getInstance();

@@ -1,9 +1,9 @@
 #pragma once
 // What the scene framework asks of services outside it: the sound kit's tick and effects
-// (CriManager), the running dungeon until its owner is built, and the PvP session's rule
-// values. Each is one hook; the sound hooks call CriManager, the PvP hooks the session (local
-// values without one), the others have harmless defaults that their owners replace at
-// start-up. Tests install recorders.
+// (CriManager), the running dungeon, and the PvP session's rule values. Each is one hook; the
+// sound hooks call CriManager, the dungeon reset PlayingDungeonManager, the PvP hooks the
+// session (local values without one); whether a dungeon runs answers false. Tests install
+// recorders.
 
 #include <functional>
 #include <string>

@@ -16,6 +16,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -40,15 +41,11 @@ const char* const kToolPicture = "images/layout/icon_dougu.png";
 const char* const kSkillPicture = "images/layout/icon_tokugi_%d.png";
 const char* const kSkillButton = "images/button/button_tokugi_%d.png";
 const char* const kSkillButtonBlank = "images/button/button_tokugi_blank_%d.png";
-const ccColor3B kYellow{255, 255, 0};
-const ccColor3B kWhite{255, 255, 255};
 const float kIconSize = 51.f;
 const float kMessageIconScale = 0.9f;
 
 // Saved tactic to its button (the label is the button + 4).
 const int kTacticButtons[4] = {10, 11, 13, 12};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, const std::vector<DataTextFormat::Arg>& args)
 {
@@ -471,7 +468,7 @@ void CCBScenePartsCommandMenu::openTacticsWindow()
             }
             const int labelTag = button - kTacticButtonBase + kTacticLabelBase;
             if (auto* label = dynamic_cast<CCLabelTTF*>(m_tacticsWindow->getChildByTag(labelTag))) {
-                label->setColor(tactic == saved ? kYellow : kWhite);
+                label->setColor(tactic == saved ? ccYELLOW : ccWHITE);
             }
         }
     }
@@ -561,7 +558,7 @@ void CCBScenePartsCommandMenu::openTargetWindow()
                                                            {text("CCBSCENEPARTSCOMMANDMENU_968_0"), 10.f}};
             for (const auto& [value, x] : parts) {
                 CCLabelTTF* label = levelLabel(value, x);
-                label->setColor(kYellow);
+                label->setColor(ccYELLOW);
                 holder->addChild(label, 1, kLevelTag);
             }
         } else {

@@ -24,8 +24,6 @@ using namespace engine;
 namespace {
 
 constexpr float kBannerOverlapBase = 51.f;
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kBlack{0, 0, 0};
 
 using gacha_row::buttonSize;
@@ -102,9 +100,9 @@ float CCBScenePartsGachaMenuItem::addNotes(CCDictionary* event, float cursor)
     if (remain != "null") {
         m_remainCountText = remain;
         CCBScenePartsMessageText* text = CCBScenePartsMessageText::create();
-        text->append(localized("CCBSCENEPARTSGACHAMENUITEM_197_0").c_str(), kWhite, kMTFontSizeM);
-        text->append(remain.c_str(), kYellow, kMTFontSizeM);
-        text->append(localized("CCBSCENEPARTSGACHAMENUITEM_199_0").c_str(), kWhite, kMTFontSizeM);
+        text->append(localized("CCBSCENEPARTSGACHAMENUITEM_197_0").c_str(), ccWHITE, kMTFontSizeM);
+        text->append(remain.c_str(), ccYELLOW, kMTFontSizeM);
+        text->append(localized("CCBSCENEPARTSGACHAMENUITEM_199_0").c_str(), ccWHITE, kMTFontSizeM);
         text->setAnchorPoint(CCPoint(0.5f, 0.5f));
         text->setPosition(CCPoint(145.f - m_detailWidth + 17.f, cursor - 2.f + 50.f));
         m_content->addChild(text);
@@ -113,7 +111,7 @@ float CCBScenePartsGachaMenuItem::addNotes(CCDictionary* event, float cursor)
     }
     const std::string limit = event->stringForKey("limitDate");
     if (limit != "null") {
-        CCLabelBMFont* label = addLabel(m_content, limit, kWhite);
+        CCLabelBMFont* label = addLabel(m_content, limit, ccWHITE);
         label->setAnchorPoint(CCPoint(0.f, 0.5f));
         label->setScale(0.8f);
         label->setPosition(CCPoint(-125.f, cursor - 2.f + 18.f));
@@ -129,7 +127,7 @@ float CCBScenePartsGachaMenuItem::addNotes(CCDictionary* event, float cursor)
         CCLabelBMFont* shadow = addLabel(m_content, text, kBlack);
         const float height = shadow->getContentSize().height;
         shadow->setPosition(CCPoint(1.f, cursor - 2.f - height / 2 - 1.f));
-        CCLabelBMFont* label = addLabel(m_content, text, kWhite);
+        CCLabelBMFont* label = addLabel(m_content, text, ccWHITE);
         label->setPosition(CCPoint(0.f, cursor - 2.f - height / 2));
         cursor = cursor - 2.f - height;
     }

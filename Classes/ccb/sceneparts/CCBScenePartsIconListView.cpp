@@ -44,7 +44,6 @@ constexpr int kSlotBonus = 900000;
 constexpr int kWarriorLow = -2146583648;
 constexpr int kWarriorHigh = 2146583748;
 const ccColor3B kGrey{128, 128, 128};
-const ccColor3B kWhite{255, 255, 255};
 
 // The target of the sort in progress, read by the comparisons.
 int g_sortTarget = 0;
@@ -577,7 +576,7 @@ void CCBScenePartsIconListView::removeThumbnailCountSprite(int tag)
 void CCBScenePartsIconListView::unmarkPicked(CCSpriteMonsterIcon* icon)
 {
     icon->removeChildByTag(kCountSpriteTag, true);
-    icon->setIconColor(kWhite);
+    icon->setIconColor(ccWHITE);
     icon->setBlackLayerVisible(false);
 }
 
@@ -602,7 +601,7 @@ void CCBScenePartsIconListView::shadeUnpicked(bool full)
         if (!icon || icon->getUnselected() || icon->getChildByTag(kCountSpriteTag)) {
             continue;
         }
-        icon->setIconColor(full ? kGrey : kWhite);
+        icon->setIconColor(full ? kGrey : ccWHITE);
         icon->setBlackLayerVisible(full);
     }
 }

@@ -1,7 +1,6 @@
 #include "ccb/sceneparts/CCBScenePartsListFriendList.h"
 
 #include "ccb/obj/BoundMembers.h"
-#include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
@@ -54,7 +53,7 @@ void CCBScenePartsListFriendList::contentMakeData()
 {
     // The friend list scene's guests (the list scenes share FriendList::shownList), then the mail form's.
     friendrows::appendGuests(m_contentData, FriendList::shownList);
-    friendrows::appendGuests(m_contentData, CCBSceneFriendsSendMail::m_GuestList);
+    friendrows::appendGuests(m_contentData, FriendList::mailList);
 }
 
 void CCBScenePartsListFriendList::reloadContentSize()

@@ -1,8 +1,8 @@
 #include "ccb/sceneparts/CCBScenePartsListFriendsSendMail.h"
 
-#include "ccb/scene/friend/CCBSceneFriendsSendMail.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
+#include "data/FriendList.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -39,7 +39,7 @@ void CCBScenePartsListFriendsSendMail::setButtonsTouchEnabled(bool enabled)
 
 void CCBScenePartsListFriendsSendMail::contentMakeData()
 {
-    friendrows::appendGuests(m_contentData, CCBSceneFriendsSendMail::m_GuestList);
+    friendrows::appendGuests(m_contentData, FriendList::mailList);
 }
 
 void CCBScenePartsListFriendsSendMail::reloadContentSize()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogFrameObj.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemTextInFrameObj.h"
@@ -45,14 +46,11 @@ struct InviteLift {
 };
 const InviteLift kInviteLifts[] = {{"line", 10.f},  {"info_1", 20.f}, {"line2", 30.f},
                                    {"info_3", 40.f}, {"info_5", 45.f}, {"info_6", 45.f}};
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kLineBlue{0, 0, 255};
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kFacebookButton = "interface/dialog/CCBDialogBtnFacebookInvite.ccbi";
 const char* const kLumButton = "interface/dialog/CCBDialogBtnLumInvite.ccbi";
 
-std::string text(const char* key)
+std::string listInviteText(const char* key)
 {
     return CCLocalizedString(key, nullptr);
 }
@@ -201,9 +199,9 @@ void CCBScenePartsListInvite::makeContent(const KvHttpResponseData& reply)
 
     panel->addItemTitleString("", 1, 0, "info_4");
     // The widest item: it gives the panel its largest width.
-    panel->addItemString(DIALOG_SPACER_MARKER, 1, 0, kWhite, "info_test");
-    panel->addItemString(text("CCBSCENEPARTSLISTINVITE_102_0"), 1, 0, kWhite, "info_2");
-    if (DialogItemTextInFrameObj* field = panel->addItemFrameString(code, 1, 0, kWhite, "edit_box", 3)) {
+    panel->addItemString(DIALOG_SPACER_MARKER, 1, 0, ccWHITE, "info_test");
+    panel->addItemString(listInviteText("CCBSCENEPARTSLISTINVITE_102_0"), 1, 0, ccWHITE, "info_2");
+    if (DialogItemTextInFrameObj* field = panel->addItemFrameString(code, 1, 0, ccWHITE, "edit_box", 3)) {
         field->setFrameSize(CCSize(255.f, 34.f));
     }
     const DialogCustomBtnSeting copy{"CCBSCENEPARTSLISTINVITE_115_0", "copy_button", kStrongButton};
@@ -213,12 +211,12 @@ void CCBScenePartsListInvite::makeContent(const KvHttpResponseData& reply)
                                                {"", "_button_inviteCodeLum", kLumButton}};
         panel->addItemButtonGroupSetings(share, 2, "button");
     } else {
-        panel->addItemString(text("CCBSCENEPARTSLISTINVITE_130_0"), 1, 0, kWhite, "info_5");
+        panel->addItemString(listInviteText("CCBSCENEPARTSLISTINVITE_130_0"), 1, 0, ccWHITE, "info_5");
     }
     addDivider(panel, "line");
-    panel->addItemStringSize(DataTextFormat::format(text("CCBSCENEPARTSLISTINVITE_147_0"),
+    panel->addItemStringSize(DataTextFormat::format(listInviteText("CCBSCENEPARTSLISTINVITE_147_0"),
                                                     {int64_t{used}, int64_t{allowed}}),
-                             0, 0, kWhite, "info_1", 3);
+                             0, 0, ccWHITE, "info_1", 3);
 
     std::vector<ThumbnailSprite*> thumbnails;
     std::vector<int> inviteNums;
@@ -244,8 +242,8 @@ void CCBScenePartsListInvite::makeContent(const KvHttpResponseData& reply)
     DialogIconImgGroupObj* row = panel->addItemThumbnailThumbnailSprites(thumbnails, "thumbnail");
     const CCSize window = CCDirector::sharedDirector()->getWinSize();
     const float labelDrop = DungeonClearInfo::getCurrentLanguage() == kThai ? 80.f : 62.f;
-    const std::string countFormat = text("CCBSCENEPARTSLISTINVITE_196_0");
-    const std::string font = text("LANGUAGEFONT_SS");
+    const std::string countFormat = listInviteText("CCBSCENEPARTSLISTINVITE_196_0");
+    const std::string font = listInviteText("LANGUAGEFONT_SS");
     std::vector<CCLabelBMFont*> labels;
     for (size_t i = 0; i < thumbnails.size(); ++i) {
         const std::string count = KvMacro::formatCounted(countFormat, {int64_t{inviteNums[i]}});
@@ -267,9 +265,9 @@ void CCBScenePartsListInvite::makeContent(const KvHttpResponseData& reply)
         (row ? static_cast<CCNode*>(row) : panel)->addChild(label);
     }
     addDivider(panel, "line2");
-    panel->addItemTitleString(text("CCBSCENEPARTSLISTINVITE_225_0"), 1, 0, kYellow, "info_3");
-    panel->addItemString(text("CCBSCENEPARTSLISTINVITE_232_0"), 0, 0, kWhite, "info_5");
-    panel->addItemString(text("CCBSCENEPARTSLISTINVITE_238_0"), 0, 0, kWhite, "info_6");
+    panel->addItemTitleString(listInviteText("CCBSCENEPARTSLISTINVITE_225_0"), 1, 0, ccYELLOW, "info_3");
+    panel->addItemString(listInviteText("CCBSCENEPARTSLISTINVITE_232_0"), 0, 0, ccWHITE, "info_5");
+    panel->addItemString(listInviteText("CCBSCENEPARTSLISTINVITE_238_0"), 0, 0, ccWHITE, "info_6");
     roomForTheLifts(panel);
 
     panel->formationUpdate();

@@ -29,7 +29,7 @@ void setText(CCLabelTTF* label, const std::string& text)
     }
 }
 
-std::string text(const char* key)
+std::string medalRewardText(const char* key)
 {
     return CCLocalizedString(key, nullptr);
 }
@@ -37,7 +37,7 @@ std::string text(const char* key)
 std::string countText(const MedalRewardData& reward)
 {
     if (reward.max_reward < 1) {
-        return text("CCBSCENEPARTSMEDALREWARD_125_0_135");
+        return medalRewardText("CCBSCENEPARTSMEDALREWARD_125_0_135");
     }
     char count[32];
     std::snprintf(count, sizeof count, "%d/%d", reward.acquired_num, reward.max_reward);
@@ -47,10 +47,10 @@ std::string countText(const MedalRewardData& reward)
 std::string dateText(const MedalRewardData& reward)
 {
     if (reward.exchange_end_date.empty()) {
-        return text("CCBSCENEPARTSMEDALREWARD_135_0_135");
+        return medalRewardText("CCBSCENEPARTSMEDALREWARD_135_0_135");
     }
     const std::string date = reward.exchange_end_date.substr(0, reward.exchange_end_date.find(' '));
-    return DataTextFormat::format(text("CCBSCENEPARTSMEDALREWARD_132_0_135_01"), {date});
+    return DataTextFormat::format(medalRewardText("CCBSCENEPARTSMEDALREWARD_132_0_135_01"), {date});
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void CCBScenePartsMedalReward::setRewardData(const MedalRewardData& reward)
     setCountCountText(medalreward::limitText(countText(reward)));
     setText(_ccbDateDate, medalreward::limitText(dateText(reward)));
     setText(_ccbMedalMedal, medalreward::limitText(KvMacro::formatCounted(
-                                text("CCBSCENEPARTSMEDALREWARD_139_0_135"), {int64_t{reward.required_medal}})));
+                                medalRewardText("CCBSCENEPARTSMEDALREWARD_139_0_135"), {int64_t{reward.required_medal}})));
 
     if (!_ccbRewardIcon) {
         return;

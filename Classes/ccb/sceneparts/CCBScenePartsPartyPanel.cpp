@@ -34,8 +34,6 @@ const char* const CCBScenePartsPartyPanel::kFile = "interface/sceneparts/CCBScen
 
 namespace {
 
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 constexpr float kLeaderNameX = -71.f;
 constexpr float kNoLeaderSkillX = -85.f;
 constexpr float kSkillCellHeight = 18.f;
@@ -261,7 +259,7 @@ void CCBScenePartsPartyPanel::showLeaderSkill(int inventoryId, std::vector<int>&
     if (_ccbLabelLeaderTokusei) {
         _ccbLabelLeaderTokusei->setString(found ? skill.skill_name.c_str()
                                                 : localized("CCBSCENEPARTSPARTYPANEL_321_0").c_str());
-        _ccbLabelLeaderTokusei->setColor(kYellow);
+        _ccbLabelLeaderTokusei->setColor(ccYELLOW);
         _ccbLabelLeaderTokusei->setPositionX(found ? kLeaderNameX : kNoLeaderSkillX);
     }
     if (_ccbLabelLeaderSetsumei) {
@@ -364,11 +362,11 @@ void CCBScenePartsPartyPanel::showMember(int slot, int inventoryId, int partyInd
     if (auto* fade = _ccbLevelAndType ? dynamic_cast<CCBCommonFadeChange*>(_ccbLevelAndType->getChildByTag(slot)) : nullptr) {
         const std::string font = localized("LANGUAGEFONT_S");
         if (monster.lv == KvCommon::getRealMaxLevel(monster)) {
-            fade->setTextFirst(localized("CCBSCENEPARTSPARTYPANEL_461_0"), kYellow, CCPoint(0.5f, 0.5f), font.c_str());
+            fade->setTextFirst(localized("CCBSCENEPARTSPARTYPANEL_461_0"), ccYELLOW, CCPoint(0.5f, 0.5f), font.c_str());
         } else {
             char level[32];
             std::snprintf(level, sizeof level, monster.lv < 10 ? "Lv:%3d" : "Lv:%2d", monster.lv);
-            fade->setTextFirst(level, kWhite, CCPoint(0.5f, 0.5f), font.c_str());
+            fade->setTextFirst(level, ccWHITE, CCPoint(0.5f, 0.5f), font.c_str());
         }
         fade->setImageSecond(master->getMonsterTypeIcon(kind.monster_type));
         fade->setVisible(true);

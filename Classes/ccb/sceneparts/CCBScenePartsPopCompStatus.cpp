@@ -33,7 +33,6 @@ namespace {
 constexpr IconStyle kIconStyleComparison = 14;
 constexpr int kTutorialStepPartySelect = 30;
 const char* const kThaiOf = "\xE0\xB8\x82\xE0\xB8\xAD\xE0\xB8\x87";  // the Thai word "of"
-const ccColor3B kYellow = {255, 255, 0};
 
 // UTF-8 sequence lengths by lead byte, as long sequences were once allowed.
 const std::array<unsigned char, 256> kCharBytes = [] {
@@ -284,7 +283,7 @@ void CCBScenePartsPopCompStatus::fillLevelAndParams(Column& column, MonsterParam
             atMax ? CCLocalizedString(maxKey, "") : "Lv:" + std::to_string(monster.getLevel());
         CCLabelBMFont* label = CCLabelBMFont::create(text.c_str(), CCLocalizedString("LANGUAGEFONT_S", ""));
         if (atMax) {
-            label->setColor(kYellow);
+            label->setColor(ccYELLOW);
         }
         replaceChild(column.lvBoard, kLevelTextTag, nullptr);
         column.lvBoard->addChild(label, 1000, kLevelTextTag);

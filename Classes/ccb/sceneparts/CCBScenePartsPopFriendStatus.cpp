@@ -25,7 +25,6 @@ using boundmembers::setShown;
 namespace {
 
 constexpr IconStyle kIconStyleFriend = 14;
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kLossBlue = {55, 187, 255};
 
 void place(CCNode* node, float x, float y)
@@ -345,7 +344,7 @@ void CCBScenePartsPopFriendStatus::setWinLoseHistory(const char* name, int wins,
 
     setText(_ccbHistoryWinNum, KvMacro::countStr("CCBSCENEPARTSPOPFRIENDSTATUS_665_0", shownWins));
     place(_ccbHistoryWinNum, winsX, _ccbHistoryWinNum ? _ccbHistoryWinNum->getPositionY() : 0);
-    colourLeading(_ccbHistoryWinNum, digitCount(std::max(shownWins, 0)), kYellow);
+    colourLeading(_ccbHistoryWinNum, digitCount(std::max(shownWins, 0)), ccYELLOW);
 
     setText(_ccbHistoryLoseNum,
             KvMacro::countStr("CCBSCENEPARTSPOPFRIENDSTATUS_702_0", shownLosses));
@@ -361,6 +360,6 @@ void CCBScenePartsPopFriendStatus::setWinLoseHistory(const char* name, int wins,
                                                                {int64_t{std::lround(rate)}}));
     }
     if (_ccbHistoryWinLoseRate) {
-        _ccbHistoryWinLoseRate->setColor(kYellow);
+        _ccbHistoryWinLoseRate->setColor(ccYELLOW);
     }
 }

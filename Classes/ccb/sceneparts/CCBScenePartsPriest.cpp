@@ -16,6 +16,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "common/PaymentManager.h"
 #include "common/QuorvathCommon.h"
 #include "data/DungeonClearInfo.h"
@@ -48,8 +49,6 @@ const int kTagNo = 2;
 const int kTagReviveAll = 0;
 const int kTagReviveOne = 1;
 const int kTagCancel = 2;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 float designHeight()
 {

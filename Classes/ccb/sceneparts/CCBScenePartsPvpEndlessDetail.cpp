@@ -19,8 +19,6 @@ constexpr int kDrawnZ = 10;
 constexpr float kStep = 15.f;
 constexpr float kFontS = 12.f;
 constexpr float kFontM = 14.f;
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kGrey{166, 166, 166};
 
 std::string format(const char* key, std::initializer_list<int64_t> values)
@@ -170,7 +168,7 @@ void CCBScenePartsPvpEndlessDetail::drawHeader_(int bestStreak, float y)
 {
     CCLabelTTF* header =
         label(canvas(), format("CCBSCENEPARTSPVPENDLESSDETAIL_220_0_135", {bestStreak}), "LANGUAGEFONT_S", kFontS,
-              kYellow);
+              ccYELLOW);
     header->setPosition(CCPoint(0.f, y));
 }
 
@@ -187,14 +185,14 @@ void CCBScenePartsPvpEndlessDetail::drawLine_(float y)
 void CCBScenePartsPvpEndlessDetail::drawTitle_(int streak, float y)
 {
     CCLabelTTF* title =
-        label(canvas(), format("CCBSCENEPARTSPVPENDLESSDETAIL_259_0_135", {streak}), "LANGUAGEFONT_M", kFontM, kWhite);
+        label(canvas(), format("CCBSCENEPARTSPVPENDLESSDETAIL_259_0_135", {streak}), "LANGUAGEFONT_M", kFontM, ccWHITE);
     title->setAnchorPoint(CCPoint(0.f, 0.5f));
     title->setPosition(CCPoint(-120.f, y));
 }
 
 void CCBScenePartsPvpEndlessDetail::drawItemName_(const pvprewarddatastruct& reward, float y, bool earned)
 {
-    CCLabelTTF* name = label(canvas(), getRewardMessage(reward), "LANGUAGEFONT_S", kFontS, earned ? kGrey : kWhite);
+    CCLabelTTF* name = label(canvas(), getRewardMessage(reward), "LANGUAGEFONT_S", kFontS, earned ? kGrey : ccWHITE);
     name->setAnchorPoint(CCPoint(1.f, 0.5f));
     name->setPosition(CCPoint(95.f, y));
 }

@@ -20,7 +20,6 @@ namespace {
 constexpr int kRewardMonster = 4;
 constexpr int kRewardMap = 7;
 constexpr float kStep = 15.f;
-const ccColor3B kWhite{255, 255, 255};
 
 CCSprite* addLine(CCNode* parent, float y)
 {
@@ -37,7 +36,7 @@ CCSprite* addLine(CCNode* parent, float y)
 CCLabelBMFont* addLabel(CCNode* parent, const std::string& text)
 {
     CCLabelBMFont* label = CCLabelBMFont::create(text.c_str(), CCLocalizedString("LANGUAGEFONT_S", ""));
-    label->setColor(kWhite);
+    label->setColor(ccWHITE);
     parent->addChild(label, 10);
     return label;
 }

@@ -20,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kBlack{0, 0, 0};
 
 using gacha_row::addLabel;
@@ -77,9 +75,9 @@ float CCBScenePartsPvpGachaMenuItem::addNotes(CCDictionary* event, float y)
     if (remain != "null") {
         m_remainCount = remain;
         CCBScenePartsMessageText* note = CCBScenePartsMessageText::create();
-        note->append(text("175_0_135").c_str(), kWhite, kMTFontSizeM);
-        note->append(remain.c_str(), kYellow, kMTFontSizeM);
-        note->append(text("177_0_135").c_str(), kWhite, kMTFontSizeM);
+        note->append(text("175_0_135").c_str(), ccWHITE, kMTFontSizeM);
+        note->append(remain.c_str(), ccYELLOW, kMTFontSizeM);
+        note->append(text("177_0_135").c_str(), ccWHITE, kMTFontSizeM);
         note->setAnchorPoint(CCPoint(0.5f, 0.5f));
         note->setPosition(CCPoint(145.f - m_detailWidth + 17.f, y - 2.f + 43.f));
         m_content->addChild(note);
@@ -88,7 +86,7 @@ float CCBScenePartsPvpGachaMenuItem::addNotes(CCDictionary* event, float y)
     }
     const std::string limit = event->stringForKey("limitDate");
     if (limit != "null") {
-        CCLabelBMFont* label = addLabel(m_content, limit, "LANGUAGEFONT_M", kWhite);
+        CCLabelBMFont* label = addLabel(m_content, limit, "LANGUAGEFONT_M", ccWHITE);
         label->setAnchorPoint(CCPoint(0.f, 0.5f));
         label->setScale(0.8f);
         label->setPosition(CCPoint(-125.f, y - 2.f + 18.f));
@@ -99,14 +97,14 @@ float CCBScenePartsPvpGachaMenuItem::addNotes(CCDictionary* event, float y)
         const PvpGachaManager* gacha = PvpGachaManager::getInstance();
         const std::string end = gacha ? gacha->getPvpNowGachaEndDate() : std::string();
         CCLabelBMFont* head = addLabel(m_content, DataTextFormat::format(text("207_0_135"), {end}), "LANGUAGEFONT_S",
-                                       kYellow);
+                                       ccYELLOW);
         const float headHeight = head->getContentSize().height;
         head->setPosition(CCPoint(1.f, y - headHeight / 2));
         const float top = y - headHeight - 2.f;
         CCLabelBMFont* shadow = addLabel(m_content, period, "LANGUAGEFONT_M", kBlack);
         const float height = shadow->getContentSize().height;
         shadow->setPosition(CCPoint(1.f, top - height / 2 - 1.f));
-        CCLabelBMFont* label = addLabel(m_content, period, "LANGUAGEFONT_M", kWhite);
+        CCLabelBMFont* label = addLabel(m_content, period, "LANGUAGEFONT_M", ccWHITE);
         label->setPosition(CCPoint(0.f, top - height / 2));
         y = top - height;
     }
@@ -152,7 +150,7 @@ float CCBScenePartsPvpGachaMenuItem::addButtons(float y)
         m_resetButton = reset;
         y = y - 10.f - height;
     }
-    CCLabelBMFont* note = addLabel(m_content, text("317_00_135"), "LANGUAGEFONT_M", kWhite);
+    CCLabelBMFont* note = addLabel(m_content, text("317_00_135"), "LANGUAGEFONT_M", ccWHITE);
     const float height = note->getContentSize().height;
     note->setPosition(CCPoint(0.f, y - 5.f - height / 2));
     return y - 5.f - height;

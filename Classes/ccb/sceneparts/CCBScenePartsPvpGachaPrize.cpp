@@ -18,7 +18,6 @@ constexpr int kRewardMonster = 4;
 constexpr int kRewardMap = 7;
 constexpr float kLineStep = 15.f;
 constexpr float kFirstLineY = -52.f;
-const ccColor3B kWhite{255, 255, 255};
 const ccColor3B kGrey{166, 166, 166};
 
 } // namespace
@@ -109,7 +108,7 @@ void CCBScenePartsPvpGachaPrize::setRewards()
         CCLabelBMFont* label = CCLabelBMFont::create(itemText(reward).c_str(), font.c_str());
         label->setAnchorPoint(CCPoint(1.f, 0.5f));
         label->setPosition(CCPoint(120.f, y));
-        label->setColor(drawnOut ? kGrey : kWhite);
+        label->setColor(drawnOut ? kGrey : ccWHITE);
         addChild(label, 10);
         if (drawnOut) {
             if (CCSprite* stamp = CCSprite::create("images/layout/icon_login_stamp_s.png")) {

@@ -38,7 +38,6 @@ const char* const CCBScenePartsPvpPartyEditPanel::kFile =
 
 namespace {
 
-const ccColor3B kYellow = {255, 255, 0};
 constexpr float kSkillCellHeight = 18.f;
 constexpr float kSkillCellWidth = 100.f;
 constexpr float kHpGaugeY = 22.f;
@@ -266,7 +265,7 @@ void CCBScenePartsPvpPartyEditPanel::fillMember(int member, const SavePvpTeamDat
             show(_ccbLeaderSkillTypeIcon, false);
             if (m_ccbLabelLeaderSkill) {
                 m_ccbLabelLeaderSkill->close();
-                m_ccbLabelLeaderSkill->append(localized("CCBSCENEPARTSPVPPARTYEDITPANEL_909_0").c_str(), kYellow);
+                m_ccbLabelLeaderSkill->append(localized("CCBSCENEPARTSPVPPARTYEDITPANEL_909_0").c_str(), ccYELLOW);
                 m_ccbLabelLeaderSkill->setVisible(true);
             }
             setLeaderExist(false);
@@ -366,7 +365,7 @@ void CCBScenePartsPvpPartyEditPanel::showLeaderSkill(int monsterId)
         m_ccbLabelLeaderSkill->setPositionX(x);
         const std::string line =
             found ? skill.skill_name + "\xE3\x80\x80\xE3\x80\x80" : localized("CCBSCENEPARTSPVPPARTYEDITPANEL_1024_0");
-        m_ccbLabelLeaderSkill->append(line.c_str(), kYellow);
+        m_ccbLabelLeaderSkill->append(line.c_str(), ccYELLOW);
         m_ccbLabelLeaderSkill->setVisible(true);
     }
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kWidth = 285.f;
 constexpr float kRowX = 125.f;
-const ccColor3B kYellow = {255, 255, 0};
 
 using namespace pvppanel;
 
@@ -84,7 +83,7 @@ void CCBScenePartsPvpRankingInfoPanel::make(bool exists, bool qualifies, bool co
     }
     cursor -= std::max(heightOf(condition), heightOf(trophy)) / 2.f;
     if (periodLabel) {
-        periodLabel->setColor(kYellow);
+        periodLabel->setColor(ccYELLOW);
         periodLabel->setPosition(CCPoint(0.f, cursor - heightOf(periodLabel) / 2.f));
         cursor -= heightOf(periodLabel) + 4.f;
     }
@@ -103,7 +102,7 @@ void CCBScenePartsPvpRankingInfoPanel::make(bool exists, bool qualifies, bool co
             "LANGUAGEFONT_M");
         float tallest = heightOf(m_lowerLabel);
         if (m_lowerLabel) {
-            m_lowerLabel->setColor(kYellow);
+            m_lowerLabel->setColor(ccYELLOW);
         }
         for (float side : {-1.f, 1.f}) {
             if (CCSprite* lock = addSprite(holder, "images/layout/icon_lock.png")) {

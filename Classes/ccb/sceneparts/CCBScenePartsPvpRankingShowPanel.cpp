@@ -30,7 +30,6 @@ constexpr int kTopPvpRank = 8;
 constexpr int kDarkAttribute = 8;
 constexpr IconStyle kRowIconStyle = 8;
 constexpr IconStyle kDarkRowIconStyle = 14;
-const ccColor3B kYellow = {255, 255, 0};
 
 using namespace pvppanel;
 
@@ -189,7 +188,7 @@ void CCBScenePartsPvpRankingShowPanel::addHead(float& y)
     if (m_kind == kTotalRanking) {
         CCLabelBMFont* label = addLabel(this, localized("CCBSCENEPARTSPVPRANKINGSHOWPANEL_386_0_135"), "LANGUAGEFONT_S");
         if (label) {
-            label->setColor(kYellow);
+            label->setColor(ccYELLOW);
             label->setPosition(CCPoint(0.f, -30.f));
         }
         y = -(25.f + heightOf(label) / 2.f);
@@ -214,7 +213,7 @@ void CCBScenePartsPvpRankingShowPanel::addHead(float& y)
     }
     y = -30.f - std::max(heightOf(limit), heightOf(trophy)) / 2.f;
     if (m_rankingExists && periodLabel) {
-        periodLabel->setColor(kYellow);
+        periodLabel->setColor(ccYELLOW);
         periodLabel->setPosition(CCPoint(0.f, y - heightOf(periodLabel) / 2.f));
         addChild(periodLabel);
         y -= heightOf(periodLabel) + 4.f;
@@ -330,7 +329,7 @@ void CCBScenePartsPvpRankingShowPanel::addTiers(const std::vector<TrophyInfo>& t
     m_tierBackground = addFrame(this, -std::fabs(y0) - 10.f);
     y -= 10.f;
     if (CCLabelBMFont* title = addLabel(this, localized("CCBSCENEPARTSPVPRANKINGSHOWPANEL_665_0_135"), "LANGUAGEFONT_M")) {
-        title->setColor(kYellow);
+        title->setColor(ccYELLOW);
         title->setPosition(CCPoint(0.f, y - heightOf(title) / 2.f - 5.f));
         y -= heightOf(title) + 10.f;
     } else {
@@ -356,7 +355,7 @@ void CCBScenePartsPvpRankingShowPanel::addTiers(const std::vector<TrophyInfo>& t
             picture->setPosition(CCPoint(10.f, centre));
         }
         if (name) {
-            name->setColor(kYellow);
+            name->setColor(ccYELLOW);
             name->setAnchorPoint(CCPoint(0.f, 0.5f));
             name->setPosition(CCPoint(10.f + widthOf(picture) / 2.f, centre));
             m_tierNames.push_back(name);

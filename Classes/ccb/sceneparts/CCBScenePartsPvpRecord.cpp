@@ -7,6 +7,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -16,10 +17,7 @@ using namespace engine;
 
 namespace {
 
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kLightBlue{55, 187, 255};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, int64_t value) { return KvMacro::formatCounted(text(key), {value}); }
 
@@ -137,7 +135,7 @@ float CCBScenePartsPvpRecord::createRecordLabelSet_(const CCBScenePvpRecord::Bat
     if (m_showWin) {
         const int wins = std::min(row.winCount, kMaxShown);
         CCLabelBMFont* label = addLabel(set, formatted("CCBSCENEPARTSPVPRECORD_281_0", wins), medium, CCPoint(x, -offset));
-        colourCharacters(label, 0, static_cast<unsigned int>(digitsOf(wins)), kYellow);
+        colourCharacters(label, 0, static_cast<unsigned int>(digitsOf(wins)), ccYELLOW);
         x += label->getContentSize().width + 5.f;
     }
     if (m_showLose) {
@@ -157,7 +155,7 @@ float CCBScenePartsPvpRecord::createRecordLabelSet_(const CCBScenePvpRecord::Bat
             rate = formatted("CCBSCENEPARTSPVPRECORD_366_0", static_cast<int64_t>(std::round(share)));
         }
         CCLabelBMFont* label = addLabel(set, rate, medium, CCPoint(0.f, -end));
-        colourCharacters(label, 4, label->getCharacterCount(), kYellow);
+        colourCharacters(label, 4, label->getCharacterCount(), ccYELLOW);
         end += label->getContentSize().height;
     }
     return y + end;

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kHelperSlot = 5;
 constexpr float kNumbersX = -158.f;
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kGrey = {100, 100, 100};
 
@@ -248,7 +247,7 @@ bool CCBScenePartsQuestPartyPanel::showMember(int slot, int inventoryId, int lev
             label->setString(localized(slot == 0 ? "CCBSCENEPARTSQUESTPARTYPANEL_285_0"
                                                  : "CCBSCENEPARTSQUESTPARTYPANEL_423_0")
                                  .c_str());
-            label->setColor(kYellow);
+            label->setColor(ccYELLOW);
         } else {
             label->setString(levelText(level, level).c_str());
         }
@@ -311,7 +310,7 @@ void CCBScenePartsQuestPartyPanel::showHelper(int levelCap)
     auto* label = CCLabelBMFont::create("", localized("LANGUAGEFONT_S").c_str());
     if (level == KvCommon::getRealMaxLevel(monster)) {
         label->setString(localized("CCBSCENEPARTSQUESTPARTYPANEL_502_0").c_str());
-        label->setColor(kYellow);
+        label->setColor(ccYELLOW);
     } else {
         label->setString(levelText(level, level).c_str());
     }

@@ -40,8 +40,6 @@ const char* const kCaptions[][2] = {{"_text_Lv", "MESSAGE_LEVEL_COLON"},  {"_tex
                                     {"_text_DEF", "MESSAGE_DEF_COLON"},   {"_text_SPD", "MESSAGE_SPD_COLON"},
                                     {"_text_INT", "MESSAGE_INT_COLON"},   {"_text_TransSkill", "MESSAGE_SCENE_TRANSMIGRATION_SKILL"}};
 
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kGrey = {166, 166, 166};
 constexpr int kIconStyle = 14;
 constexpr int kHiddenParameterFrom = 10;
@@ -166,7 +164,7 @@ bool CCBScenePartsStepUp::initWithNode(CCNode* dialog, const std::string& itemId
     if (_ccbLevel) {
         if (level == KvCommon::getRealMaxLevel(base)) {
             _ccbLevel->setString(localized("CCBSCENEPARTSSTEPUP_277_0").c_str());
-            _ccbLevel->setColor(kYellow);
+            _ccbLevel->setColor(ccYELLOW);
         } else {
             _ccbLevel->setString(printed("%d", level).c_str());
         }
@@ -213,8 +211,8 @@ bool CCBScenePartsStepUp::initWithNode(CCNode* dialog, const std::string& itemId
 
     if (_ccbUseGold) {
         _ccbUseGold->close();
-        _ccbUseGold->append(localized("CCBSCENEPARTSSTEPUP_443_0").c_str(), kWhite);
-        _ccbUseGold->append(printed("%dG", gold).c_str(), kYellow);
+        _ccbUseGold->append(localized("CCBSCENEPARTSSTEPUP_443_0").c_str(), ccWHITE);
+        _ccbUseGold->append(printed("%dG", gold).c_str(), ccYELLOW);
         _ccbUseGold->setVisible(true);
         _ccbUseGold->setPositionX(-_ccbUseGold->getContentSize().width * 0.5f);
         _ccbUseGold->setPositionY(static_cast<float>(static_cast<int>(_ccbUseGold->getPositionY()) + 10));

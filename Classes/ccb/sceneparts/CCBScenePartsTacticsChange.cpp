@@ -7,12 +7,6 @@
 
 using namespace engine;
 
-namespace {
-
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
-
-} // namespace
 
 CCBScenePartsTacticsChange::~CCBScenePartsTacticsChange() { releaseBoundMembers(boundMembers()); }
 
@@ -52,7 +46,7 @@ void CCBScenePartsTacticsChange::setEnabled(bool enabled)
         if (auto* button = dynamic_cast<CCControlButton*>(child)) {
             button->setEnabled(enabled);
         } else if (auto* label = dynamic_cast<CCRGBAProtocol*>(child); label && dynamic_cast<CCLabelProtocol*>(child)) {
-            label->setColor(kWhite);
+            label->setColor(ccWHITE);
         }
     }
 }
@@ -66,6 +60,6 @@ void CCBScenePartsTacticsChange::setSelectedButton(int tactic)
         button->setEnabled(false);
     }
     if (auto* label = dynamic_cast<CCRGBAProtocol*>(m_buttons->getChildByTag(kLabelTagBase + tactic))) {
-        label->setColor(kYellow);
+        label->setColor(ccYELLOW);
     }
 }

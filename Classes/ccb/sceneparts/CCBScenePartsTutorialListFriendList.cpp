@@ -2,9 +2,9 @@
 
 #include "ccb/obj/BoundMembers.h"
 #include "ccb/obj/CCBTutorialNavigateCursor.h"
-#include "ccb/scene/tutorial/CCBSceneTutorialQuestFriendsHelp.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvMacro.h"
+#include "data/FriendList.h"
 #include "data/MonsterParameter.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -40,7 +40,7 @@ void CCBScenePartsTutorialListFriendList::setButtonsTouchEnabled(bool enabled)
 
 void CCBScenePartsTutorialListFriendList::contentMakeData()
 {
-    friendrows::appendGuests(m_contentData, CCBSceneTutorialQuestFriendsHelp::m_GuestList);
+    friendrows::appendGuests(m_contentData, FriendList::tutorialHelpers);
 }
 
 void CCBScenePartsTutorialListFriendList::reloadContentSize()

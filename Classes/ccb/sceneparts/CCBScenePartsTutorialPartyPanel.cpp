@@ -23,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-const ccColor3B kYellow = {255, 255, 0};
 constexpr float kHpGaugeY = 22.f;
 constexpr float kMpGaugeY = 5.f;
 constexpr float kLevelY = -7.f;
@@ -204,7 +203,7 @@ void CCBScenePartsTutorialPartyPanel::showMember(int position, int inventoryId)
                                        : std::string(text);
         CCLabelBMFont* label = CCLabelBMFont::create(line.c_str(), localized("LANGUAGEFONT_S").c_str());
         if (atMax) {
-            label->setColor(kYellow);
+            label->setColor(ccYELLOW);
         }
         label->setPosition(CCPoint(x, kLevelY));
         _ccbStatusFrame->addChild(label, 0, statusTag(position, 2));

@@ -12,6 +12,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterLoginBonusData.h"
 #include "data/MasterMonsterData.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int kLabelZ = 99;
 constexpr float kPictureScale = 0.75f;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 // One reward of the stamp: its icon and its name.
 struct Reward {

@@ -23,8 +23,6 @@ using namespace engine;
 
 namespace {
 
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 constexpr int kGaugeZOrder = 1000;
 constexpr float kNoFamilyShift = 15.f;
 const char* const kMemberTexts[] = {"_ccbMemberText1", "_ccbMemberText2", "_ccbMemberText3", "_ccbMemberText4",
@@ -125,14 +123,14 @@ void PvpPartyPanelBase::showLeaderSkill(int leaderSkill, bool withDescription, c
             show(_ccbLeaderSkillTypeIcon, false);
             m_ccbLabelLeaderSkill->setPositionX(m_leaderSkillX - kNoFamilyShift);
         }
-        m_ccbLabelLeaderSkill->append(skill.skill_name.c_str(), kYellow, kMTFontSizeSS);
-        m_ccbLabelLeaderSkill->append("\xE3\x80\x80\xE3\x80\x80", kWhite, kMTFontSizeSS);
+        m_ccbLabelLeaderSkill->append(skill.skill_name.c_str(), ccYELLOW, kMTFontSizeSS);
+        m_ccbLabelLeaderSkill->append("\xE3\x80\x80\xE3\x80\x80", ccWHITE, kMTFontSizeSS);
         if (withDescription) {
-            m_ccbLabelLeaderSkill->append(skill.skill_description.c_str(), kWhite, kMTFontSizeSS);
+            m_ccbLabelLeaderSkill->append(skill.skill_description.c_str(), ccWHITE, kMTFontSizeSS);
         }
     } else {
         show(_ccbLeaderSkillTypeIcon, false);
-        m_ccbLabelLeaderSkill->append(CCLocalizedString(fallbackKey, ""), kYellow, kMTFontSizeSS);
+        m_ccbLabelLeaderSkill->append(CCLocalizedString(fallbackKey, ""), ccYELLOW, kMTFontSizeSS);
     }
     m_ccbLabelLeaderSkill->setVisible(true);
 }

@@ -8,7 +8,6 @@
 namespace select_list {
 
 const engine::ccColor3B kGrey = {128, 128, 128};
-const engine::ccColor3B kWhite = {255, 255, 255};
 
 std::vector<CCSpriteMonsterIcon*> cellsOf(engine::CCArray* list)
 {
@@ -47,7 +46,7 @@ Member keepPartyMember(CCSpriteMonsterIcon* icon, bool whiten, bool unblacken)
         icon->setBlackLayerVisible(false);
     }
     if (whiten) {
-        icon->setIconColor(kWhite);
+        icon->setIconColor(engine::ccWHITE);
     }
     if (!icon->getBaseSelect()) {
         if (member == Member::Party) {

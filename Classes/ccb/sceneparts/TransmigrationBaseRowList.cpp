@@ -26,7 +26,6 @@ using transmigration_rows::replaceChild;
 namespace {
 
 const ccColor3B kGrey = {128, 128, 128};
-const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kRed = {255, 0, 0};
 constexpr int kTutorialKind = 110000004;
 constexpr int kTutorialLevel = 30;
@@ -114,12 +113,12 @@ void TransmigrationBaseRowList::contentMakeData()
         } else {
             if (KvSaveDataManager::sharedSaveDataManager()->isInSavedParty(inventoryId)) {
                 icon->setUnselected(false);
-                icon->setIconColor(kWhite);
+                icon->setIconColor(ccWHITE);
                 icon->setPartyUsing(true);
             }
             if (CCBScenePartsIconListView::isPvpPartyMember_(inventoryId)) {
                 icon->setUnselected(false);
-                icon->setIconColor(kWhite);
+                icon->setIconColor(ccWHITE);
                 icon->setPvpPartyUsing(true);
             }
             icon->setNewEnabled(false);

@@ -26,8 +26,6 @@ using namespace engine;
 
 namespace {
 
-const ccColor3B kWhite = {255, 255, 255};
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kGrey = {166, 166, 166};
 
 const char* const kValueNames[TransmigrationResultPanel::kValues] = {"_ccbHp",  "_ccbMp",  "_ccbAtk",
@@ -253,10 +251,10 @@ void TransmigrationResultPanel::fillGold(const char* before, const char* after, 
     char price[32];
     std::snprintf(price, sizeof price, "%dG", gold);
     _ccbUseGold->close();
-    _ccbUseGold->append(CCLocalizedString(before, ""), kWhite);
-    _ccbUseGold->append(price, kYellow);
+    _ccbUseGold->append(CCLocalizedString(before, ""), ccWHITE);
+    _ccbUseGold->append(price, ccYELLOW);
     if (after) {
-        _ccbUseGold->append(CCLocalizedString(after, ""), kWhite);
+        _ccbUseGold->append(CCLocalizedString(after, ""), ccWHITE);
     }
     _ccbUseGold->setVisible(true);
     _ccbUseGold->setPositionX(-_ccbUseGold->getContentSize().width * 0.5f);

@@ -47,6 +47,66 @@ savemonsterdata monster(int kind, int level, int size = 1)
     return m;
 }
 
+// What a battle screen draws where, in screen points.
+struct DrawnPart {
+    std::string name;
+    CCRect rect;
+};
+inline CCRect drawnBox(CCNode* n)
+{
+    return CCRectApplyAffineTransform(CCRect(0, 0, n->getContentSize().width, n->getContentSize().height),
+                                      n->nodeToWorldTransform());
+}
+inline bool apart(const CCRect& a, const CCRect& b)
+{
+    return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
+           b.getMaxY() <= a.getMinY();
+}
+inline bool onTheScreen(const CCRect& r)
+{
+    return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 320 && r.getMaxY() <= 480;
+}
+inline std::string rectAt(const CCRect& r)
+{
+    return " at (" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ") " +
+           std::to_string(r.size.width) + " x " + std::to_string(r.size.height);
+}
+// Every shown piece of the status strip (gauges, their numbers, levels) under the name "_status".
+inline void stripPieces(CCNode* node, const std::string& name, std::vector<DrawnPart>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    if (node->getContentSize().width > 0 && node->getContentSize().height > 0) {
+        out.push_back({name, drawnBox(node)});
+    }
+    for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
+        stripPieces(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)), name + "/" + std::to_string(i), out);
+    }
+}
+// The five party icons, each at its 51-point touch square.
+inline std::vector<DrawnPart> partyIcons(CCNode* thumbnail)
+{
+    std::vector<DrawnPart> icons;
+    for (int i = 0; i < 5; ++i) {
+        CCNode* icon = thumbnail->getChildByTag(i);
+        const CCPoint centre = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        icons.push_back({"icon " + std::to_string(i), CCRect(centre.x - 25.5f, centre.y - 25.5f, 51, 51)});
+    }
+    return icons;
+}
+
+// Each part lies on the screen and clear of the others.
+inline void expectApartOnTheScreen(const std::vector<DrawnPart>& parts)
+{
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(onTheScreen(parts[i].rect)) << parts[i].name << rectAt(parts[i].rect);
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_TRUE(apart(parts[i].rect, parts[j].rect)) << parts[i].name << " over " << parts[j].name;
+        }
+    }
+}
+
 // One step of a player who leaves every round to the AI: the panel's all-by-AI button while a
 // command is asked, the confirmation's yes once it is shown.
 inline void leaveRoundToAI(Scene* scene)

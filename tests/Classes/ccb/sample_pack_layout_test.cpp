@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,7 +35,9 @@
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
+#include "ccb/scene/transmigration/CCBSceneTransmigrationMatSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
+#include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillMatSelect.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
@@ -46,6 +49,8 @@
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
+#include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
+#include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpResponseData.h"
 #include "data/MonsterParameter.h"
@@ -75,6 +80,7 @@
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "sprite/CCSpriteButtonSkillTrans.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "support/ScreenReading.h"
 #include "support/TestPaths.h"
@@ -588,9 +594,6 @@ const Stacked kTextOnText[] = {
     {"CCBSceneDebug.ccbi", nullptr, nullptr},
     {"CCBSceneDebugBattle.ccbi", nullptr, nullptr},
     {"CCBSceneDebugEnemySelect.ccbi", nullptr, nullptr},
-    // Left for a later pass: the tutorial battle places its members' level lines by code on its
-    // MP gauges' numbers.
-    {"CCBSceneTutorialBattle.ccbi", "_status", "_status"},
 };
 
 // No shown text is drawn over another, unless one of them is on a dialog over the scene.
@@ -1411,10 +1414,42 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         ASSERT_NE(scene, nullptr) << name;
         ASSERT_EQ(scene->isTransmigrationEnable(), 0) << name;
         expectReadable(name + "'s status view");
+        // The caption's switch between the status and skill panels, tapped where it is drawn.
+        CCNode* toggle = namedNode(scene, "_ccbTransmigrationMainButton");
+        ASSERT_NE(toggle, nullptr) << name << ": the caption has no status/skills switch";
+        for (const char* next : {"Status", "Skills"}) {
+            ASSERT_TRUE(toggle->isVisible() && toggle->getParent()->isVisible()) << name << "'s switch hidden";
+            host.tap(centreOf(toggle));
+            host.advance(0.3f);
+            EXPECT_EQ(labelText(namedNode(scene, "_ccbTransmigrationMainText")), next) << name;
+            expectReadable(name + "'s status view, switched to " + (next[1] == 't' ? "skills" : "status"));
+        }
         scene->pressedDecide(nullptr, 0);
         host.advance(0.8f);
         ASSERT_EQ(scene->getDisplayMode(), 1) << name;
         expectReadable(name + "'s skill view");
+        // The base's skills and the materials' (or the paged list's) start at one left edge.
+        std::map<int, float> rowStarts;  // by the row's bottom edge
+        std::function<void(CCNode*)> skillCells = [&](CCNode* node) {
+            if (!node->isVisible()) {
+                return;
+            }
+            if (dynamic_cast<CCSpriteButtonSkillTrans*>(node)) {
+                const CCRect cell = onScreen(node);
+                const auto row = rowStarts.emplace(static_cast<int>(cell.getMinY()), cell.getMinX()).first;
+                row->second = std::min(row->second, cell.getMinX());
+                return;
+            }
+            if (CCArray* children = node->getChildren()) {
+                for (CCObject* child : children->data()) {
+                    skillCells(static_cast<CCNode*>(child));
+                }
+            }
+        };
+        skillCells(scene);
+        ASSERT_EQ(rowStarts.size(), 2u) << name << ": the base's and the materials' skill rows";
+        EXPECT_NEAR(rowStarts.begin()->second, rowStarts.rbegin()->second, 1.f)
+            << name << ": the skill rows' first cells stand apart";
         CCNode* kept = namedNode(scene, "_ccbSkillListIcons");
         ASSERT_NE(kept, nullptr) << name;
         for (CCObject* child : kept->getChildren()->data()) {
@@ -1461,6 +1496,48 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         expectReadable(page);
     }
 
+    // A material's confirmation in each rebirth: a Flame Pup offered for a slot that holds the other
+    // one, with its skill, then without one (a base below its highest level takes a material
+    // without the base's skills). Its lines read in the dialog, and name the skill or say it has none.
+    const auto checkMaterialConfirmation = [&](auto* scenes, const char* file, int offered, const std::string& name) {
+        for (int skill : {101010001, 0}) {
+            savemonsterdata pup;
+            ASSERT_TRUE(save()->getMonsterDataFromInventoryId(offered, &pup));
+            pup.skill[0] = skill;
+            save()->setMonsterDataFromInventoryId(offered, &pup);
+            auto* scene = dynamic_cast<decltype(scenes)>(open(file, 1.2f));  // touches on after "SceneIdle"
+            ASSERT_NE(scene, nullptr) << name;
+            CCSpriteMonsterIcon* icon = scene->getGrid()->getThumbnailByTag(scene->getGrid()->getTagByInventoryId(offered));
+            ASSERT_NE(icon, nullptr) << name;
+            ASSERT_TRUE(scene->getGrid()->isTouchEnabled()) << name << ": the grid takes no touch";
+            scene->eventTouchEnd(icon, nullptr);
+            host.advance(0.6f);
+            ASSERT_NE(scene->getConfirmDialog(), nullptr) << name << ": no confirmation";
+            const std::string page = name + "'s material confirmation " + (skill ? "with a skill" : "without a skill");
+            expectReadable(page);
+            std::string shown;
+            for (CCNode* piece : shownTexts(scene->getConfirmDialog())) {
+                shown += labelText(piece) + "|";
+            }
+            const std::string says = skill ? "MP" : "No skill";
+            EXPECT_NE(shown.find(says), std::string::npos) << page << " shows " << shown;
+            scene->pressedDialogButtonName("pressedConfirmSkillNo");
+            host.advance(0.6f);
+            pup.skill[0] = 101010001;
+            save()->setMonsterDataFromInventoryId(offered, &pup);
+        }
+    };
+    TransmigrationCompositeData belowItsHighest;
+    belowItsHighest.baseInventoryId = 23;
+    belowItsHighest.materialInventoryIds[0] = 21;
+    CCBSceneTransmigration::m_inventoryId = 23;
+    CCBSceneTransmigration::setCompositeData(belowItsHighest);
+    CCBSceneTransmigration::setSelectedMaterialSlot(0, 21);
+    checkMaterialConfirmation(static_cast<CCBSceneTransmigrationMatSelect*>(nullptr), "CCBSceneTransmigrationMatSelect.ccbi",
+                              22, "the rebirth");
+    CCBSceneTransmigration::setSelectedMaterialSlot(-1, -1);
+    CCBSceneTransmigration::initCompositeData();
+
     // A skill rebirth of a level-20 Rock Golem with one of the Flame Pups.
     savemonsterdata golemRecord;
     ASSERT_TRUE(save()->getMonsterDataFromInventoryId(21, &golemRecord));
@@ -1475,6 +1552,10 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
     CCBSceneTransmigrationSkill::m_inventoryId = 40;
     checkRebirth(dynamic_cast<CCBSceneTransmigrationSkill*>(open("CCBSceneTransmigrationSkill.ccbi", 0.6f)),
                  &CCBSceneTransmigrationSkill::getWarningDialog, "the skill rebirth");
+    CCBSceneTransmigrationSkill::setSelectedMaterialSlot(0, 22);
+    checkMaterialConfirmation(static_cast<CCBSceneTransmigrationSkillMatSelect*>(nullptr),
+                              "CCBSceneTransmigrationSkillMatSelect.ccbi", 21, "the skill rebirth");
+    CCBSceneTransmigrationSkill::setSelectedMaterialSlot(-1, -1);
     CCBSceneTransmigrationSkill::m_inventoryId = -1;
     CCBSceneTransmigrationSkill::initCompositeData();
 

@@ -52,6 +52,8 @@ const SaveItemData g_addTutorialItemData[1] = {{"IT000005"}};
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvSettings.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -86,9 +88,6 @@ const char* const kIdBoxes[] = {"_characteradddialogTagEditbox", "_characteraddd
 const char* const kCountBox = "_characteradddialogTagEditboxNum";
 constexpr float kFade = 0.6f;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 picojson::value number(double n) { return picojson::value(n); }
 int toInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 

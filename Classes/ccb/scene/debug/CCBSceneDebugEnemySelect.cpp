@@ -2,6 +2,7 @@
 
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "data/DataManagers.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
 
@@ -47,8 +48,6 @@ const char* const kEnableNames[] = {"_friendNearDeadEnable", "_enemyNearDeadEnab
 const char* const kDisableNames[] = {"_friendNearDeadDisable", "_enemyNearDeadDisable", "_InvincibleDisable",
                                      "_EnemyPatternDisable"};
 const char* const kTextNames[] = {"_text1", "_text2", "_text3", "_text4", "_text5"};
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 STAGE_INFO stageOf(int monsterId, int level)
 {

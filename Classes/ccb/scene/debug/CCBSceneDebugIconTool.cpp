@@ -17,8 +17,8 @@ using namespace engine;
 namespace {
 
 const char* const kHub = "CCBSceneEtc.ccbi";
-constexpr int kCaptionIcon = 40;
-constexpr int kSortMode = 1;
+constexpr int kDebugIconToolCaptionIcon = 40;
+constexpr int kDebugIconToolSortMode = 1;
 
 } // namespace
 
@@ -63,10 +63,10 @@ void CCBSceneDebugIconTool::onEnter()
         _ccbCaption->setSortEnabled(false);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kDebugIconToolCaptionIcon);
     }
     if (_ccbScrollView) {
-        _ccbScrollView->initList(this, false, kSortMode, listKind());
+        _ccbScrollView->initList(this, false, kDebugIconToolSortMode, listKind());
         if (m_ccbScrollBar) {
             m_ccbScrollBar->init(_ccbScrollView);
         }

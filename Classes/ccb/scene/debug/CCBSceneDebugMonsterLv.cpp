@@ -12,6 +12,8 @@
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MonsterParameter.h"
@@ -26,8 +28,6 @@ const char* const kLevelBox = "change_level";
 constexpr int kLevelDigits = 9;
 constexpr int kNumberInput = 5;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 // The save record and its parameters; false when the inventory id holds no monster.
 bool monsterOf(int inventoryId, savemonsterdata& record, MonsterParameter& parameter)

@@ -10,6 +10,8 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -20,12 +22,6 @@
 
 using namespace engine;
 
-namespace {
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
-
-} // namespace
 
 void CCBSceneDebugPlusMonster::onExit()
 {

@@ -2,6 +2,7 @@
 
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
+#include "data/DataManagers.h"
 
 #ifdef GAME_DEBUG_TOOLS
 
@@ -39,7 +40,6 @@ constexpr int kButtonPriority = 10;
 constexpr int kPartyMembers = 5;
 
 picojson::value number(int64_t n) { return picojson::value(n); }
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 // The first helper of a list whose user id is the one asked for.
 const GuestUserData* findGuest(const std::vector<GuestUserData>& list, int userId)

@@ -1,6 +1,7 @@
 #include "ccb/scene/debug/CCBSceneDebugRecoverStamina.h"
 
 #include "ccb/scene/debug/DebugToolDialog.h"
+#include "common/LocalizedText.h"
 
 #ifdef GAME_DEBUG_TOOLS
 
@@ -19,8 +20,6 @@ const char* const kHub = "CCBSceneEtc.ccbi";
 const char* const kZero = "stamina_zero";
 const char* const kFull = "stamina_full";
 const char* const kEndOk = "button_end_ok";
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 

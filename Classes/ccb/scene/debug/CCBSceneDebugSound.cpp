@@ -72,6 +72,7 @@ const char* const g_SeName[137] = {
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableViewCell.h"
@@ -86,7 +87,6 @@ const char* const kNewRate = "40.0000";
 constexpr float kCellHeight = 35.f;
 constexpr int kListZ = 10;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 CriManager* sound() { return CriManager::sharedCriManager(); }
 const char* font() { return CCLocalizedString("LANGUAGEFONT_M", ""); }
 

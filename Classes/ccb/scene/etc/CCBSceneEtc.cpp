@@ -1,5 +1,6 @@
 #include "ccb/scene/etc/CCBSceneEtc.h"
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
@@ -59,7 +60,7 @@ constexpr int kAnnouncementEntry = 2;
 constexpr int kWebSiteEntry = 5;
 constexpr int kFirstWebViewEntry = 13;  // entries 13 to 15 show web view kinds 3, 2 and 1
 constexpr int kFooterAnimation = 5;
-constexpr int kCaptionIcon = 36;
+constexpr int kEtcCaptionIcon = 36;
 const char* const kInformationFile = "CCBSceneInformation";
 const char* const kWebViewFile = "CCBSceneWebView.ccbi";
 
@@ -81,7 +82,6 @@ const ScrollValue kScrollValues[] = {
     {"DEACCEL_BOUNDS", "DEACCEL_BOUNDS\xEF\xBC\x9A%f", "DEACCEL_BOUNDS_BTN", "CCBSCENEETC_373_0",
      "DEACCEL_BOUNDS_UP", "CCBSCENEETC_374_0", "DEACCEL_BOUNDS_DOWN"},
 };
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kDebugClearedState = 2;
 
 float designHeight() { return CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height; }
@@ -200,7 +200,7 @@ void CCBSceneEtc::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneEtc::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcCaptionIcon);
     }
     for (CCControlButton* button : m_debugButtons) {
         if (button) {

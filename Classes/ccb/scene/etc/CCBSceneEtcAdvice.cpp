@@ -23,8 +23,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 19;
-constexpr int kFooterTab = 5;
+constexpr int kEtcAdviceCaptionIcon = 19;
+constexpr int kEtcAdviceFooterTab = 5;
 constexpr int kLineChars = 23;
 constexpr int kDialogLines = 12;
 const char* const kNone = "None";
@@ -105,7 +105,7 @@ void CCBSceneEtcAdvice::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcAdvice::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_MENU_HELP");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcAdviceFooterTab);
     }
     if (_ccbScrollView) {
         _ccbScrollView->setDelegate(this);
@@ -119,7 +119,7 @@ void CCBSceneEtcAdvice::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcAdviceCaptionIcon);
     }
     if (CCBScenePartsListEtcAdvice* list = getList()) {
         list->setDelegate(this);

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFooterTab = 5;
+constexpr int kEtcAnnounceFooterTab = 5;
 constexpr float kFontSize = 12.f;
 constexpr size_t kBytesPerLine = 18;
 
@@ -52,7 +52,7 @@ void CCBSceneEtcAnnounce::onEnter()
     setAnimationManager(getUserObject(), this);
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcAnnounce::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcAnnounceFooterTab);
     }
     if (m_ccbScrollView) {
         m_ccbScrollView->setDelegate(this);

@@ -19,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFooterTab = 5;
-constexpr int kCaptionIcon = 99;
+constexpr int kEtcCheckLoginBonusFooterTab = 5;
+constexpr int kEtcCheckLoginBonusCaptionIcon = 99;
 constexpr int kRushDays = 8;
 constexpr float kCardDrop = 40.f;
 constexpr float kViewTrim = 20.f;
@@ -75,7 +75,7 @@ void CCBSceneEtcCheckLoginBonus::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcCheckLoginBonus::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_MENU_CHECK_LOGIN");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcCheckLoginBonusFooterTab);
         _ccbFooter->setMenuItemEnabled(true);
     }
     if (_ccbCaption) {
@@ -84,7 +84,7 @@ void CCBSceneEtcCheckLoginBonus::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcCheckLoginBonusCaptionIcon);
     }
 
     const LoginBonusData record = CCBSceneLoginBonus::getLoginBonusData();

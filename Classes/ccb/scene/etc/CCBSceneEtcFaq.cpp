@@ -15,8 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPageFaq = 1;
-constexpr int kCaptionIcon = 19;
-constexpr int kFooterTab = 5;
+constexpr int kEtcFaqCaptionIcon = 19;
+constexpr int kEtcFaqFooterTab = 5;
 
 } // namespace
 
@@ -64,7 +64,7 @@ void CCBSceneEtcFaq::onEnter()
         _ccbCaption->setBackButtonEnabled(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcFaqCaptionIcon);
     }
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcFaq::pressedFooterMenu));
@@ -75,7 +75,7 @@ void CCBSceneEtcFaq::onEnter()
             _ccbFooter->setMarqueeText("MS_F_MENU_HELP", ccWHITE);
         }
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcFaqFooterTab);
     }
     showMessage();
 }

@@ -19,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 20;
-constexpr int kFooterTab = 5;
+constexpr int kEtcGemConfirmCaptionIcon = 20;
+constexpr int kEtcGemConfirmFooterTab = 5;
 const char* const kBack = "CCBSceneEtc.ccbi";
 
 void show(CCLabelBMFont* label, const std::string& text)
@@ -73,7 +73,7 @@ void CCBSceneEtcGemConfirm::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcGemConfirm::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_MENU_COIN");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcGemConfirmFooterTab);
     }
     for (CCLabelBMFont* label : {m_ccbBuyGem, m_ccbPresentGem, m_ccbTotalGem}) {
         show(label, "");
@@ -86,7 +86,7 @@ void CCBSceneEtcGemConfirm::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_52_0", ""));
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcGemConfirmCaptionIcon);
         _ccbCaption->sceneIn();
     }
 }

@@ -18,8 +18,8 @@ namespace {
 const char* const kButtonTexts[2] = {"CCBSCENEETCGUESTBIND_61", "CCBSCENEETCGUESTBIND_62"};
 const char* const kSuccess = "buttonBindSuccess";
 const char* const kError = "buttonBindError";
-constexpr int kCaptionIcon = 119;
-constexpr int kFooterTab = 5;
+constexpr int kEtcGuestBindCaptionIcon = 119;
+constexpr int kEtcGuestBindFooterTab = 5;
 
 } // namespace
 
@@ -58,7 +58,7 @@ void CCBSceneEtcGuestBind::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcGuestBind::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_MENU_SUPPORT");
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcGuestBindFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneEtcGuestBind::pressedBack), nullptr, nullptr);
@@ -67,7 +67,7 @@ void CCBSceneEtcGuestBind::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcGuestBindCaptionIcon);
     }
     etc_buttons::addBigButtons(_menuGroup, kButtonTexts, this);
 }

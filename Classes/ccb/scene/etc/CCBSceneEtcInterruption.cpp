@@ -37,7 +37,7 @@ const char* const kLoginTitle = "CCBSceneTopLogin.ccbi";
 const char* const kHub = "CCBSceneEtc.ccbi";
 constexpr int kFooterAnimation = 5;
 constexpr int kNoFooterHighlight = -1;
-constexpr int kCaptionIcon = 118;
+constexpr int kEtcInterruptionCaptionIcon = 118;
 constexpr int kLeaderIconStyle = 8;
 constexpr int kWordRefused = 42;
 constexpr int kTooLong = 66;
@@ -127,7 +127,7 @@ void CCBSceneEtcInterruption::initCaption()
     _ccbCaption->setGuideVisible(true);
     _ccbCaption->setVisibleSortAndReset(false);
     _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneEtcInterruption::pressedBack), nullptr, nullptr);
-    _ccbCaption->setCaptionIcon(kCaptionIcon);
+    _ccbCaption->setCaptionIcon(kEtcInterruptionCaptionIcon);
     _ccbCaption->sceneIn();
 }
 

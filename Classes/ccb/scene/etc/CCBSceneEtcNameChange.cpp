@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scenebase/CCBSceneManager.h"
@@ -9,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -22,12 +24,9 @@ namespace {
 const char* const kEditBox = "edit_box";
 const char* const kOk = "OK";
 const char* const kErrorOk = "http_errdig_ok";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kHub = "CCBSceneEtc.ccbi";
 constexpr int kFooterAnimation = 5;
-constexpr int kCaptionIcon = 23;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
+constexpr int kEtcNameChangeCaptionIcon = 23;
 
 } // namespace
 
@@ -75,7 +74,7 @@ void CCBSceneEtcNameChange::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcNameChangeCaptionIcon);
     }
 }
 

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFooterAnimation = 5;
-constexpr int kCaptionIcon = 18;
+constexpr int kEtcOptionCaptionIcon = 18;
 
 // The panel's layout by the frame height: 480, 512 and every other height.
 struct Layout {
@@ -89,7 +89,7 @@ void CCBSceneEtcOption::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcOptionCaptionIcon);
     }
     createOptionNode();
     m_nextScene = "CCBSceneEtc.ccbi";

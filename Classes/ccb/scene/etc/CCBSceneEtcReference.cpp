@@ -23,10 +23,10 @@ CCPoint CCBSceneEtcReference::m_ContentOffset;
 
 namespace {
 
-constexpr int kFooterTab = 5;
-constexpr int kCaptionIcon = 17;
-constexpr int kSortImageSet = 6;
-constexpr int kSortMode = 5;
+constexpr int kEtcReferenceFooterTab = 5;
+constexpr int kEtcReferenceCaptionIcon = 17;
+constexpr int kEtcReferenceSortImageSet = 6;
+constexpr int kEtcReferenceSortMode = 5;
 constexpr int kListKind = 1600;
 const char* const kBack = "CCBSceneEtc.ccbi";
 const char* const kLibraryFile = "CCBSceneLibrary.ccbi";
@@ -84,7 +84,7 @@ void CCBSceneEtcReference::onEnter()
     setAnimationManager(getUserObject(), this);
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcReference::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcReferenceFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MENU_LIBRARY");
     }
     if (_ccbScrollView) {
@@ -108,14 +108,14 @@ void CCBSceneEtcReference::onEnter()
         _ccbCaption->setSortEnabled(true);
         _ccbCaption->setSortVisible(true);
         _ccbCaption->setResetVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcReferenceCaptionIcon);
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_MENU_ALBUM");
-        _ccbCaption->setToggleImage(kSortImageSet, savedTarget);
+        _ccbCaption->setToggleImage(kEtcReferenceSortImageSet, savedTarget);
         _ccbCaption->sceneIn();
     }
     if (_ccbScrollView) {
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kEtcReferenceSortMode, kListKind);
         const float content = contentHeight(_ccbScrollView);
         if (StateManager::scroll_a_stateSaveFlag) {
             StateManager::adjustaScrollPosition(content);
@@ -166,7 +166,7 @@ void CCBSceneEtcReference::pressedSort(CCObject*, CCControlEvent)
     } else if (_ccbScrollView) {
         const int target = _ccbScrollView->toggleList();
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
+            _ccbCaption->setToggleImage(kEtcReferenceSortImageSet, target);
         }
     }
 }
@@ -177,7 +177,7 @@ void CCBSceneEtcReference::pressedDialogButtonName(const std::string& name)
     CCBSceneIconList::pressedDialogButtonName(name);
     const int target = sortTargetOf(name);
     if (target >= 0 && _ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, target);
+        _ccbCaption->setToggleImage(kEtcReferenceSortImageSet, target);
     }
 }
 

@@ -15,8 +15,8 @@ using namespace engine;
 namespace {
 
 const char* const kButtonTexts[2] = {"CCBSCENEETCSUPPORT_27_0", "CCBSCENEETCSUPPORT_28_0"};
-constexpr int kCaptionIcon = 22;
-constexpr int kFooterTab = 5;
+constexpr int kEtcSupportCaptionIcon = 22;
+constexpr int kEtcSupportFooterTab = 5;
 constexpr int kNone = -1;
 constexpr int kFaq = 0;
 constexpr int kForm = 1;
@@ -67,7 +67,7 @@ void CCBSceneEtcSupport::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneEtcSupport::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_MENU_SUPPORT");
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kEtcSupportFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneEtcSupport::pressedBack), nullptr, nullptr);
@@ -75,7 +75,7 @@ void CCBSceneEtcSupport::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kEtcSupportCaptionIcon);
     }
     createSupportNode();
 }

@@ -26,7 +26,7 @@ const char* const CCBSceneFriends::kPvpMenuScene = "pvp/CCBScenePvpTrialMenu.ccb
 namespace {
 
 constexpr int kFooterAnimation = 5;
-constexpr int kCaptionIcon = 35;
+constexpr int kFriendsCaptionIcon = 35;
 
 struct MenuEntry {
     const char* caption;
@@ -104,7 +104,7 @@ void CCBSceneFriends::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneFriends::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kFriendsCaptionIcon);
     }
     if (_ccbNewFriendCount) {
         _ccbNewFriendCount->setNumberString(std::to_string(BadgeData::getNewFriendsCount()));

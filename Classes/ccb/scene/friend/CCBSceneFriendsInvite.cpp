@@ -1,5 +1,6 @@
 #include "ccb/scene/friend/CCBSceneFriendsInvite.h"
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -10,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCValue.h"
@@ -32,15 +34,11 @@ const char* const CCBSceneFriendsInvite::kLinePrefix = "line://msg/text/";
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kDialogOk = "thumbnail_ok";
 const char* const kLineErrorOk = "_friendInviteLineError_ok";
-constexpr int kCaptionIcon = 100;
+constexpr int kFriendsInviteCaptionIcon = 100;
 constexpr int kMonsterPresent = 4;
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kBlue = {0, 0, 255};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 // A separator line: 36 underlined spaces in blue.
 void addSeparator(DialogObj* dialog, const char* itemId)
@@ -105,7 +103,7 @@ void CCBSceneFriendsInvite::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneFriendsInvite::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kFriendsInviteCaptionIcon);
     }
     picojson::object body;
     httpRequest("campaign/publish_invite_code", &body, this,
@@ -297,7 +295,7 @@ void CCBSceneFriendsInvite::openRewardDialog(ThumbnailSprite* reward)
     CCLabelBMFont* right = CCLabelBMFont::create(reward->getInviteName().c_str(), font.c_str());
     right->setAnchorPoint(CCPoint(1.f, 0.5f));
     right->setPosition(CCPoint(120.f, labelY));
-    right->setColor(kYellow);
+    right->setColor(ccYELLOW);
     dialog->addChild(right);
     addSeparator(dialog, "line");
     addSeparator(dialog, "line2");

@@ -17,6 +17,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/BadgeData.h"
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
@@ -42,10 +43,8 @@ namespace {
 
 const char* const kStatusFile = "CCBSceneStatus.ccbi";
 const char* const kHubFile = "CCBSceneFriends.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-constexpr int kSortImageSet = 1;
-constexpr int kCaptionIcon = 11;
+constexpr int kFriendsListSortImageSet = 1;
+constexpr int kFriendsListCaptionIcon = 11;
 constexpr int kPopCaptionIcon = 54;
 constexpr int kDialogZOrder = 101;
 constexpr float kFavoriteTextSize = 8.f;
@@ -67,7 +66,6 @@ int sortTargetOf(const std::string& name)
     return -1;
 }
 
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 int rowInt(CCDictionary* dict, const char* key) { return friendrows::intValue(dict, key); }
 
 GuestUserData* guestOf(int userId)
@@ -135,7 +133,7 @@ void CCBSceneFriendsList::onEnter()
         _ccbCaption->setVisibleSortAndReset(true);
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kFriendsListCaptionIcon);
         _ccbCaption->setGuideText("MS_T_FRIEND_LIST");
         _ccbCaption->setGuideVisible(true);
     }
@@ -194,7 +192,7 @@ void CCBSceneFriendsList::onHttpRequestCompleted(CCNode*, void* response)
     if (checkResponseError(&reply)) {
         updateCountLabel();
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, m_sortTarget);
+            _ccbCaption->setToggleImage(kFriendsListSortImageSet, m_sortTarget);
         }
         setTouchEnabled(true);
         m_ready = true;
@@ -226,7 +224,7 @@ void CCBSceneFriendsList::sceneInFirst()
         openMessageDialog(text("CCBSCENEFRIENDSLIST_975_0"), text("CCBSCENEFRIENDSLIST_977_0"),
                           "CCBSCENEFRIENDSLIST_984_0", "_message_dialog_none_friends_ok");
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, m_sortTarget);
+            _ccbCaption->setToggleImage(kFriendsListSortImageSet, m_sortTarget);
         }
         setTouchEnabled(true);
         setKeypadEnabled(false);
@@ -254,7 +252,7 @@ void CCBSceneFriendsList::sortList()
         list->sortList(m_sortTarget);
     }
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, m_sortTarget);
+        _ccbCaption->setToggleImage(kFriendsListSortImageSet, m_sortTarget);
     }
 }
 
@@ -511,7 +509,7 @@ void CCBSceneFriendsList::completedPopStatusAnimationSequenceNamed(const char* n
         }
         if (_ccbCaption) {
             _ccbCaption->setTouchEnabled(true);
-            _ccbCaption->setCaptionIcon(kCaptionIcon);
+            _ccbCaption->setCaptionIcon(kFriendsListCaptionIcon);
             _ccbCaption->setBackVisible(true);
             _ccbCaption->setSortVisible(true);
             _ccbCaption->setResetVisible(false);

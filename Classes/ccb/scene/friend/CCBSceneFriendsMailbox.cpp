@@ -21,6 +21,7 @@
 #include "common/JsonRead.h"
 #include "common/KvMacro.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "common/ServerNumbers.h"
 #include "data/BadgeData.h"
 #include "data/ExtraQuestData.h"
@@ -58,7 +59,7 @@ const char* const kStatusFile = "CCBSceneStatus.ccbi";
 const char* const kStrong = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlue = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kBlack = "interface/dialog/CCBDialogBtnBlackObj.ccbi";
-constexpr int kCaptionIcon = 13;
+constexpr int kFriendsMailboxCaptionIcon = 13;
 constexpr int kReplyByteMax = 198;
 constexpr int kReplyLineMax = 12;
 constexpr int kLineBytes = 35;
@@ -66,8 +67,6 @@ constexpr int kLetterPieceCharacters = 35;
 constexpr int kMaxDialogZ = 999;
 constexpr int kMessageDialogZ = 10;
 const char* const kLogTag = "mail";
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 picojson::object mailBody(const picojson::object& mail)
 {
@@ -305,7 +304,7 @@ void CCBSceneFriendsMailbox::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kFriendsMailboxCaptionIcon);
         _ccbCaption->setAllDeleteButton();
         _ccbCaption->setAllReceiveVisible(true);
         _ccbCaption->setGuideText("MS_T_FRIEND_MAIL_READ");

@@ -10,6 +10,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MonsterParameter.h"
@@ -26,11 +27,7 @@ const char* const CCBSceneFriendsSearch::kFile = "CCBSceneFriendsSearch.ccbi";
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 constexpr int kEditBoxNumeric = 5;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 int ownUserId()
 {

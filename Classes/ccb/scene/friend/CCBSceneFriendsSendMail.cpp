@@ -19,6 +19,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/BadgeData.h"
 #include "data/FriendHelpList.h"
 #include "data/FriendList.h"
@@ -39,7 +40,7 @@ using friendrows::intValue;
 using friendrows::textValue;
 
 const char* const CCBSceneFriendsSendMail::kFile = "CCBSceneFriendsSendMail.ccbi";
-std::vector<GuestUserData> CCBSceneFriendsSendMail::m_GuestList;
+std::vector<GuestUserData>& CCBSceneFriendsSendMail::m_GuestList = FriendList::mailList;
 int CCBSceneFriendsSendMail::keepSortTarget = 0;
 
 namespace {
@@ -47,14 +48,12 @@ namespace {
 const char* const kHubFile = "CCBSceneFriends.ccbi";
 const char* const kStrong = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlue = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-constexpr int kCaptionIcon = 14;
+constexpr int kFriendsSendMailCaptionIcon = 14;
 constexpr int kMailByteMax = 198;
 constexpr int kMailLineMax = 12;
 constexpr int kLongLineBytes = 18;
 constexpr int kRestLineBytes = 19;
 constexpr float kFavoriteTextSize = 8.f;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 GuestUserData* guestOf(int userId)
 {
@@ -128,7 +127,7 @@ void CCBSceneFriendsSendMail::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kFriendsSendMailCaptionIcon);
         _ccbCaption->setGuideText("MS_T_FRIEND_MAIL_SEND");
         _ccbCaption->setGuideVisible(true);
     }

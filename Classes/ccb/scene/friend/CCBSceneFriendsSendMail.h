@@ -35,7 +35,7 @@ public:
     ~CCBSceneFriendsSendMail() override;
     CREATE_FUNC(CCBSceneFriendsSendMail);
 
-    static std::vector<GuestUserData> m_GuestList;  // the players mail can be sent to; emptied on exit
+    static std::vector<GuestUserData>& m_GuestList;  // the players mail can be sent to (FriendList::mailList); emptied on exit
     static int keepSortTarget;
 
     // Display lines of a mail text by this scene's rule.

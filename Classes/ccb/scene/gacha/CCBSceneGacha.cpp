@@ -27,9 +27,8 @@ CCDictionary* CCBSceneGacha::selectedGachaLayout = nullptr;
 namespace {
 
 const char* const kRowButton = "interface/dialog/CCBDialogBtnStrongObjL.ccbi";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 28;
-const ccColor3B kYellow = {255, 255, 0};
+constexpr int kGachaFooterTab = 3;
+constexpr int kGachaCaptionIcon = 28;
 
 struct PopupRow {
     const char* title;
@@ -131,7 +130,7 @@ void CCBSceneGacha::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGacha::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_COINSHOP_GACHA");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kGachaFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_67_0", ""));
@@ -139,7 +138,7 @@ void CCBSceneGacha::onEnter()
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGacha::pressedCaptionBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kGachaCaptionIcon);
         _ccbCaption->setGuideText("MS_T_SHOP_GACHA");
         _ccbCaption->setGuideVisible(true);
     }
@@ -229,9 +228,9 @@ void CCBSceneGacha::createPopupDialog()
     m_popup = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeScale);
     m_popup->retain();
     m_popup->setDelegate(this);
-    m_popup->addItemTitleString(CCLocalizedString("CCBSCENEGACHA_535_0", ""), kYellow, "title");
+    m_popup->addItemTitleString(CCLocalizedString("CCBSCENEGACHA_535_0", ""), ccYELLOW, "title");
     m_popup->addItemString(CCLocalizedString("CCBSCENEGACHA_536_0", ""), ccWHITE, "info_1");
-    m_popup->addItemString(CCLocalizedString("CCBSCENEGACHA_537_0", ""), kYellow, "info_2");
+    m_popup->addItemString(CCLocalizedString("CCBSCENEGACHA_537_0", ""), ccYELLOW, "info_2");
     m_popup->addItemString(CCLocalizedString("CCBSCENEGACHA_538_0", ""), ccWHITE, "info_3");
     m_popup->addItemString("", ccWHITE, "info_4");
     for (const PopupRow& row : kPopupRows) {

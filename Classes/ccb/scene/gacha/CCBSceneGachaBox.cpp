@@ -28,9 +28,7 @@ const char* const kGachaMenu = "CCBSceneGacha.ccbi";
 const char* const kBoxScene = "CCBSceneGachaBox.ccbi";
 const char* const kBoxResult = "CCBSceneGachaBoxResult.ccbi";
 const char* const kStageScene = "CCBSceneGachaRareStage.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const ccColor3B kYellow = {255, 240, 0};
+const ccColor3B kGachaBoxYellow = {255, 240, 0};
 constexpr int kShownGemCap = 9999999;
 constexpr int kResultBoxDraw = 3;  // GachaResultData::type of a box draw
 
@@ -70,14 +68,14 @@ void CCBSceneGachaBox::openRareGachaDialog()
     m_drawDialog->retain();
     m_drawDialog->setDelegate(this);
     m_drawDialog->setPosition(CCPoint(160.f, 240.f));
-    m_drawDialog->addItemTitleString(m_buttonName, kYellow, "title");
+    m_drawDialog->addItemTitleString(m_buttonName, kGachaBoxYellow, "title");
     m_drawDialog->addItemString(
         text("DIALOGITEMTEXT_121_0", {Arg{std::min<int64_t>(m_gemTotal, kShownGemCap)}}), "info_1");
     m_drawDialog->addItemString(m_cost < 1 ? text("CCBSCENEGACHARAREWARRIOR_297_0")
                                            : text("DIALOGITEMTEXT_116_0", {Arg{int64_t{m_cost}}}),
                                 "info_2");
-    m_drawDialog->addItemString(text("DIALOGITEMTEXT_126_0", {Arg{int64_t{m_boxItemCount}}}), kYellow, "infor_3");
-    m_drawDialog->addItemString(text("DIALOGITEMTEXT_127_0", {Arg{int64_t{m_boxResetCost}}}), kYellow, "info_3");
+    m_drawDialog->addItemString(text("DIALOGITEMTEXT_126_0", {Arg{int64_t{m_boxItemCount}}}), kGachaBoxYellow, "infor_3");
+    m_drawDialog->addItemString(text("DIALOGITEMTEXT_127_0", {Arg{int64_t{m_boxResetCost}}}), kGachaBoxYellow, "info_3");
     DialogCustomBtnSeting buttons[] = {
         {text("CCBSCENEGACHARAREWARRIOR_337_0"), "gacha_button_ok", kStrongButton},
         {text("CCBSCENEGACHARAREWARRIOR_338_0"), "gacha_button_reset", kStrongButton},
@@ -97,8 +95,8 @@ void CCBSceneGachaBox::openGachaResetConfirmDialog()
     m_confirmDialog->retain();
     m_confirmDialog->setDelegate(this);
     m_confirmDialog->setPosition(CCPoint(160.f, 240.f));
-    m_confirmDialog->addItemTitleString(text("CCBSCENEGACHARAREWARRIOR_675_0"), kYellow, "title");
-    m_confirmDialog->addItemString(text("DIALOGITEMTEXT_129_0", {Arg{int64_t{m_boxResetCost}}}), kYellow, "info_1");
+    m_confirmDialog->addItemTitleString(text("CCBSCENEGACHARAREWARRIOR_675_0"), kGachaBoxYellow, "title");
+    m_confirmDialog->addItemString(text("DIALOGITEMTEXT_129_0", {Arg{int64_t{m_boxResetCost}}}), kGachaBoxYellow, "info_1");
     DialogCustomBtnSeting buttons[] = {
         {text("DIALOGITEMTEXT_132_0"), "gacha_reset_confirm_button_no", kBlueButton},
         {text("DIALOGITEMTEXT_131_0"), "gacha_reset_confirm_button_yes", kStrongButton},

@@ -37,8 +37,8 @@ namespace {
 
 const char* const kBoxScene = "CCBSceneGachaBox.ccbi";
 const char* const kJingle = "me_0015";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 28;
+constexpr int kGachaBoxResultFooterTab = 3;
+constexpr int kGachaBoxResultCaptionIcon = 28;
 
 // The picture and text of each prize type the result shows.
 struct PrizeView {
@@ -111,7 +111,7 @@ void CCBSceneGachaBoxResult::onEnter()
     setAnimationManager(getUserObject(), this);
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaBoxResult::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kGachaBoxResultFooterTab);
     }
 
     for (const GachaBoxItemData& prize : GachaResultData::boxItemDataList) {
@@ -141,7 +141,7 @@ void CCBSceneGachaBoxResult::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGachaBoxResult::pressedCaptionBack), nullptr,
                                      nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kGachaBoxResultCaptionIcon);
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(true);
@@ -177,7 +177,7 @@ void CCBSceneGachaBoxResult::setButtonEnable(bool enabled)
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(enabled);
-        _ccbFooter->setAnimation(enabled ? kFooterTab : -1);
+        _ccbFooter->setAnimation(enabled ? kGachaBoxResultFooterTab : -1);
     }
     if (enabled && _ccbBackLayer) {
         _ccbBackLayer->setOpacity(0);

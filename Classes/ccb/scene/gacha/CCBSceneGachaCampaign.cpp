@@ -18,9 +18,7 @@ using gacha_draw::text;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const ccColor3B kYellow = {255, 240, 0};
-const ccColor3B kWhite = {255, 255, 255};
+const ccColor3B kGachaCampaignYellow = {255, 240, 0};
 constexpr int kCampaignKind = 3;  // the free-draw state of the campaign gacha
 constexpr int kShownGemCap = 9999999;
 // Each step of the campaign holds three draws.
@@ -53,16 +51,16 @@ void CCBSceneGachaCampaign::openRareGachaDialog()
     m_drawDialog->retain();
     m_drawDialog->setDelegate(this);
     m_drawDialog->setPosition(CCPoint(160.f, 240.f));
-    m_drawDialog->addItemTitleString(m_buttonName, kYellow, "title");
+    m_drawDialog->addItemTitleString(m_buttonName, kGachaCampaignYellow, "title");
     m_drawDialog->addItemString(
         text("DIALOGITEMTEXT_121_0", {Arg{std::min<int64_t>(m_gemTotal, kShownGemCap)}}), "info_1");
     const char* const stepKeys[3] = {"CCBSCENEGACHACAMPAIGN_338_0", "CCBSCENEGACHACAMPAIGN_339_0",
                                      "CCBSCENEGACHACAMPAIGN_340_0"};
     const char* const stepItems[3] = {"info_3", "info_3_0", "info_3_1"};
     for (int step = 0; step < 3; ++step) {
-        m_drawDialog->addItemString(text(stepKeys[step], {Arg{int64_t{m_stepGem[step]}}}), kWhite, stepItems[step]);
+        m_drawDialog->addItemString(text(stepKeys[step], {Arg{int64_t{m_stepGem[step]}}}), ccWHITE, stepItems[step]);
     }
-    m_drawDialog->addItemString(text("CCBSCENEGACHACAMPAIGN_341_0", {Arg{int64_t{m_cost}}}), kYellow, "info_3_2");
+    m_drawDialog->addItemString(text("CCBSCENEGACHACAMPAIGN_341_0", {Arg{int64_t{m_cost}}}), kGachaCampaignYellow, "info_3_2");
     const bool remainLine = gacha_draw::decimalSeconds(m_nextValidTime) != 0 || m_remainCount != 0;
     if (remainLine) {
         m_drawDialog->addItemString(DIALOG_SPACER_MARKER, "info_4");

@@ -42,11 +42,8 @@ namespace {
 
 const char* const kGachaMenu = "CCBSceneGacha.ccbi";
 const char* const kDetailScene = "CCBSceneGachaDetail.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const ccColor3B kYellow = {255, 240, 0};
-const ccColor3B kWhite = {255, 255, 255};
-constexpr int kCaptionIcon = 28;
+const ccColor3B kGachaDetailYellow = {255, 240, 0};
+constexpr int kGachaDetailCaptionIcon = 28;
 constexpr int kTypeFriend = 0;
 constexpr int kTypeCampaign = 2;
 constexpr int kTypeBox = 3;
@@ -54,7 +51,7 @@ constexpr int kThai = 1;
 
 using Arg = DataTextFormat::Arg;
 
-std::string text(const char* key, const std::vector<Arg>& args = {})
+std::string gachaDetailText(const char* key, const std::vector<Arg>& args = {})
 {
     return DataTextFormat::format(CCLocalizedString(key, ""), args);
 }
@@ -188,12 +185,12 @@ void CCBSceneGachaDetail::onEnter()
     }
     readLayout();
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(text("CCBSCENEGACHADETAIL_101_0", {Arg{m_buttonName}}).c_str());
+        _ccbCaption->setCaptionText(gachaDetailText("CCBSCENEGACHADETAIL_101_0", {Arg{m_buttonName}}).c_str());
         _ccbCaption->setSortVisible(false);
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGachaDetail::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kGachaDetailCaptionIcon);
     }
     if (m_stage == 0) {
         buildNormalPage();
@@ -241,10 +238,10 @@ void CCBSceneGachaDetail::buildNormalPage()
     setPicture(_ccbGachaBanner, m_bannerFileName);
     if (!m_remainCountText.empty() && _ccbGachaBanner) {
         CCBScenePartsMessageText* note = CCBScenePartsMessageText::create();
-        note->append(CCLocalizedString("CCBSCENEGACHADETAIL_348_0", ""), kWhite, kMTFontSizeM);
-        note->append(m_remainCountText.c_str(), kYellow, kMTFontSizeM);
+        note->append(CCLocalizedString("CCBSCENEGACHADETAIL_348_0", ""), ccWHITE, kMTFontSizeM);
+        note->append(m_remainCountText.c_str(), kGachaDetailYellow, kMTFontSizeM);
         if (m_buttonType != kTypeCampaign) {
-            note->append(CCLocalizedString("CCBSCENEGACHADETAIL_350_0", ""), kWhite, kMTFontSizeM);
+            note->append(CCLocalizedString("CCBSCENEGACHADETAIL_350_0", ""), ccWHITE, kMTFontSizeM);
         }
         const CCSize banner = _ccbGachaBanner->getContentSize();
         note->setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -255,9 +252,9 @@ void CCBSceneGachaDetail::buildNormalPage()
     m_lines = lineCount(m_description);
     applyNormalLineLayout();
     setLabel(_ccbGachaDetailText, withLineBreaks(m_description));
-    setLabel(_ccbGachaButtonText, text("CCBSCENEGACHADETAIL_368_0", {Arg{m_buttonName}}));
+    setLabel(_ccbGachaButtonText, gachaDetailText("CCBSCENEGACHADETAIL_368_0", {Arg{m_buttonName}}));
     if (m_buttonType == kTypeBox) {
-        setLabel(_ccbBoxResetButtonText, text("CCBSCENEGACHADETAIL_369_0"));
+        setLabel(_ccbBoxResetButtonText, gachaDetailText("CCBSCENEGACHADETAIL_369_0"));
         show(_ccbBoxResetButton, true);
         show(_ccbBoxResetButtonText, true);
     }
@@ -294,9 +291,9 @@ void CCBSceneGachaDetail::buildEventPage()
     show(_ccbDialogEvent, true);
     show(_ccbEventGachaDateText, false);
     setPicture(_ccbEventGachaBanner, m_bannerFileName);
-    setLabel(_ccbEventGachaButtonText, text("CCBSCENEGACHADETAIL_368_0", {Arg{m_buttonName}}));
+    setLabel(_ccbEventGachaButtonText, gachaDetailText("CCBSCENEGACHADETAIL_368_0", {Arg{m_buttonName}}));
     if (m_buttonType == kTypeBox) {
-        setLabel(_ccbBoxResetButtonText, text("CCBSCENEGACHADETAIL_369_0"));
+        setLabel(_ccbBoxResetButtonText, gachaDetailText("CCBSCENEGACHADETAIL_369_0"));
         if (_ccbBoxResetButton) {
             if (isBoxFull()) {
                 _ccbBoxResetButton->setVisible(false);
@@ -360,9 +357,9 @@ void CCBSceneGachaDetail::buildPeriodPage()
     show(_ccbDialogEvent, true);
     setPicture(_ccbEventGachaBanner, m_bannerFileName);
     setLabel(_ccbEventGachaDateText,
-             text("CCBSCENEGACHADETAIL_380_0", {Arg{"01"}, Arg{"01"}, Arg{"00"}, Arg{"00"}, Arg{"12"}, Arg{"31"},
+             gachaDetailText("CCBSCENEGACHADETAIL_380_0", {Arg{"01"}, Arg{"01"}, Arg{"00"}, Arg{"00"}, Arg{"12"}, Arg{"31"},
                                                 Arg{"23"}, Arg{"59"}}));
-    setLabel(_ccbGachaButtonText, text("CCBSCENEGACHADETAIL_385_0", {Arg{m_buttonName}}));
+    setLabel(_ccbGachaButtonText, gachaDetailText("CCBSCENEGACHADETAIL_385_0", {Arg{m_buttonName}}));
     bindScrollBar();
 }
 
@@ -438,15 +435,15 @@ void CCBSceneGachaDetail::openResetDialog()
     m_resetDialog->retain();
     m_resetDialog->setDelegate(this);
     m_resetDialog->setPosition(CCPoint(160.f, 240.f));
-    m_resetDialog->addItemTitleString(text("CCBSCENEGACHARAREWARRIOR_675_0"), kYellow, "title");
-    m_resetDialog->addItemString(text("DIALOGITEMTEXT_129_0", {Arg{int64_t{m_boxResetCost}}}), kYellow, "info_1");
+    m_resetDialog->addItemTitleString(gachaDetailText("CCBSCENEGACHARAREWARRIOR_675_0"), kGachaDetailYellow, "title");
+    m_resetDialog->addItemString(gachaDetailText("DIALOGITEMTEXT_129_0", {Arg{int64_t{m_boxResetCost}}}), kGachaDetailYellow, "info_1");
     DialogCustomBtnSeting buttons[] = {
-        {text("DIALOGITEMTEXT_132_0"), "gacha_reset_confirm_button_no", kBlueButton},
-        {text("DIALOGITEMTEXT_131_0"), "gacha_reset_confirm_button_yes", kStrongButton},
+        {gachaDetailText("DIALOGITEMTEXT_132_0"), "gacha_reset_confirm_button_no", kBlueButton},
+        {gachaDetailText("DIALOGITEMTEXT_131_0"), "gacha_reset_confirm_button_yes", kStrongButton},
     };
     m_resetDialog->addItemButtonGroupSetings(buttons, 2, "button");
     if (CCBDialogBtnObj* yes = m_resetDialog->getChildContentsByName("gacha_reset_confirm_button_yes")) {
-        yes->setStringColor(kYellow);
+        yes->setStringColor(kGachaDetailYellow);
     }
     addChild(m_resetDialog);
     m_resetDialog->open();
@@ -455,7 +452,7 @@ void CCBSceneGachaDetail::openResetDialog()
 void CCBSceneGachaDetail::openPaymentErrorDialog()
 {
     DialogObj* dialog = newBaseDialog(m_errorDialog);
-    dialog->addItemString(text("DIALOGITEMTEXT_69_0"), "info_1");
+    dialog->addItemString(gachaDetailText("DIALOGITEMTEXT_69_0"), "info_1");
     DialogCustomBtnSeting buttons[] = {{"OK", "buttonGemPurchaseError", kStrongButton}};
     dialog->addItemButtonGroupSetings(buttons, 1, "button");
     dialog->open();

@@ -28,9 +28,8 @@ namespace {
 const char* const kGachaMenu = "CCBSceneGacha.ccbi";
 const char* const kTutorialGacha = "CCBSceneTutorialGacha.ccbi";
 const char* const kStageScene = "CCBSceneGachaFriendStage.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kSmallButton = "interface/dialog/CCBDialogBtnSmallStrongObj.ccbi";
-const ccColor3B kYellow = {255, 240, 0};
+const ccColor3B kGachaFriendYellow = {255, 240, 0};
 const ccColor3B kRed = {255, 0, 52};
 constexpr int kFriendKind = 1;        // the free-draw state of the friend-point gacha
 constexpr int kResultFriendDraw = 0;  // GachaResultData::type of a friend-point draw
@@ -134,7 +133,7 @@ void CCBSceneGachaFriend::openFriendGachaDialog()
     std::vector<DialogCustomBtnSeting> buttons;
     if (m_drawableCount >= 2) {
         m_drawDialog->addItemString(
-            text("DIALOGITEMTEXT_119_0", {Arg{int64_t{m_drawableCount}}, Arg{int64_t{pluralPrice()}}}), kYellow,
+            text("DIALOGITEMTEXT_119_0", {Arg{int64_t{m_drawableCount}}, Arg{int64_t{pluralPrice()}}}), kGachaFriendYellow,
             "info_3");
         buttons.push_back(waiting ? DialogCustomBtnSeting{text("CCBSCENEGACHAFRIEND_302_0"), "gacha_button_ok",
                                                           kStrongButton}

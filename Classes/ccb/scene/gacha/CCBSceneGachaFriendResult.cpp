@@ -21,6 +21,7 @@
 #include "common/JsonRead.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/GachaResultData.h"
 #include "data/GachaResultDispInfo.h"
 #include "data/KvHttpResponseData.h"
@@ -50,11 +51,9 @@ namespace {
 
 const char* const kSelf = "CCBSceneGachaFriendResult.ccbi";
 const char* const kNewMark = "interface/obj/CCBTextGetNewObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kMonsterPicture = "images/layout/magicmap_monster/magicmap_monster_%d.png";
-const ccColor3B kYellow = {255, 255, 0};
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 28;
+constexpr int kGachaFriendResultFooterTab = 3;
+constexpr int kGachaFriendResultCaptionIcon = 28;
 constexpr int kTypeGem = 1;
 constexpr int kTypeBox = 3;
 constexpr int kLibraryObtained = 2;
@@ -63,8 +62,6 @@ constexpr float kIconPause = 0.5f;
 constexpr int kTextLeft = 0;
 
 float designHeight() { return CCDirector::sharedDirector()->getWinSize().height; }
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 // The jingle of a single map's rarity; null for none.
 const char* jingleOf(int rarity)
@@ -205,11 +202,11 @@ void CCBSceneGachaFriendResult::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGachaFriendResult::pressedCaptionBack), nullptr,
                                      nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kGachaFriendResultCaptionIcon);
     }
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaFriendResult::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kGachaFriendResultFooterTab);
     }
 
     std::vector<GachaMapData>& maps = GachaResultData::mapDataList;
@@ -527,10 +524,10 @@ void CCBSceneGachaFriendResult::openOmakeDialog(const std::string& message)
     m_omakeDialog->setDelegate(this);
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     m_omakeDialog->setPosition(CCPoint(win.width / 2, win.height / 2 - (designHeight() == 480.f ? 20.f : 0.f)));
-    m_omakeDialog->addItemTitleString(CCLocalizedString("CCBSCENEGACHAFRIENDRESULT_1051_0", ""), kYellow, "title");
+    m_omakeDialog->addItemTitleString(CCLocalizedString("CCBSCENEGACHAFRIENDRESULT_1051_0", ""), ccYELLOW, "title");
     m_omakeDialog->addItemString(message, kTextLeft, kDialogItemAlignLeft, ccWHITE, "text_1");
     m_omakeDialog->addItemString(CCLocalizedString("CCBSCENEGACHAFRIENDRESULT_1054_0", ""),
-                                 kTextLeft, kDialogItemAlignCenter, kYellow, "text_2");
+                                 kTextLeft, kDialogItemAlignCenter, ccYELLOW, "text_2");
     DialogCustomBtnSeting buttons[] = {{"OK", "pressedOmakeConfirm", kStrongButton}};
     m_omakeDialog->addItemButtonGroupSetings(buttons, 1, "button");
     addChild(m_omakeDialog, kDialogZ);
@@ -561,7 +558,7 @@ void CCBSceneGachaFriendResult::setButtonEnable(bool enabled)
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(enabled);
-        _ccbFooter->setAnimation(enabled ? kFooterTab : -1);
+        _ccbFooter->setAnimation(enabled ? kGachaFriendResultFooterTab : -1);
     }
     if (_ccbCaption) {
         _ccbCaption->setBackButtonEnabled(enabled);

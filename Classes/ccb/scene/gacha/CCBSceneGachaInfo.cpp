@@ -22,7 +22,7 @@ const char* const kArrowRightFile = "interface/obj/CCBTeamArrowRObj.ccbi";
 const char* const kDotFile = "interface/obj/CCBPagingDotObj.ccbi";
 const CCSize kPageSize(320.f, 480.f);
 const CCRect kSwipeArea(0.f, 158.f, 320.f, 202.f);
-constexpr int kFooterTab = 3;
+constexpr int kGachaInfoFooterTab = 3;
 constexpr int kDotSpacing = 15;
 constexpr int kTypeFriend = 0;
 constexpr int kTypeGem = 1;
@@ -99,7 +99,7 @@ void CCBSceneGachaInfo::onEnter()
     setAnimationManager(getUserObject(), this);
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaInfo::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kGachaInfoFooterTab);
     }
     buildPages();
     CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();

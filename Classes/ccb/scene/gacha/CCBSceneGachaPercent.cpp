@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 const char* const kGachaMenu = "CCBSceneGacha.ccbi";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 28;
+constexpr int kGachaPercentFooterTab = 3;
+constexpr int kGachaPercentCaptionIcon = 28;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void CCBSceneGachaPercent::onEnter()
     runTimeline("SceneIn");
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaPercent::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kGachaPercentFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_67_0", ""));
@@ -58,7 +58,7 @@ void CCBSceneGachaPercent::onEnter()
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGachaPercent::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kGachaPercentCaptionIcon);
     }
     if (m_ccbScrollView) {
         m_ccbScrollView->setContentOffset(m_ccbScrollView->minContainerOffset(), false);

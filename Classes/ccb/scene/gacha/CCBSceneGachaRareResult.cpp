@@ -29,8 +29,8 @@ namespace {
 const char* const kSelf = "CCBSceneGachaRareResult.ccbi";
 const char* const kJingle = "me_0015";
 const char* const kMonsterPicture = "images/layout/magicmap_monster/magicmap_monster_%d.png";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 28;
+constexpr int kGachaRareResultFooterTab = 3;
+constexpr int kGachaRareResultCaptionIcon = 28;
 constexpr int kTypeBox = 3;
 
 const char* mapPicture(int rarity)
@@ -101,7 +101,7 @@ void CCBSceneGachaRareResult::onEnter()
     setAnimationManager(getUserObject(), this);
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneGachaRareResult::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kGachaRareResultFooterTab);
     }
     for (const GachaMapData& map : GachaResultData::mapDataList) {
         showMap(map.serialid);
@@ -113,7 +113,7 @@ void CCBSceneGachaRareResult::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneGachaRareResult::pressedCaptionBack), nullptr,
                                      nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kGachaRareResultCaptionIcon);
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(true);
@@ -214,7 +214,7 @@ void CCBSceneGachaRareResult::setButtonEnable(bool enabled)
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(enabled);
-        _ccbFooter->setAnimation(enabled ? kFooterTab : -1);
+        _ccbFooter->setAnimation(enabled ? kGachaRareResultFooterTab : -1);
     }
     if (enabled && _ccbBackLayer) {
         _ccbBackLayer->setOpacity(0);

@@ -39,8 +39,7 @@ namespace {
 
 const char* const kGachaMenu = "CCBSceneGacha.ccbi";
 const char* const kStageScene = "CCBSceneGachaRareStage.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const ccColor3B kYellow = {255, 240, 0};
+const ccColor3B kGachaRareWarriorYellow = {255, 240, 0};
 constexpr int kGemKind = 2;          // the free-draw state of the gem gacha
 constexpr int kResultGemDraw = 1;    // GachaResultData::type of a gem draw
 constexpr int kShownGemCap = 9999999;
@@ -162,7 +161,7 @@ void CCBSceneGachaRareWarrior::openRareGachaDialog()
                                            : text("DIALOGITEMTEXT_116_0", {Arg{int64_t{m_cost}}}),
                                 "info_2");
     m_drawDialog->addItemString(text("DIALOGITEMTEXT_118_0", {Arg{int64_t{10}}, Arg{int64_t{tenDrawPrice()}}}),
-                                kYellow, "info_3");
+                                kGachaRareWarriorYellow, "info_3");
 
     const std::string plural = text("DIALOGITEMTEXT_139_0", {Arg{int64_t{10}}});
     DialogCustomBtnSeting buttons[] = {

@@ -21,7 +21,7 @@
 namespace gacha_draw {
 
 namespace {
-const engine::ccColor3B kYellow = {255, 240, 0};
+const engine::ccColor3B kGachaDrawPartsYellow = {255, 240, 0};
 constexpr int kAssetPack = 1;
 }
 
@@ -41,7 +41,7 @@ int secondsUntil(const std::string& next)
 void colourButton(DialogObj* dialog, const char* name)
 {
     if (CCBDialogBtnObj* button = dialog ? dialog->getChildContentsByName(name) : nullptr) {
-        button->setStringColor(kYellow);
+        button->setStringColor(kGachaDrawPartsYellow);
     }
 }
 

@@ -20,11 +20,9 @@ using gacha_draw::text;
 namespace {
 
 const char* const kGachaMenu = "CCBSceneGacha.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const ccColor3B kYellow = {255, 240, 0};
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 28;
+const ccColor3B kGachaDrawSceneYellow = {255, 240, 0};
+constexpr int kGachaDrawSceneFooterTab = 3;
+constexpr int kGachaDrawSceneCaptionIcon = 28;
 
 } // namespace
 
@@ -58,7 +56,7 @@ void GachaDrawScene<Base>::showCaptionAndFooter()
 {
     if (this->_ccbFooter) {
         this->_ccbFooter->registerObserver(this, callfuncO_selector(GachaDrawScene::pressedFooterMenu));
-        this->_ccbFooter->setAnimation(kFooterTab);
+        this->_ccbFooter->setAnimation(kGachaDrawSceneFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_67_0", ""));
@@ -66,7 +64,7 @@ void GachaDrawScene<Base>::showCaptionAndFooter()
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(GachaDrawScene::pressedCaptionBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kGachaDrawSceneCaptionIcon);
     }
 }
 
@@ -108,7 +106,7 @@ DialogObj* GachaDrawScene<Base>::newDrawDialog(DialogObj*& slot, const std::stri
     slot->retain();
     slot->setDelegate(this);
     slot->setPosition(CCPoint(160.f, 240.f));
-    slot->addItemTitleString(title, kYellow, "title");
+    slot->addItemTitleString(title, kGachaDrawSceneYellow, "title");
     return slot;
 }
 

@@ -26,6 +26,7 @@
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -52,11 +53,6 @@
 #include "data/SaveMonsterFields.h"
 
 namespace {
-
-KvSaveDataManager* save()
-{
-    return KvSaveDataManager::sharedSaveDataManager();
-}
 
 MasterMonsterData masterOf(int kind)
 {
@@ -125,21 +121,18 @@ using engine::ccColor3B;
 constexpr int kLevelLabelTag = 1;
 constexpr int kEmptyMarkTag = 10;
 constexpr int kCursorTag = 100000;
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
-const ccColor3B kWhite = {255, 255, 255};
 const char* const kStageScene = "interface/scene/CCBScenePowerUpStage.ccbi";
 const char* const kMatSelectScene = "CCBScenePowerUpMatSelect.ccbi";
 const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelect.ccbi";
-const char* const kSceneFile = "CCBScenePowerUp.ccbi";
-constexpr int kCaptionIcon = 43;
-constexpr int kFooterTab = 2;
+const char* const kPowerUpSceneFile = "CCBScenePowerUp.ccbi";
+constexpr int kPowerUpCaptionIcon = 43;
+constexpr int kPowerUpFooterTab = 2;
 constexpr float kSupportMessageY = 113.f;
 constexpr float kTutorialEndDelay = 0.5f;
 constexpr int kMessageSlots = 28;
 constexpr int kMessageShortGold = 29;
 constexpr int kMessagePowerUpButton = 31;
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 
 std::string formatInt(const char* format, int value)
 {
@@ -393,12 +386,12 @@ void CCBScenePowerUp::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUp::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP");
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(localized("CCBSCENEPARTSCAPTION_26_0").c_str());
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpCaptionIcon);
         _ccbCaption->setSortVisible(false);
         _ccbCaption->setResetVisible(false);
         if (!isTutorialMode()) {
@@ -551,7 +544,7 @@ void CCBScenePowerUp::setMaterilMonster(int slot, int inventoryId)
         level->setVisible(true);
         level->setZOrder(1);
         if (material.lv >= KvCommon::getRealMaxLevel(material)) {
-            level->setColor(kYellow);
+            level->setColor(engine::ccYELLOW);
             level->setString(("Lv:" + messageLabel("MESSAGE_LEVEL_MAX")).c_str());
         } else {
             level->setString(formatInt("Lv:%d", material.lv).c_str());
@@ -577,7 +570,7 @@ void CCBScenePowerUp::refreshGold()
         steps->addObject(engine::CCFadeOut::create(0.2f));
         steps->addObject(engine::CCDelayTime::create(0.75f));
     } else {
-        _ccbLabelNeedGold->setColor(kYellow);
+        _ccbLabelNeedGold->setColor(engine::ccYELLOW);
         _ccbLabelNeedGold->setVisible(true);
         steps->addObject(engine::CCFadeIn::create(0.f));
         steps->addObject(engine::CCDelayTime::create(100.f));
@@ -740,7 +733,7 @@ void CCBScenePowerUp::openAttentionDialog()
         m_attentionDialog = DialogObj::dialogWithFrameNode(this, 1);
         m_attentionDialog->setDelegate(this);
         m_attentionDialog->setPosition(engine::CCPoint(160, 240));
-        m_attentionDialog->addItemString(text, engine::kCCTextAlignmentCenter, 0, kWhite, "info_1");
+        m_attentionDialog->addItemString(text, engine::kCCTextAlignmentCenter, 0, engine::ccWHITE, "info_1");
         DialogCustomBtnSeting button[] = {{"OK", "attention_ok", kStrongButton}};
         m_attentionDialog->addItemButtonGroupSetings(button, 1, "button");
         addChild(m_attentionDialog, INT_MAX);
@@ -845,7 +838,7 @@ void CCBScenePowerUp::eventLongTimeTouch(engine::CCObject* sender)
         icon->getKind() == CCSpriteMonsterIcon::kKindEmpty) {
         return;
     }
-    openStatusPage(icon, kSceneFile);
+    openStatusPage(icon, kPowerUpSceneFile);
 }
 
 void CCBScenePowerUp::eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch)

@@ -14,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -35,12 +36,12 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBScenePowerUpBaseSelect.ccbi";
+const char* const kPowerUpBaseSelectSceneFile = "CCBScenePowerUpBaseSelect.ccbi";
 const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
-constexpr int kCaptionIcon = 2;
-constexpr int kFooterTab = 2;
+constexpr int kPowerUpBaseSelectSortMode = 0;
+constexpr int kPowerUpBaseSelectSortImageSet = 0;
+constexpr int kPowerUpBaseSelectCaptionIcon = 2;
+constexpr int kPowerUpBaseSelectFooterTab = 2;
 constexpr int kClearParameter = 2;
 constexpr int kCursorTag = 100;
 constexpr int kTutorialMonsterType = 8;
@@ -50,8 +51,6 @@ constexpr int kMessageWelcome = 24;
 constexpr int kMessageBackA = 25;
 constexpr int kMessageBackB = 26;
 constexpr int kMessageChoose = 27;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 // The icons of the grid, the tutorial's guides included.
 int iconTotal(CCBScenePartsIconListView* grid)
@@ -74,7 +73,7 @@ bool CCBScenePowerUpBaseSelect::isOwnGrid(CCNode* node) const
     return dynamic_cast<CCBScenePartsPowerUpBaseSelectList*>(node) != nullptr;
 }
 
-const char* CCBScenePowerUpBaseSelect::sceneFile() const { return kSceneFile; }
+const char* CCBScenePowerUpBaseSelect::sceneFile() const { return kPowerUpBaseSelectSceneFile; }
 
 CCBScenePartsPowerUpBaseSelectList* CCBScenePowerUpBaseSelect::getGrid() const
 {
@@ -105,7 +104,7 @@ void CCBScenePowerUpBaseSelect::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpBaseSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpBaseSelectFooterTab);
     }
     if (_ccbScenePartsPopStatus) {
         _ccbScenePartsPopStatus->setDelegate(this);
@@ -120,7 +119,7 @@ void CCBScenePowerUpBaseSelect::onEnter()
                               : save()->getFirstTutorialState(FIRST_TUTORIAL_POWERUP);
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_26_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpBaseSelectCaptionIcon);
         if (isTutorialMode()) {
             _ccbCaption->setResetVisible(false);
             _ccbCaption->setBackButtonEnabled(true);
@@ -147,12 +146,12 @@ void CCBScenePowerUpBaseSelect::onEnter()
         _ccbLabelHaveCnt->setString(text);
     }
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kPowerUpBaseSelectSortImageSet, save()->getSaveOptionData().sortTarget);
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_BOX_INITIATION");
         _ccbCaption->sceneIn();
     }
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, isTutorialMode() ? kTutorialListKind : kListKind, 275.f,
+    box_scene::enterGrid(_ccbScrollView, this, kPowerUpBaseSelectSortMode, isTutorialMode() ? kTutorialListKind : kListKind, 275.f,
                          310.f);
     attachScrollBar();
     setTouchEnabled(true);

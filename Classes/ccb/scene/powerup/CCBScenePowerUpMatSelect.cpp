@@ -14,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
 #include "data/SavePlayerData.h"
@@ -32,12 +33,12 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBScenePowerUpMatSelect.ccbi";
+const char* const kPowerUpMatSelectSceneFile = "CCBScenePowerUpMatSelect.ccbi";
 const char* const kPowerUpScene = "CCBScenePowerUp.ccbi";
-constexpr int kSortMode = 3;
-constexpr int kSortImageSet = 4;
-constexpr int kCaptionIcon = 2;
-constexpr int kFooterTab = 2;
+constexpr int kPowerUpMatSelectSortMode = 3;
+constexpr int kPowerUpMatSelectSortImageSet = 4;
+constexpr int kPowerUpMatSelectCaptionIcon = 2;
+constexpr int kPowerUpMatSelectFooterTab = 2;
 constexpr int kCursorTag = 100;
 constexpr int kTutorialMaterialId = 0;
 constexpr int kHoldingStep = 29;
@@ -45,8 +46,6 @@ constexpr int kMessageMaterial = 30;
 constexpr float kSupportMessageY = 128.f;
 constexpr float kCloseDelay = 0.5f;
 const ccColor3B kGrey = {128, 128, 128};
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 void setCount(CCLabelBMFont* label, const char* format, int value)
 {
@@ -110,7 +109,7 @@ void CCBScenePowerUpMatSelect::setFooterEnabled(bool enabled)
 void CCBScenePowerUpMatSelect::applySortImage()
 {
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTargetPowerUpMat);
+        _ccbCaption->setToggleImage(kPowerUpMatSelectSortImageSet, save()->getSaveOptionData().sortTargetPowerUpMat);
     }
 }
 
@@ -123,7 +122,7 @@ void CCBScenePowerUpMatSelect::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpMatSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpMatSelectFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP_SELECT");
     }
     PowerUpCompositeData data;
@@ -133,7 +132,7 @@ void CCBScenePowerUpMatSelect::onEnter()
                               : save()->getFirstTutorialState(FIRST_TUTORIAL_POWERUP);
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_26_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpMatSelectCaptionIcon);
         if (isTutorialMode()) {
             _ccbCaption->setResetVisible(false);
             _ccbCaption->setBackButtonEnabled(true);
@@ -169,7 +168,7 @@ void CCBScenePowerUpMatSelect::onEnter()
             view.height = 270.f;
         }
         _ccbScrollView->setViewSize(view);
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kPowerUpMatSelectSortMode, kListKind);
         _ccbScrollView->setIconParts();
         powerup_screen::restoreMaterialScroll(_ccbScrollView);
     }
@@ -307,7 +306,7 @@ void CCBScenePowerUpMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    openStatusPage(icon->getInventoryId(), kSceneFile);
+    openStatusPage(icon->getInventoryId(), kPowerUpMatSelectSceneFile);
 }
 
 // ---- The scroll lock and drag picking ----

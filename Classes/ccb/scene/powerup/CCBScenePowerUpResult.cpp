@@ -23,6 +23,8 @@
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -60,8 +62,8 @@ const float kTipMoveTime = 0.1f;
 const float kCloseDelay = 0.5f;
 const int kAnimationTag = 0;
 const int kTipTag = 10000;
-const int kCaptionIcon = 44;
-const int kFooterTab = 2;
+const int kPowerUpResultCaptionIcon = 44;
+const int kPowerUpResultFooterTab = 2;
 const int kEnglish = 0;
 const int kTipsStep = 40;
 const int kTipsDoneStep = 50;
@@ -70,8 +72,6 @@ const int kTutorialDoneStep = 100;
 const int kMaxRankSteps = 64;
 // Reaching this skill's top rank unlocks an achievement.
 const int kRankAchievementSkill = 10100104;
-const engine::ccColor3B kYellow = {255, 255, 0};
-const engine::ccColor3B kWhite = {255, 255, 255};
 
 // Support messages of the tips, in order.
 const int kTipMessages[] = {85, 86, 87, 88, 89};
@@ -81,16 +81,6 @@ PowerUpResultData resultData()
     PowerUpResultData data;
     CCBScenePowerUp::getCompositeResultData(&data);
     return data;
-}
-
-KvMasterDataManager* master()
-{
-    return KvMasterDataManager::sharedMasterDataManager();
-}
-
-std::string text(const char* key)
-{
-    return CCLocalizedString(key, "");
 }
 
 std::string formatted(const char* key, const std::vector<DataTextFormat::Arg>& args)
@@ -162,13 +152,13 @@ void CCBScenePowerUpResult::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpResult::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpResultFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_POWERUP");
     }
     setShown(_ccbFullScreenButton, false);
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_26_0").c_str());
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpResultCaptionIcon);
         _ccbCaption->setSortVisible(false);
         _ccbCaption->setResetVisible(false);
         _ccbCaption->setBackEnabled(false);
@@ -459,10 +449,10 @@ void CCBScenePowerUpResult::showRankedSkill()
         showSkillIcon(_ccbSkillIcon, skill);
         if (_ccbNewSkill) {
             _ccbNewSkill->close();
-            _ccbNewSkill->append(first.skill_name.c_str(), kWhite, kMTFontSizeS);
-            _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1127_0").c_str(), kWhite, kMTFontSizeS);
-            _ccbNewSkill->append(rank.c_str(), kYellow, kMTFontSizeS);
-            _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1129_0").c_str(), kWhite, kMTFontSizeS);
+            _ccbNewSkill->append(first.skill_name.c_str(), engine::ccWHITE, kMTFontSizeS);
+            _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1127_0").c_str(), engine::ccWHITE, kMTFontSizeS);
+            _ccbNewSkill->append(rank.c_str(), engine::ccYELLOW, kMTFontSizeS);
+            _ccbNewSkill->append(text("CCBSCENEPOWERUPRESULT_1129_0").c_str(), engine::ccWHITE, kMTFontSizeS);
             _ccbNewSkill->setVisible(true);
         }
     }

@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSortImageSet = 0;
+constexpr int kPowerUpBaseSelectScreenSortImageSet = 0;
 
 void setButton(CCControlButton* button, bool enabled)
 {
@@ -182,7 +182,7 @@ void PowerUpBaseSelectScreen::pressedDialogButtonName(const std::string& name)
         runTimeline("SceneIn");
     } else if (name.compare(0, 12, "dialog_sort_") == 0) {
         if (_ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
-            _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+            _ccbCaption->setToggleImage(kPowerUpBaseSelectScreenSortImageSet, _ccbScrollView->getSavedSortTarget());
         }
         if (_ccbCaption) {
             _ccbCaption->setBackEnabled(true);

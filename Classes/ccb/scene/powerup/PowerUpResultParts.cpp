@@ -24,11 +24,8 @@ namespace powerup_result {
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kSkillIcon = "images/layout/icon_tokugi_%d.png";
 const float kGaugeHeight = 7.f;
-const engine::ccColor3B kYellow = {255, 255, 0};
-const engine::ccColor3B kWhite = {255, 255, 255};
 
 void setBar(engine::CCScale9Sprite* bar, float width)
 {
@@ -129,8 +126,8 @@ void showLearnedSkill(engine::CCSprite* icon, CCBScenePartsMessageText* sentence
     showSkillIcon(icon, skill);
     if (sentence) {
         sentence->close();
-        sentence->append(skill.skill_name.c_str(), kYellow, kMTFontSizeS);
-        sentence->append(CCLocalizedString(key, ""), kWhite, kMTFontSizeS);
+        sentence->append(skill.skill_name.c_str(), engine::ccYELLOW, kMTFontSizeS);
+        sentence->append(CCLocalizedString(key, ""), engine::ccWHITE, kMTFontSizeS);
         sentence->setVisible(true);
     }
 }
@@ -140,7 +137,7 @@ DialogObj* createInfoDialog(CCBSceneLayer* scene, const char* key)
     DialogObj* dialog = DialogObj::dialogWithFrameNode(scene, 1);
     dialog->setDelegate(scene);
     dialog->setPosition(engine::CCPoint(160, 240));
-    dialog->addItemString(CCLocalizedString(key, ""), engine::kCCTextAlignmentLeft, 0, kWhite, "info_1");
+    dialog->addItemString(CCLocalizedString(key, ""), engine::kCCTextAlignmentLeft, 0, engine::ccWHITE, "info_1");
     DialogCustomBtnSeting button[] = {{"OK", "ok", kStrongButton}};
     dialog->addItemButtonGroupSetings(button, 1, "button");
     scene->addChild(dialog, INT_MAX);

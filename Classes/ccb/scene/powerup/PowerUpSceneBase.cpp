@@ -17,6 +17,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
@@ -36,16 +37,7 @@ using boundmembers::setShown;
 using boundmembers::setText;
 
 constexpr IconStyle kSlotIconStyle = 14;
-const engine::ccColor3B kYellow = {255, 255, 0};
-const engine::ccColor3B kWhite = {255, 255, 255};
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
-
-KvSaveDataManager* save()
-{
-    return KvSaveDataManager::sharedSaveDataManager();
-}
 
 std::string formatInt(const char* format, int value)
 {
@@ -195,7 +187,7 @@ bool PowerUpSceneBase::showBaseColumn(int baseInventoryId, int getExp)
                 formatInt("%d", KvCommon::calcNextLvNeedTotalExp(base.getLevel(), grow) - base.getExp()));
     } else {
         if (_ccbLabelLvMax) {
-            _ccbLabelLvMax->setColor(kYellow);
+            _ccbLabelLvMax->setColor(engine::ccYELLOW);
         }
         setText(_ccbLabelNextExp, "");
     }
@@ -223,9 +215,9 @@ void PowerUpSceneBase::createWarningDialog(const char* titleKey, const char* tex
     m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
     m_warningDialog->setDelegate(this);
     m_warningDialog->setPosition(engine::CCPoint(160, 240));
-    m_warningDialog->addItemString(CCLocalizedString(titleKey, ""), engine::kCCTextAlignmentCenter, 0, kYellow,
+    m_warningDialog->addItemString(CCLocalizedString(titleKey, ""), engine::kCCTextAlignmentCenter, 0, engine::ccYELLOW,
                                    "info_1");
-    m_warningDialog->addItemString(CCLocalizedString(textKey, ""), engine::kCCTextAlignmentLeft, 0, kWhite,
+    m_warningDialog->addItemString(CCLocalizedString(textKey, ""), engine::kCCTextAlignmentLeft, 0, engine::ccWHITE,
                                    "info_2");
     DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "no", kBlueButton},
                                        {"DIALOGITEMTEXT_131_0", "yes", kStrongButton}};

@@ -15,6 +15,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -36,18 +37,16 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBScenePowerUpBaseSelectMap.ccbi";
+const char* const kPowerUpBaseSelectMapSceneFile = "CCBScenePowerUpBaseSelectMap.ccbi";
 const char* const kPowerUpScene = "CCBScenePowerUpMap.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
-constexpr int kCaptionIcon = 51;
-constexpr int kFooterTab = 2;
+constexpr int kPowerUpBaseSelectMapSortMode = 0;
+constexpr int kPowerUpBaseSelectMapSortImageSet = 0;
+constexpr int kPowerUpBaseSelectMapCaptionIcon = 51;
+constexpr int kPowerUpBaseSelectMapFooterTab = 2;
 constexpr int kClearParameter = 2;
 constexpr int kGuideMonsterType = 8;
 constexpr float kSupportMessageRise = 70.f;
 constexpr float kTouchBackDelay = 0.1f;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 } // namespace
 
@@ -64,7 +63,7 @@ void CCBScenePowerUpBaseSelectMap::assignMessageLabels(CCObject* pTarget, const 
                                    pNode);
 }
 
-const char* CCBScenePowerUpBaseSelectMap::sceneFile() const { return kSceneFile; }
+const char* CCBScenePowerUpBaseSelectMap::sceneFile() const { return kPowerUpBaseSelectMapSceneFile; }
 
 CCBScenePartsPowerUpBaseSelectMapList* CCBScenePowerUpBaseSelectMap::getGrid() const
 {
@@ -81,7 +80,7 @@ void CCBScenePowerUpBaseSelectMap::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpBaseSelectMap::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
         _ccbFooter->setMarqueeText("MS_F_MAGIC_MAP_POWERUP_00");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpBaseSelectMapFooterTab);
     }
     if (_ccbScenePartsPopStatus) {
         _ccbScenePartsPopStatus->setDelegate(this);
@@ -102,16 +101,16 @@ void CCBScenePowerUpBaseSelectMap::onEnter()
     }
     if (_ccbCaption) {
         _ccbCaption->sceneIn();
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kPowerUpBaseSelectMapSortImageSet, save()->getSaveOptionData().sortTarget);
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_28_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpBaseSelectMapCaptionIcon);
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_BOX_MAP_POWERUP");
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUpBaseSelectMap::pressedCaptionBack),
                                      menu_selector(CCBScenePowerUpBaseSelectMap::pressedCaptionSort), nullptr);
     }
     setCaptionButtonsEnabled(true);
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 275.f, 305.f);
+    box_scene::enterGrid(_ccbScrollView, this, kPowerUpBaseSelectMapSortMode, kListKind, 275.f, 305.f);
     attachScrollBar();
     setTouchEnabled(true);
 }

@@ -20,6 +20,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/ExtraQuestData.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -54,23 +55,14 @@ using engine::ccColor3B;
 constexpr int kLevelLabelTag = 1;
 constexpr int kEmptyMarkTag = 10;
 constexpr int kStageCursorTag = 3000;
-constexpr int kCaptionIcon = 10;
-constexpr int kFooterTab = 2;
+constexpr int kPowerUpMapCaptionIcon = 10;
+constexpr int kPowerUpMapFooterTab = 2;
 constexpr int kRareMaterial = 4;
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 const char* const kStageScene = "CCBScenePowerUpMapStage.ccbi";
 const char* const kMatSelectScene = "CCBScenePowerUpMatSelectMap.ccbi";
 const char* const kBaseSelectScene = "CCBScenePowerUpBaseSelectMap.ccbi";
-const char* const kSceneFile = "CCBScenePowerUpMap.ccbi";
+const char* const kPowerUpMapSceneFile = "CCBScenePowerUpMap.ccbi";
 const char* const kMissingMapPicture = "images/icon/mm/mm_000000.png";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-
-KvSaveDataManager* save()
-{
-    return KvSaveDataManager::sharedSaveDataManager();
-}
 
 MasterMonsterData masterOf(int kind)
 {
@@ -294,12 +286,12 @@ void CCBScenePowerUpMap::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpMap::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpMapFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MAGIC_MAP_POWERUP_01");
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(localized("CCBSCENEPARTSCAPTION_28_0").c_str());
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpMapCaptionIcon);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUpMap::pressedCaptionBack), nullptr, nullptr);
         _ccbCaption->setSortVisible(false);
         _ccbCaption->setResetVisible(false);
@@ -495,13 +487,13 @@ void CCBScenePowerUpMap::createConfirmDialog()
     m_confirmDialog = DialogObj::dialogWithFrameNode(this, 1);
     m_confirmDialog->setDelegate(this);
     m_confirmDialog->setPosition(engine::CCPoint(160, 240));
-    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1352_0"), engine::kCCTextAlignmentCenter, 0, kYellow,
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1352_0"), engine::kCCTextAlignmentCenter, 0, engine::ccYELLOW,
                                    "title");
-    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1353_0"), engine::kCCTextAlignmentCenter, 0, kWhite,
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1353_0"), engine::kCCTextAlignmentCenter, 0, engine::ccWHITE,
                                    "info_1");
-    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1355_0"), engine::kCCTextAlignmentLeft, 0, kWhite,
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1355_0"), engine::kCCTextAlignmentLeft, 0, engine::ccWHITE,
                                    "info_2");
-    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1357_0"), engine::kCCTextAlignmentCenter, 0, kWhite,
+    m_confirmDialog->addItemString(localized("CCBSCENEPOWERUPMAP_1357_0"), engine::kCCTextAlignmentCenter, 0, engine::ccWHITE,
                                    "info_3");
     // The strong button starts the power-up and the blue one cancels it.
     DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "confirm_ok", kBlueButton},
@@ -595,7 +587,7 @@ void CCBScenePowerUpMap::eventLongTimeTouch(engine::CCObject* sender)
     if (!isTouchEnabled() || !icon || !icon->isVisible() || icon->getKind() == CCSpriteMonsterIcon::kKindEmpty) {
         return;
     }
-    openStatusPage(icon, kSceneFile);
+    openStatusPage(icon, kPowerUpMapSceneFile);
 }
 
 void CCBScenePowerUpMap::eventTouchEnd(engine::CCObject* sender, engine::CCTouch* touch)

@@ -11,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsPowerUpMatSelectMapList.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
 #include "data/TutorialManager.h"
@@ -28,15 +29,13 @@ using namespace engine;
 namespace {
 
 const char* const kPowerUpScene = "CCBScenePowerUpMap.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 2;
-constexpr int kCaptionIcon = 51;
-constexpr int kFooterTab = 2;
+constexpr int kPowerUpMatSelectMapSortMode = 0;
+constexpr int kPowerUpMatSelectMapSortImageSet = 2;
+constexpr int kPowerUpMatSelectMapCaptionIcon = 51;
+constexpr int kPowerUpMatSelectMapFooterTab = 2;
 const ccColor3B kGrey = {128, 128, 128};
 const char* const kSortButtons[] = {"dialog_sort_map_rank", "dialog_sort_map_get_time", "dialog_sort_map_mtype",
                                     "dialog_sort_map_type", "dialog_sort_map_lib"};
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 } // namespace
 
@@ -65,7 +64,7 @@ bool CCBScenePowerUpMatSelectMap::isDraggable(CCSpriteMonsterIcon* icon) const {
 void CCBScenePowerUpMatSelectMap::applySortImage(int target)
 {
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, target);
+        _ccbCaption->setToggleImage(kPowerUpMatSelectMapSortImageSet, target);
     }
 }
 
@@ -77,7 +76,7 @@ void CCBScenePowerUpMatSelectMap::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpMatSelectMap::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpMatSelectMapFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MAGIC_MAP_POWERUP_02");
     }
     applySortImage(save()->getSaveOptionData().sortTargetExtraMap);
@@ -86,7 +85,7 @@ void CCBScenePowerUpMatSelectMap::onEnter()
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePowerUpMatSelectMap::pressedCaptionBack),
                                      menu_selector(CCBScenePowerUpMatSelectMap::pressedCaptionSort), nullptr);
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_28_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpMatSelectMapCaptionIcon);
         _ccbCaption->setBackEnabled(true);
     }
     if (auto* sort = dynamic_cast<CCControlButton*>(_ccbSortButton)) {
@@ -106,7 +105,7 @@ void CCBScenePowerUpMatSelectMap::onEnter()
             view.height = 270.f;
         }
         _ccbScrollView->setViewSize(view);
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kPowerUpMatSelectMapSortMode, kListKind);
         powerup_screen::restoreMaterialScroll(_ccbScrollView);
         for (int id : data.materialInventoryIds) {
             const int tag = id < 0 ? -1 : _ccbScrollView->getTagByInventoryId(id);

@@ -14,6 +14,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterSkillData.h"
@@ -41,8 +42,8 @@ const char* const kBackground = "images/layout/bg_magicmap_quest.png";
 const float kResultTimeScale = 0.8f;
 const float kResultMessageWidth = 0.9f;  // of the design width
 const int kAnimationTag = 0;
-const int kCaptionIcon = 10;
-const int kFooterTab = 2;
+const int kPowerUpResultMapCaptionIcon = 10;
+const int kPowerUpResultMapFooterTab = 2;
 const int kVentureGuideStep = 1;
 const int kVentureGuideOver = -1;
 
@@ -51,11 +52,6 @@ MapPowerUpResultData resultData()
     MapPowerUpResultData data;
     CCBScenePowerUpMap::getCompositeResultData(&data);
     return data;
-}
-
-std::string text(const char* key)
-{
-    return CCLocalizedString(key, "");
 }
 
 std::string messageLabel(const char* key)
@@ -95,7 +91,7 @@ void CCBScenePowerUpResultMap::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePowerUpResultMap::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kPowerUpResultMapFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MAGIC_MAP_POWERUP_03");
     }
     setShown(_ccbFullScreenButton, false);
@@ -108,7 +104,7 @@ void CCBScenePowerUpResultMap::onEnter()
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackButtonEnabled(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPowerUpResultMapCaptionIcon);
     }
     TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
     if (tutorial->getFirstVentureStep() == kVentureGuideStep) {

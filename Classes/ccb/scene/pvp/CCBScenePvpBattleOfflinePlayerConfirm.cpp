@@ -25,6 +25,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
 #include "common/ServerNumbers.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -69,18 +70,12 @@ const char* const kDailyBattleMenu = "pvp/CCBScenePvpDailyBattleMenu.ccbi";
 const char* const kEndlessDetailMenu = "pvp/CCBScenePvpEndlessDetailMenu.ccbi";
 const char* const kMyPage = "CCBSceneMyPage.ccbi";
 const char* const kStatus = "CCBSceneStatus.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kTicketPicture = "images/layout/icon_login_809001.png";
 constexpr int kBattleStartParameter = 1234;
 constexpr int kTicketDialogZ = 10000;
 constexpr float kPageStepSeconds = 0.1f;
-const ccColor3B kWhite = {255, 255, 255};
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
 constexpr int kCentre = 1;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, std::initializer_list<int64_t> values)
 {
@@ -718,16 +713,6 @@ void CCBScenePvpBattleOfflinePlayerConfirm::pressedFooterMenu(CCObject* target)
 
 // ---- Dialogs ----
 
-DialogObj* CCBScenePvpBattleOfflinePlayerConfirm::openDialogIn(DialogObj*& slot)
-{
-    if (isOpen(slot)) {
-        setTouchEnabled(false);
-        setNextEnabled(false);
-        return nullptr;
-    }
-    return newBaseDialog(slot);
-}
-
 void CCBScenePvpBattleOfflinePlayerConfirm::placeByHeight(DialogObj* dialog, float y480, float y568, float y512)
 {
     const float height = designHeight();
@@ -793,7 +778,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openPartyConfirmDialog()
         rule = text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_1646_0");
         break;
     }
-    dialog->addItemString(rule, kCentre, kCentre, kWhite, "info_2");
+    dialog->addItemString(rule, kCentre, kCentre, ccWHITE, "info_2");
     addButtons(dialog, "DIALOGITEMTEXT_132_0", "confirm_no", "DIALOGITEMTEXT_131_0", "confirm_yes");
     showDialog(dialog);
 }
@@ -806,7 +791,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openInvalidPartyDialog()
     }
     placeByHeight(dialog, 196.f, 282.f, 212.f);
     dialog->addItemTitleString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2655_00_135"), "title");
-    dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2657_0_135"), kCentre, kCentre, kWhite,
+    dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2657_0_135"), kCentre, kCentre, ccWHITE,
                           "info_2");
     addOkButton(dialog, "invalidparty_yes");
     showDialog(dialog);
@@ -834,20 +819,20 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openTicketWarningDialog_()
                                            : "CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3082_00_135"),
                                "title");
     // The two spacer lines keep the room the ticket picture stands in.
-    dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, kWhite, "info_test");
+    dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "info_test");
     dialog->addIconSpriteWithPoint(kTicketPicture, CCPoint(0.f, enough ? 50.f : 60.f));
-    dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, kWhite, "info_test");
+    dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "info_test");
     if (enough) {
-        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3055_0_135", {held, held - cost}), kYellow,
+        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3055_0_135", {held, held - cost}), ccYELLOW,
                 "info_1", 30.f);
-        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3063_0_135", {cost}), kWhite, "info_2",
+        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3063_0_135", {cost}), ccWHITE, "info_2",
                 30.f);
         addButtons(dialog, "DIALOGITEMTEXT_132_0", "key_pvp_ticket_no", "DIALOGITEMTEXT_131_0", "key_pvp_ticket_yes");
     } else {
         addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3088_0_135", {held}), kRed, "info_1", 40.f);
-        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3093_0_135", {cost}), kWhite, "info_2",
+        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3093_0_135", {cost}), ccWHITE, "info_2",
                 40.f);
-        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3098_0_135", {daily}), kYellow, "info_3",
+        addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3098_0_135", {daily}), ccYELLOW, "info_3",
                 40.f);
         addOkButton(dialog, "key_pvp_noticket");
     }
@@ -869,8 +854,8 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openStaminaDialog()
     dialog->addItemTitleString(formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3166_0_135", {first, first + wins - 1}),
                                "title");
     dialog->addItemString(formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3170_0_135", {gold}), kCentre, kCentre,
-                          kYellow, "info_1");
-    dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3173_0_135"), kCentre, kCentre, kWhite,
+                          ccYELLOW, "info_1");
+    dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3173_0_135"), kCentre, kCentre, ccWHITE,
                           "info_2");
     addButtons(dialog, "DIALOGITEMTEXT_132_0", "use_stamina_no", "DIALOGITEMTEXT_131_0", "use_stamina_yes");
     showDialog(dialog);
@@ -886,12 +871,12 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openChangedDialog(ChangedKind kind)
     dialog->setPosition(CCPoint(160.f, 240.f));
     if (kind == kLeaderChanged) {
         dialog->addItemTitleString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2401_00_135"), "title");
-        dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_1536_0"), kCentre, kCentre, kWhite,
+        dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_1536_0"), kCentre, kCentre, ccWHITE,
                               "info_1");
         addButtons(dialog, "DIALOGITEMTEXT_134_0", "diffconfirm_no", "DIALOGITEMTEXT_131_0", "diffconfirm_yes");
     } else {
         dialog->addItemTitleString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2446_00_135"), "title");
-        dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2447_0_135"), kCentre, kCentre, kWhite,
+        dialog->addItemString(text("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_2447_0_135"), kCentre, kCentre, ccWHITE,
                               "info_1");
         DialogCustomBtnSeting ok[] = {{text("DIALOGITEMTEXT_131_0"), "dupulicateconfirm_yes", kStrongButton}};
         dialog->addItemButtonGroupSetings(ok, 1, "button");

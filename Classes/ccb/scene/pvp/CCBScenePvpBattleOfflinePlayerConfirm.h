@@ -126,8 +126,6 @@ private:
     void openStatus(int member);
     bool memberTouchAllowed() const;
 
-    // A dialog in the slot, or null (input off) when the slot's dialog is still open.
-    DialogObj* openDialogIn(DialogObj*& slot);
     void placeByHeight(DialogObj* dialog, float y480, float y568, float y512);
     // Opens it with input off and the panels in confirm mode.
     void showDialog(DialogObj* dialog);

@@ -25,6 +25,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -51,16 +52,11 @@ using Confirm = CCBScenePvpBattlePlayerConfirm;
 const char* const kBattleStart = "pvp/CCBScenePvpBattleStart.ccbi";
 const char* const kRealTimeMenu = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
 const char* const kFriendsList = "pvp/CCBScenePvpFriendsList.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kBattleStartParameter = 1234;
 constexpr float kPageStepSeconds = 0.1f;
 constexpr int kCentre = 1;
-const ccColor3B kWhite = {255, 255, 255};
 
 using pvpparty::validSlot;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
@@ -419,16 +415,6 @@ void CCBScenePvpBattlePlayerConfirm::pressedFooterMenu(CCObject* target)
 
 // ---- Dialogs ----
 
-DialogObj* CCBScenePvpBattlePlayerConfirm::openDialogIn(DialogObj*& slot)
-{
-    if (isOpen(slot)) {
-        setTouchEnabled(false);
-        setNextEnabled(false);
-        return nullptr;
-    }
-    return newBaseDialog(slot);
-}
-
 void CCBScenePvpBattlePlayerConfirm::showDialog(DialogObj* dialog)
 {
     dialog->open();
@@ -457,7 +443,7 @@ void CCBScenePvpBattlePlayerConfirm::openConfirmDialog()
     }
     dialog->setPosition(CCPoint(160.f, 240.f));
     dialog->addItemTitleString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1819_00_135"), "title");
-    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1782_0"), kCentre, kCentre, kWhite, "info_1");
+    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1782_0"), kCentre, kCentre, ccWHITE, "info_1");
     addButtons(dialog, "DIALOGITEMTEXT_132_0", "DIALOGITEMTEXT_131_0");
     showDialog(dialog);
 }
@@ -485,7 +471,7 @@ void CCBScenePvpBattlePlayerConfirm::openPartyConfirmDialog()
         attacker ? setup->attackerUserInfo : setup->defenderUserInfo, ownLevel, 0, 0,
         leaderParameter(attacker ? m_attackerLeaderSerialId : m_defenderLeaderSerialId, ownLevel), nullptr,
         "info_2", levelSync, false);
-    dialog->addItemString(levelRuleText(*setup), kCentre, kCentre, kWhite, "info_3");
+    dialog->addItemString(levelRuleText(*setup), kCentre, kCentre, ccWHITE, "info_3");
     addButtons(dialog, "CCBSCENEPVPBATTLEPLAYERCONFIRM_2259_0", "CCBSCENEPVPBATTLEPLAYERCONFIRM_2260_0");
     showDialog(dialog);
 }
@@ -499,8 +485,8 @@ void CCBScenePvpBattlePlayerConfirm::openReselectDialog()
     }
     dialog->setPosition(CCPoint(160.f, 240.f));
     dialog->addItemTitleString("エラー", "title");
-    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1832_0"), kCentre, kCentre, kWhite, "info_1");
-    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1834_0"), kCentre, kCentre, kWhite, "info_2");
+    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1832_0"), kCentre, kCentre, ccWHITE, "info_1");
+    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1834_0"), kCentre, kCentre, ccWHITE, "info_2");
     DialogCustomBtnSeting ok[] = {{text("DIALOGITEMTEXT_131_0"), "reselect_ok", kStrongButton}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
     showDialog(dialog);
@@ -514,7 +500,7 @@ void CCBScenePvpBattlePlayerConfirm::openWaitingDialog()
     }
     dialog->setPosition(CCPoint(160.f, 240.f));
     dialog->addItemTitleString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1923_00_135"), "title");
-    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1875_0"), kCentre, kCentre, kWhite, "info_1");
+    dialog->addItemString(text("CCBSCENEPVPBATTLEPLAYERCONFIRM_1875_0"), kCentre, kCentre, ccWHITE, "info_1");
     showDialog(dialog);
 }
 

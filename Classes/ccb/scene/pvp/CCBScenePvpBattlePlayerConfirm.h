@@ -100,8 +100,6 @@ private:
     void startBattle();
     bool acceptStartReply(void* response);
 
-    // A dialog in the slot, or null (input off) when the slot's dialog is still open.
-    DialogObj* openDialogIn(DialogObj*& slot);
     // Opens it with input off and the panels in confirm mode.
     void showDialog(DialogObj* dialog);
     void openConfirmDialog();

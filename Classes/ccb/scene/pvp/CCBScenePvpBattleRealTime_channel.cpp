@@ -3,6 +3,7 @@
 // battle error dialogs and the dialog buttons with the leaving rule.
 
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTime.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
@@ -23,7 +24,6 @@ namespace {
 
 const char* const kBattleMenuScene = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
 const char* const kTrialMenuScene = "pvp/CCBScenePvpTrialMenu.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const float kLeaveMusicFade = 0.6f;
 const float kLeaveSceneFade = 0.5f;
 

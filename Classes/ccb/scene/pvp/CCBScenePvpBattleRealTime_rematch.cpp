@@ -3,6 +3,7 @@
 
 #include "battle/pvp/PvpRewardManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/CCBScenePvpBattleRealTime.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
@@ -23,8 +24,6 @@ namespace {
 
 const char* const kBattleMenuScene = "pvp/CCBScenePvpRealTimeBattleMenu.ccbi";
 const char* const kBattleStartScene = "pvp/CCBScenePvpBattleStart.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const float kWatchMs = 30000.f;
 const float kIntroMusicFade = 0.2f;
 

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 28;
+constexpr int kPvpCampaignInfoCaptionIcon = 28;
 const char* const kTopMenu = "pvp/CCBScenePvpTrialMenu.ccbi";
 
 } // namespace
@@ -65,7 +65,7 @@ void CCBScenePvpCampaignInfo::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpCampaignInfo::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpCampaignInfoCaptionIcon);
     }
     if (m_ccbScrollView) {
         m_ccbScrollView->setContentOffset(m_ccbScrollView->minContainerOffset());

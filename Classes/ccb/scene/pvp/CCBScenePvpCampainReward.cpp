@@ -6,6 +6,7 @@
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -18,6 +19,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/actions/CCActionInterval.h"
@@ -45,8 +47,6 @@ const char* const kBattleStart = "pvp/CCBScenePvpBattleStart.ccbi";
 const char* const kSupportMessageFile = "interface/sceneparts/CCBScenePartsSupportMessage.ccbi";
 const char* const kRannyuFile = "interface/sceneparts/pvp/CCBScenePartsPvpEffectRannyu.ccbi";
 const char* const kLine = "images/layout/dialog_line.png";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kBattleStartParameter = 1234;
 constexpr int kFooterAnimation = 4;
 constexpr int kNaviChallenger = 71;
@@ -58,14 +58,10 @@ constexpr float kFontS = 12.f;
 constexpr float kFontM = 14.f;
 constexpr float kPictureStep = 60.f;
 constexpr float kPictureScale = 0.8f;
-const ccColor3B kWhite = {255, 255, 255};
-const ccColor3B kYellow = {255, 255, 0};
 // 20 ideographic spaces.
 const char* const kWideSpacer =
     "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
     "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, std::initializer_list<int64_t> values)
 {
@@ -313,8 +309,8 @@ void CCBScenePvpCampainReward::openJoinDialog(int group)
         addChild(dialog, 1);
     }
     dialog->setAnchorPoint(CCPoint(0.f, 0.f));
-    dialog->addItemTitleString(text("DIALOGITEMTEXT_45_0"), kYellow, "title");
-    dialog->addItemString(kWideSpacer, kCentre, kCentre, kWhite, "info_1");
+    dialog->addItemTitleString(text("DIALOGITEMTEXT_45_0"), ccYELLOW, "title");
+    dialog->addItemString(kWideSpacer, kCentre, kCentre, ccWHITE, "info_1");
     const PvpRewardSet& set = m_groups[group];
     editDialog(dialog, set);
     std::string shown;
@@ -322,7 +318,7 @@ void CCBScenePvpCampainReward::openJoinDialog(int group)
         shown += (k ? ", " : "") + set.rewards[k].name + ": " + getRewardMessage(set.rewards[k]);
     }
     Log::writef(LogLevel::Info, "pvp", "reward dialog %d of %d: %s", group + 1, m_groupCount, shown.c_str());
-    dialog->addItemString("\u3000", kCentre, kCentre, kWhite, "end_2");
+    dialog->addItemString("\u3000", kCentre, kCentre, ccWHITE, "end_2");
     DialogCustomBtnSeting ok[] = {{"OK", "join_close_button", DIALOG_BUTTON_STANDARD_FILE}};
     if (DialogItemButtonGroupObj* row = dialog->addItemButtonGroupSetings(ok, 1, "button", 100.f)) {
         row->setInsetSpade(-3.f, 0.f, 0.f, 0.f);
@@ -351,7 +347,7 @@ void CCBScenePvpCampainReward::editDialog(DialogObj* dialog, const PvpRewardSet&
 {
     const int n = filledCount(set);
     for (int i = 0; i < 2; ++i) {
-        dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, kWhite, "icon" + std::to_string(i));
+        dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "icon" + std::to_string(i));
     }
     addSeparator(dialog, 10.f * n - 12.f);
     float cursor = 10.f * n - 25.f;
@@ -364,20 +360,20 @@ void CCBScenePvpCampainReward::editDialog(DialogObj* dialog, const PvpRewardSet&
         }
         if (k == 0 || newCampaign || reward.name != set.rewards[k - 1].name) {
             addLabel(dialog, DataTextFormat::format(text("CCBSCENEPVPCAMPAINREWARD_1069_0_135"), {reward.name}), "LANGUAGEFONT_S", kFontS,
-                     kWhite, CCPoint(0.f, 0.5f), CCPoint(-140.f, cursor));
+                     ccWHITE, CCPoint(0.f, 0.5f), CCPoint(-140.f, cursor));
         }
-        addLabel(dialog, getRewardMessage(reward), "LANGUAGEFONT_S", kFontS, kYellow, CCPoint(1.f, 0.5f),
+        addLabel(dialog, getRewardMessage(reward), "LANGUAGEFONT_S", kFontS, ccYELLOW, CCPoint(1.f, 0.5f),
                  CCPoint(140.f, cursor));
-        dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, kWhite, "join");
+        dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "join");
         cursor -= 20.f;
     }
     PvpRewardSet kept;
     const int pictures = shrinkRewardSet_(kept, set);
     setRewardIcons(kept, pictures, n, dialog);
     addSeparator(dialog, cursor + 8.f);
-    addLabel(dialog, text("CCBSCENEPVPCAMPAINREWARD_1435_0_135"), "LANGUAGEFONT_M", kFontM, kWhite,
+    addLabel(dialog, text("CCBSCENEPVPCAMPAINREWARD_1435_0_135"), "LANGUAGEFONT_M", kFontM, ccWHITE,
              CCPoint(0.5f, 0.5f), CCPoint(0.f, cursor - 5.f));
-    dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, kWhite, "end");
+    dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "end");
 }
 
 void CCBScenePvpCampainReward::setRewardIcons(const PvpRewardSet& set, int pictures, int lines, DialogObj* dialog)
@@ -627,17 +623,17 @@ void CCBScenePvpCampainReward::openQuestion_(DialogObj*& slot, bool first)
     if (first) {
         slot->addItemTitleString(
             formatted("CCBSCENEPVPCAMPAINREWARD_1701_0_135", {counter + step, counter + 2 * step - 1}), kCentre,
-            kCentre, kYellow, "title");
-        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1704_0_135"), kCentre, kCentre, kYellow, "info_1");
-        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1706_0_135"), kCentre, kCentre, kWhite, "info_2");
+            kCentre, ccYELLOW, "title");
+        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1704_0_135"), kCentre, kCentre, ccYELLOW, "info_1");
+        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1706_0_135"), kCentre, kCentre, ccWHITE, "info_2");
     } else {
         PvpEndlessBattleInfoManager* manager = PvpEndlessBattleInfoManager::getInstance();
         const pvpendlessbattledata::endlesseventdata* event = manager ? manager->getSelectedEventData() : nullptr;
-        slot->addItemTitleString(text("CCBSCENEPVPCAMPAINREWARD_1740_00_135"), kCentre, kCentre, kYellow, "title");
-        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1742_0_135"), kCentre, kCentre, kWhite, "info_1");
+        slot->addItemTitleString(text("CCBSCENEPVPCAMPAINREWARD_1740_00_135"), kCentre, kCentre, ccYELLOW, "title");
+        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1742_0_135"), kCentre, kCentre, ccWHITE, "info_1");
         slot->addItemString(formatted("CCBSCENEPVPCAMPAINREWARD_1746_0_135", {event ? event->useGold : 0}), kCentre,
-                            kCentre, kWhite, "info_2");
-        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1750_0_135"), kCentre, kCentre, kWhite, "info_3");
+                            kCentre, ccWHITE, "info_2");
+        slot->addItemString(text("CCBSCENEPVPCAMPAINREWARD_1750_0_135"), kCentre, kCentre, ccWHITE, "info_3");
     }
     const char* no = first ? "endless_continue_no" : "endless_retire_no";
     const char* yes = first ? "endless_continue_yes" : "endless_retire_yes";
@@ -722,12 +718,5 @@ void CCBScenePvpCampainReward::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpCampainReward::setSceneOut(const std::string& file)
 {
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    runSceneOut(file, _ccbCaption);
-    setTouchEnabled(false);
+    leaveSceneOnce(m_leaving, m_nextScene, file, _ccbCaption);
 }

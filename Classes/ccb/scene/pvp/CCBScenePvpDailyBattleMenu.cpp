@@ -40,10 +40,9 @@ using namespace engine;
 namespace {
 
 constexpr int kFooterAnimation = 4;
-constexpr int kCaptionIcon = 66;
+constexpr int kPvpDailyBattleMenuCaptionIcon = 66;
 using pvpmenu::kRowStep;
 constexpr int kNavigatorMessage = 77;
-const ccColor3B kYellow = {255, 255, 0};
 
 struct MenuEntry {
     int itemId;
@@ -142,7 +141,7 @@ void CCBScenePvpDailyBattleMenu::onEnter()
     if (_ccbHeader) {
         _ccbHeader->setZOrder(255);
     }
-    setUpCaption("CCBSCENEPARTSCAPTION_166_0_135", kCaptionIcon, menu_selector(CCBScenePvpDailyBattleMenu::pressedBack));
+    setUpCaption("CCBSCENEPARTSCAPTION_166_0_135", kPvpDailyBattleMenuCaptionIcon, menu_selector(CCBScenePvpDailyBattleMenu::pressedBack));
     if (_ccbCaption) {
         _ccbCaption->sceneIn();
         _ccbCaption->setBackButtonEnabled(false);
@@ -320,7 +319,7 @@ void CCBScenePvpDailyBattleMenu::buildMenu()
             continue;
         }
         if (row->itemId == kRankupRow && button->getLabel()) {
-            button->getLabel()->setColor(kYellow);
+            button->getLabel()->setColor(ccYELLOW);
         }
         if (row->itemId == kGachaRow) {
             const PvpGachaManager* gacha = PvpGachaManager::getInstance();
@@ -485,9 +484,9 @@ void CCBScenePvpDailyBattleMenu::openRankupDialog()
     if (!dialog) {
         return;
     }
-    dialog->addItemTitleString(localized("CCBSCENEPVPDAILYBATTLEMENU_1577_00_135"), kYellow, "title");
+    dialog->addItemTitleString(localized("CCBSCENEPVPDAILYBATTLEMENU_1577_00_135"), ccYELLOW, "title");
     dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1578_0_135"), 0, 0, ccWHITE, "info_1");
-    dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1580_0_135"), 0, 0, kYellow, "info_2");
+    dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1580_0_135"), 0, 0, ccYELLOW, "info_2");
     DialogCustomBtnSeting buttons[] = {
         {localized("DIALOGITEMTEXT_132_0"), "key_party_rankup_no", "interface/dialog/CCBDialogBtnBlueObj.ccbi"},
         {localized("DIALOGITEMTEXT_131_0"), "key_party_rankup_yes", "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
@@ -502,7 +501,7 @@ void CCBScenePvpDailyBattleMenu::openRankupNotice()
     if (!dialog) {
         return;
     }
-    dialog->addItemTitleString(localized("CCBSCENEPVPDAILYBATTLEMENU_1728_00_135"), kYellow, "title");
+    dialog->addItemTitleString(localized("CCBSCENEPVPDAILYBATTLEMENU_1728_00_135"), ccYELLOW, "title");
     dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1729_0_135"), ccWHITE, "info_1");
     dialog->addItemString(localized("CCBSCENEPVPDAILYBATTLEMENU_1731_0_135"), ccWHITE, "info_2");
     DialogCustomBtnSeting buttons[] = {

@@ -10,7 +10,7 @@ namespace {
 const char* const kDetail = "pvp/CCBScenePvpEndlessDetailMenu.ccbi";
 const char* const kConfirm = "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi";
 constexpr int kConfirmParameter = 10;
-constexpr int kCaptionIcon = 95;
+constexpr int kPvpEndlessBattleConditionCaptionIcon = 95;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void CCBScenePvpEndlessBattleCondition::initCaption()
     _ccbCaption->setCaptionText(event ? event->info.name.c_str() : "");
     _ccbCaption->setVisibleSortAndReset(false);
     _ccbCaption->sceneIn();
-    _ccbCaption->setCaptionIcon(kCaptionIcon);
+    _ccbCaption->setCaptionIcon(kPvpEndlessBattleConditionCaptionIcon);
     _ccbCaption->setCaptionBoard(1);
     _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpEndlessBattleCondition::pressedBackCaption), nullptr,
                                  nullptr);

@@ -22,7 +22,7 @@ namespace {
 
 const char* const kTopMenu = "pvp/CCBScenePvpTrialMenu.ccbi";
 const char* const kDetail = "pvp/CCBScenePvpEndlessDetailMenu.ccbi";
-constexpr int kCaptionIcon = 95;
+constexpr int kPvpEndlessBattleMenuCaptionIcon = 95;
 constexpr int kChromeZ = 255;
 
 } // namespace
@@ -42,7 +42,7 @@ void CCBScenePvpEndlessBattleMenu::onEnter()
     if (_ccbHeader) {
         _ccbHeader->setZOrder(kChromeZ);
     }
-    setUpCaption("CCBSCENEPARTSCAPTION_156_0_135", kCaptionIcon,
+    setUpCaption("CCBSCENEPARTSCAPTION_156_0_135", kPvpEndlessBattleMenuCaptionIcon,
                  menu_selector(CCBScenePvpEndlessBattleMenu::pressedBack));
     if (_ccbCaption) {
         _ccbCaption->setBackButtonEnabled(false);

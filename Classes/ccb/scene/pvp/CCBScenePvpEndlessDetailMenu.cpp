@@ -2,6 +2,7 @@
 
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBScrollbarObj.h"
@@ -32,15 +33,12 @@ namespace {
 const char* const kTopMenu = "pvp/CCBScenePvpTrialMenu.ccbi";
 const char* const kEndlessMenu = "pvp/CCBScenePvpEndlessBattleMenu.ccbi";
 const char* const kCondition = "pvp/CCBScenePvpEndlessBattleCondition.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kEndless = 9;
-constexpr int kCaptionIcon = 95;
+constexpr int kPvpEndlessDetailMenuCaptionIcon = 95;
 constexpr int kChromeZ = 255;
 constexpr int kListZ = 100;
 constexpr int kGoldDialogZ = 150;
 constexpr int kLeft = 0;
-const ccColor3B kWhite = {255, 255, 255};
-const ccColor3B kYellow = {255, 255, 0};
 
 pvpendlessbattledata::endlesseventdata* selectedEvent()
 {
@@ -115,7 +113,7 @@ void CCBScenePvpEndlessDetailMenu::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpEndlessDetailMenu::pressedBack), nullptr,
                                      nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpEndlessDetailMenuCaptionIcon);
         _ccbCaption->setCaptionBoard(1);
         _ccbCaption->setBackButtonEnabled(false);
     }
@@ -358,10 +356,10 @@ void CCBScenePvpEndlessDetailMenu::createNoGoldDialog()
     m_goldDialog->setDelegate(this);
     m_goldDialog->setPosition(CCPoint(160.f, 240.f));
     addChild(m_goldDialog, kGoldDialogZ);
-    m_goldDialog->addItemTitleString(CCLocalizedString("CCBSCENEPVPENDLESSDETAILMENU_926_00_135", ""), kYellow,
+    m_goldDialog->addItemTitleString(CCLocalizedString("CCBSCENEPVPENDLESSDETAILMENU_926_00_135", ""), ccYELLOW,
                                      "title");
     m_goldDialog->addItemString(CCLocalizedString("CCBSCENEPVPENDLESSDETAILMENU_927_0_135", ""), kLeft, kLeft,
-                                kWhite, "info_1");
+                                ccWHITE, "info_1");
     DialogCustomBtnSeting ok[] = {{"OK", "gold_ok", kStrongButton}};
     m_goldDialog->addItemButtonGroupSetings(ok, 1, "button");
     m_goldDialog->open();

@@ -26,7 +26,7 @@ bool CCBScenePvpFreeBattleMenu::m_bScrollSaveFlag = false;
 
 namespace {
 
-constexpr int kCaptionIcon = 73;
+constexpr int kPvpFreeBattleMenuCaptionIcon = 73;
 constexpr int kChromeZ = 255;
 using pvpmenu::kRowStep;
 
@@ -75,7 +75,7 @@ void CCBScenePvpFreeBattleMenu::onEnter()
         }
     }
     watchFooter("MS_F_PVP_FREE_BATTLE_MENU", CCBScenePartsFooter::kPvp);
-    setUpCaption("CCBSCENEPARTSCAPTION_161_0_135", kCaptionIcon, menu_selector(CCBScenePvpFreeBattleMenu::pressedBack));
+    setUpCaption("CCBSCENEPARTSCAPTION_161_0_135", kPvpFreeBattleMenuCaptionIcon, menu_selector(CCBScenePvpFreeBattleMenu::pressedBack));
     if (_ccbCaption) {
         _ccbCaption->sceneIn();
     }

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 74;
+constexpr int kPvpFreeMatchConditionCaptionIcon = 74;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void CCBScenePvpFreeMatchCondition::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_132_0_135", ""));
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpFreeMatchConditionCaptionIcon);
         _ccbCaption->setGuideText("MS_T_PVP_FREE_BATTLE_CONDITION_SEARCH");
         _ccbCaption->setGuideVisible(true);
     }

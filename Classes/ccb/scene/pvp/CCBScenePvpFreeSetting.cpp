@@ -12,6 +12,7 @@
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
+#include "common/LocalizedText.h"
 #include "engine/base/CCValue.h"
 
 
@@ -19,15 +20,13 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 73;
+constexpr int kPvpFreeSettingCaptionIcon = 73;
 constexpr float kToggleIndent = 15.f;
 constexpr float kToggleX = -80.f;
 const char* const kGroup = "group_1";
 const char* const kToggleIds[3] = {"toggle1", "toggle2", "toggle3"};
 const char* const kToggleTitles[3] = {"CCBSCENEPVPFREESETTING_312_0", "CCBSCENEPVPFREESETTING_317_0",
                                       "CCBSCENEPVPFREESETTING_322_0"};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 
@@ -69,7 +68,7 @@ void CCBScenePvpFreeSetting::onEnter()
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpFreeSetting::pressedCaptionBack), nullptr,
                                      nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpFreeSettingCaptionIcon);
         _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_139_0_135").c_str());
         _ccbCaption->setGuideVisible(false);
         _ccbCaption->setBackVisible(true);

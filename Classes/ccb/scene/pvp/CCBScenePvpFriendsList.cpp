@@ -20,11 +20,11 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
+#include "common/LocalizedText.h"
 #include "data/BadgeData.h"
 #include "data/FriendList.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
-#include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "engine/base/CCClock.h"
@@ -43,8 +43,6 @@ const char* const CCBScenePvpFriendsList::kFile = "pvp/CCBScenePvpFriendsList.cc
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kStandardButton = "interface/dialog/CCBDialogBtnObj.ccbi";
 const char* const kSearchScene = "pvp/CCBScenePvpFriendsSearch.ccbi";
 const char* const kFreeBattleMenu = "pvp/CCBScenePvpFreeBattleMenu.ccbi";
@@ -59,10 +57,6 @@ constexpr int kBattleStartParameter = 1234;
 constexpr float kListHeight = 280.f;
 constexpr float kReloadTick = 1.f;
 constexpr long long kReloadWait = 9;
-const ccColor3B kYellow{255, 255, 0};
-const ccColor3B kWhite{255, 255, 255};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string commentOrStock(const std::string& comment)
 {
@@ -135,19 +129,6 @@ BoundMembers CCBScenePvpFriendsList::boundMembers()
     return {
         boundMember("_backGround", _backGround),
     };
-}
-
-bool CCBScenePvpFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                       CCNode* pNode)
-{
-    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_MEMBER_TABLE_GLUE(this, listSlots());
-    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    MessageManager messages;
-    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
-                                          pMemberVariableName, pNode);
 }
 
 PvpSetupManager* CCBScenePvpFriendsList::pvp() { return PvpSetupManager::getInstance(); }
@@ -537,7 +518,7 @@ void CCBScenePvpFriendsList::openVersusDialog()
         return;
     }
     DialogObj* dialog = newBaseDialog(m_versusDialog);
-    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2379_0"), kYellow, "title");
+    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2379_0"), ccYELLOW, "title");
     auto* defender = new MonsterParameter();
     defender->autorelease();
     defender->getMonsterParameterFromSerialId(m_defenderLeader.serialId, m_defenderLeader.level);
@@ -553,7 +534,7 @@ void CCBScenePvpFriendsList::openVersusDialog()
     attacker->getMonsterParameterFromSerialId(m_attackerLeader.serialId, m_attackerLeader.level);
     dialog->addItemPVPUserInfoBar(pvp()->attackerUserInfo, m_attackerLeader.level, 0, 0, attacker, nullptr, "info_1",
                                   pvp()->getLevelSyncFlag() != 0, false);
-    dialog->addItemString(ruleLine(pvp()->getLevelSyncFlag(), pvp()->getLevelSyncVal()), 0, 1, kWhite, "info_2");
+    dialog->addItemString(ruleLine(pvp()->getLevelSyncFlag(), pvp()->getLevelSyncVal()), 0, 1, ccWHITE, "info_2");
     DialogCustomBtnSeting buttons[] = {
         {text("CCBSCENEPVPFRIENDSLIST_2413_0"), "confirm_no", kBlueButton},
         {text("CCBSCENEPVPFRIENDSLIST_2414_0"), "confirm_yes", kStrongButton},
@@ -639,8 +620,8 @@ void CCBScenePvpFriendsList::openNoticeDialog(bool noTargets)
         }
         DialogObj* dialog = newBaseDialog(m_noticeDialog);
         dialog->m_backLayerVisible = false;
-        dialog->addItemTitleString(text(title), titleAlignment, 1, kYellow, "title");
-        dialog->addItemString(text(line), 0, 1, kWhite, "info_1");
+        dialog->addItemTitleString(text(title), titleAlignment, 1, ccYELLOW, "title");
+        dialog->addItemString(text(line), 0, 1, ccWHITE, "info_1");
         DialogCustomBtnSeting ok[] = {{text(buttonText), button, kStandardButton}};
         dialog->addItemButtonGroupSetings(ok, 1, "button");
     }
@@ -650,8 +631,8 @@ void CCBScenePvpFriendsList::openNoticeDialog(bool noTargets)
 void CCBScenePvpFriendsList::openChangedLeaderDialog()
 {
     DialogObj* dialog = placedDialog(m_changedLeaderDialog, false);
-    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2375_00_135"), kYellow, "title");
-    dialog->addItemString(text("CCBSCENEPVPFRIENDSLIST_2376_0_135"), 1, 1, kWhite, "info_1");
+    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2375_00_135"), ccYELLOW, "title");
+    dialog->addItemString(text("CCBSCENEPVPFRIENDSLIST_2376_0_135"), 1, 1, ccWHITE, "info_1");
     DialogCustomBtnSeting ok[] = {{text("DIALOGITEMTEXT_131_0"), "diffconfirm_yes", kStrongButton}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
     setTouchEnabled(false);
@@ -661,8 +642,8 @@ void CCBScenePvpFriendsList::openChangedLeaderDialog()
 void CCBScenePvpFriendsList::openTicketWarningDialog()
 {
     DialogObj* dialog = placedDialog(m_ticketWarningDialog, false);
-    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2549_00_135"), kYellow, "title");
-    dialog->addItemString(text("CCBSCENEPVPFRIENDSLIST_2550_0_135"), 0, 1, kWhite, "info_1");
+    dialog->addItemTitleString(text("CCBSCENEPVPFRIENDSLIST_2549_00_135"), ccYELLOW, "title");
+    dialog->addItemString(text("CCBSCENEPVPFRIENDSLIST_2550_0_135"), 0, 1, ccWHITE, "info_1");
     DialogCustomBtnSeting buttons[] = {
         {text("DIALOGITEMTEXT_134_0"), "ticketwarning_no", kBlueButton},
         {text("DIALOGITEMTEXT_131_0"), "ticketwarning_yes", kStrongButton},

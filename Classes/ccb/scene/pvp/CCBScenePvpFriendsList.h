@@ -30,8 +30,6 @@ public:
     ~CCBScenePvpFriendsList() override;
     CREATE_FUNC(CCBScenePvpFriendsList);
 
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void onEnter() override;
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
@@ -83,7 +81,7 @@ private:
     // The live session, read each time: a footer tab drops it while the scene still leaves.
     static PvpSetupManager* pvp();
 
-    BoundMembers boundMembers();
+    BoundMembers boundMembers() override;
 
     engine::CCSprite* _backGround = nullptr;
 

@@ -14,6 +14,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -29,8 +30,6 @@ const char* const CCBScenePvpFriendsSearch::kFile = "pvp/CCBScenePvpFriendsSearc
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kEditBoxId = "_edit_box_input_user_id";
 const char* const kFreeSetting = "pvp/CCBScenePvpFreeSetting.ccbi";
 const char* const kFreeBattleMenu = "pvp/CCBScenePvpFreeBattleMenu.ccbi";
@@ -41,9 +40,6 @@ constexpr int kPvpTab = 4;
 constexpr int kNotANumber = 6;
 constexpr int kOwnId = 7;
 const ccColor3B kTitleYellow{255, 255, 0};
-const ccColor3B kWhite{255, 255, 255};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 int ownUserId()
 {
@@ -224,7 +220,7 @@ void CCBScenePvpFriendsSearch::openDialogSearch(const picojson::object& found)
                                          1, 0, leader, nullptr, "info_1", pvp->defenderUserInfo.comment,
                                          JsonRead::num(found, "pvp_rank"), JsonRead::num(found, "average_mon_level"),
                                          false, pvp->getIsFirstMatch());
-    m_foundDialog->addItemString(text("CCBSCENEPVPFRIENDSSEARCH_1095_0"), 0, 1, kWhite, "info_2");
+    m_foundDialog->addItemString(text("CCBSCENEPVPFRIENDSSEARCH_1095_0"), 0, 1, ccWHITE, "info_2");
     DialogCustomBtnSeting buttons[] = {
         {text("CCBSCENEPVPFRIENDSSEARCH_1102_0"), "key_search_cancel", kBlueButton},
         {text("CCBSCENEPVPFRIENDSSEARCH_1103_0"), "key_search_ok", kStrongButton},

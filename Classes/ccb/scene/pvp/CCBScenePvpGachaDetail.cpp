@@ -23,7 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFooterAnimation = 4;
-constexpr int kCaptionIcon = 92;
+constexpr int kPvpGachaDetailCaptionIcon = 92;
 constexpr float kViewHeight = 292.8f;
 
 } // namespace
@@ -69,7 +69,7 @@ void CCBScenePvpGachaDetail::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpGachaDetail::pressedBack), nullptr, nullptr);
         _ccbCaption->setBackButtonEnabled(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpGachaDetailCaptionIcon);
         _ccbCaption->setZOrder(254);
     }
     if (_ccbFooter) {

@@ -36,7 +36,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFooterAnimation = 4;
-constexpr int kCaptionIcon = 91;
+constexpr int kPvpGachaMenuCaptionIcon = 91;
 constexpr float kViewHeight = 292.8f;
 constexpr int kDialogZ = 150;
 constexpr int kMaxDraws = 10;
@@ -45,8 +45,6 @@ const char* const kLock = "GachaMenu";
 const char* const kStrong = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kBlue = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kStrongL = "interface/dialog/CCBDialogBtnStrongObjL.ccbi";
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kRed{255, 0, 0};
 const ccColor3B kTenLabel{255, 240, 0};
 
@@ -171,7 +169,7 @@ void CCBScenePvpGachaMenu::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpGachaMenu::pressedBack), nullptr, nullptr);
         _ccbCaption->setBackButtonEnabled(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpGachaMenuCaptionIcon);
         _ccbCaption->setZOrder(254);
     }
     if (_ccbFooter) {
@@ -546,8 +544,8 @@ void CCBScenePvpGachaMenu::openDrawDialog()
     const int n = calcDrawTimes();
     DialogObj* dialog = newDialog(m_drawDialog, kDialogAnimeSlideFromRight);
     dialog->addItemTitleString(localized("CCBSCENEPVPGACHAMENU_874_00_135"), "title");
-    dialog->addItemString(formatted("CCBSCENEPVPGACHAMENU_875_0_135", {int64_t{points}}), 1, 0, kWhite, "info_1");
-    dialog->addItemString(formatted("CCBSCENEPVPGACHAMENU_877_0_135", {int64_t{cost}}), 1, 0, kWhite, "info_2");
+    dialog->addItemString(formatted("CCBSCENEPVPGACHAMENU_875_0_135", {int64_t{points}}), 1, 0, ccWHITE, "info_1");
+    dialog->addItemString(formatted("CCBSCENEPVPGACHAMENU_877_0_135", {int64_t{cost}}), 1, 0, ccWHITE, "info_2");
     if (n == 0) {
         const char* key = gacha->getIsEmptyBox() ? "CCBSCENEPVPGACHAMENU_885_0_135" : "CCBSCENEPVPGACHAMENU_888_0_135";
         dialog->addItemString(localized(key), 1, 0, kRed, "info_3");
@@ -556,7 +554,7 @@ void CCBScenePvpGachaMenu::openDrawDialog()
         dialog->addItemButtonGroupSetings(one, 1, "button");
     } else {
         dialog->addItemString(formatted("CCBSCENEPVPGACHAMENU_900_0_135", {int64_t{n}, int64_t{n} * cost}), 1, 0,
-                              kYellow, "info_3");
+                              ccYELLOW, "info_3");
         DialogCustomBtnSeting two[] = {
             {localized("CCBSCENEPVPGACHAMENU_906_0_135"), "draw_one_yes", kStrong},
             {formatted("CCBSCENEPVPGACHAMENU_904_0_135", {int64_t{n}}), "draw_ten_yes", kStrong},
@@ -578,7 +576,7 @@ void CCBScenePvpGachaMenu::openResetDialog()
 {
     DialogObj* dialog = newDialog(m_resetDialog, kDialogAnimeScale);
     dialog->addItemTitleString(localized("CCBSCENEPVPGACHAMENU_834_00_135"), "title");
-    dialog->addItemString(localized("CCBSCENEPVPGACHAMENU_835_0_135"), 1, 0, kWhite, "info_1");
+    dialog->addItemString(localized("CCBSCENEPVPGACHAMENU_835_0_135"), 1, 0, ccWHITE, "info_1");
     DialogCustomBtnSeting buttons[] = {
         {localized("DIALOGITEMTEXT_132_0"), "reset_no", kBlue},
         {localized("DIALOGITEMTEXT_131_0"), "reset_yes", kStrong},
@@ -596,7 +594,7 @@ void CCBScenePvpGachaMenu::openResetSuccessDialog()
 {
     DialogObj* dialog = newDialog(m_resetDialog, kDialogAnimeScale);
     dialog->addItemTitleString(localized("CCBSCENEPVPGACHAMENU_938_00_135"), "title");
-    dialog->addItemString(localized("CCBSCENEPVPGACHAMENU_939_0_135"), 1, 0, kWhite, "info_1");
+    dialog->addItemString(localized("CCBSCENEPVPGACHAMENU_939_0_135"), 1, 0, ccWHITE, "info_1");
     DialogCustomBtnSeting ok[] = {{"OK", "reset_success", kStrong}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
     addChild(dialog, kDialogZ);
@@ -613,7 +611,7 @@ void CCBScenePvpGachaMenu::openErrorDialog(int code)
         }
     }
     DialogObj* dialog = newDialog(m_errorDialog, kDialogAnimeScale);
-    dialog->addItemString(localized(key), 1, 0, kWhite, "info_1");
+    dialog->addItemString(localized(key), 1, 0, ccWHITE, "info_1");
     DialogCustomBtnSeting ok[] = {{"OK", "error_dig_ok", kStrong}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
     addChild(dialog, kDialogZ);
@@ -629,11 +627,11 @@ void CCBScenePvpGachaMenu::openMapBoxDialog()
     save->getPlayerData(&player);
     DialogObj* dialog = newDialog(m_mapBoxDialog, kDialogAnimeScale);
     dialog->addItemTitleString(localized("CCBSCENEPVPGACHAMENU_1349_00_135"), "title");
-    dialog->addItemString(localized("CCBSCENEPVPGACHAMENU_1351_00_135"), 0, 0, kWhite, "info_1");
+    dialog->addItemString(localized("CCBSCENEPVPGACHAMENU_1351_00_135"), 0, 0, ccWHITE, "info_1");
     dialog->addItemString(formatted("CCBSCENEPVPGACHAMENU_1354_00_135",
                                     {int64_t{save->getExtraQuestDataNum()}, int64_t{player.boxMapMax}}),
-                          0, 0, kWhite, "info_2");
-    dialog->addItemString("", kWhite, "info_3");
+                          0, 0, ccWHITE, "info_2");
+    dialog->addItemString("", ccWHITE, "info_3");
     for (const MapBoxRow& row : kMapBoxRows) {
         DialogCustomBtnSeting button[] = {{localized(row.title), row.name, kStrongL}};
         CCBDialogBtnObj* made = nullptr;

@@ -35,7 +35,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFooterAnimation = 4;
-constexpr int kCaptionIcon = 91;
+constexpr int kPvpGachaResultCaptionIcon = 91;
 constexpr int kRewardGold = 1;
 constexpr int kRewardFriendPoint = 2;
 constexpr int kRewardGem = 3;
@@ -43,7 +43,6 @@ constexpr int kRewardGemPaid = 6;
 constexpr int kRewardMap = 7;
 constexpr int kLibraryRegistered = 2;
 const char* const kNewText = "interface/obj/CCBTextGetNewObj.ccbi";
-const ccColor3B kWhite{255, 255, 255};
 
 const char* mapFrame(int rarity)
 {
@@ -156,7 +155,7 @@ void CCBScenePvpGachaResult::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpGachaResult::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpGachaResultCaptionIcon);
     }
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBScenePvpGachaResult::pressedFooterMenu));
@@ -637,7 +636,7 @@ void CCBScenePvpGachaResult::openResetNotice()
     m_notice->setDelegate(this);
     m_notice->setPosition(CCPoint(160.f, 240.f));
     m_notice->addItemTitleString(CCLocalizedString("CCBSCENEPVPGACHARESULT_1344_00_135", ""), "title");
-    m_notice->addItemString(CCLocalizedString("CCBSCENEPVPGACHARESULT_1345_0_135", ""), 1, 0, kWhite, "info_1");
+    m_notice->addItemString(CCLocalizedString("CCBSCENEPVPGACHARESULT_1345_0_135", ""), 1, 0, ccWHITE, "info_1");
     DialogCustomBtnSeting ok[] = {{"OK", "reset_ok", "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
     m_notice->addItemButtonGroupSetings(ok, 1, "button");
     addChild(m_notice, 150);

@@ -5,7 +5,6 @@
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsPvpPartyHistoryPanel.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpClient.h"
@@ -18,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 86;
+constexpr int kPvpHistoryConfirmCaptionIcon = 86;
 constexpr int kLastTutorialStep = 99;
 constexpr int kDecidePriority = -130;
 
@@ -74,7 +73,7 @@ void CCBScenePvpHistoryConfirm::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_141_0_135", ""));
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpHistoryConfirmCaptionIcon);
         _ccbCaption->setGuideVisible(false);
     }
     if (_buttonDecide) {
@@ -88,12 +87,7 @@ void CCBScenePvpHistoryConfirm::onEnter()
             _ccb_OpponentPanel->init(&pvp->defenderTeam, &pvp->defenderUserInfo, false, this);
         }
     }
-    if (_ccbLayerBlack && _ccbLayerBlack->getParent()) {
-        _ccbLayerBlack->getParent()->reorderChild(_ccbLayerBlack, 1);
-    }
-    if (_ccbHeader && _ccbHeader->getParent()) {
-        _ccbHeader->getParent()->reorderChild(_ccbHeader, 3);
-    }
+    raiseOverPanels(_ccbLayerBlack);
     setTouchEnabled(false);
     if (getTutorialStep() <= kLastTutorialStep) {
         if (_ccbFooter) {

@@ -2,6 +2,7 @@
 
 #include "battle/pvp/PvpReplayInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
@@ -13,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsPopFriendHint.h"
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
+#include "common/LocalizedText.h"
 #include "data/MessageManager.h"
 #include "data/FriendHelpList.h"
 #include "data/KvHttpClient.h"
@@ -31,14 +33,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 85;
+constexpr int kPvpHistorySelectCaptionIcon = 85;
 constexpr int kCaptionZ = 9;
 constexpr int kHeaderZ = 10;
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
-const ccColor3B kWhite = {255, 255, 255};
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 
 struct ModeLook {
     const char* back;        // null: no scene change
@@ -62,8 +60,6 @@ ModeLook lookOf(int mode)
         return {nullptr, nullptr};
     }
 }
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 
@@ -165,7 +161,7 @@ void CCBScenePvpHistorySelect::onEnter()
         _ccbCaption->setBackEnabled(true);
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpHistorySelectCaptionIcon);
         _ccbCaption->setGuideVisible(false);
         _ccbCaption->sceneIn();
         if (_ccbCaption->getParent()) {
@@ -369,10 +365,10 @@ void CCBScenePvpHistorySelect::openNoRecordDialog()
 {
     DialogObj* dialog = newBaseDialog(m_noRecordDialog);
     dialog->setPosition(CCPoint(160.f, 240.f));
-    dialog->addItemTitleString(text("CCBSCENEPVPHISTORYSELECT_2101_00_135"), kYellow, "title");
+    dialog->addItemTitleString(text("CCBSCENEPVPHISTORYSELECT_2101_00_135"), ccYELLOW, "title");
     dialog->addItemString(text("CCBSCENEPVPHISTORYSELECT_2102_0_135"), kRed, "info_1");
     if (const char* second = lookOf(m_historyMode).secondLine) {
-        dialog->addItemString(text(second), kWhite, "info_2");
+        dialog->addItemString(text(second), ccWHITE, "info_2");
     }
     const DialogCustomBtnSeting ok[] = {{"OK", "no_record_ok", kStrongButton}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
@@ -393,7 +389,7 @@ void CCBScenePvpHistorySelect::openVersusDialog()
         return;
     }
     DialogObj* dialog = newBaseDialog(m_versusDialog);
-    dialog->addItemTitleString(text("CCBSCENEPVPHISTORYSELECT_2157_00_135"), kYellow, "title");
+    dialog->addItemTitleString(text("CCBSCENEPVPHISTORYSELECT_2157_00_135"), ccYELLOW, "title");
     const auto bar = [&](const pvpbattledata::pvpbattleuserinfo& user, int leaderId, int level) {
         auto* leader = new MonsterParameter();
         leader->autorelease();
@@ -406,7 +402,7 @@ void CCBScenePvpHistorySelect::openVersusDialog()
         dialog->addPvpVSSprite(vs, "vs");
     }
     bar(pvp->attackerUserInfo, m_selected.attackerLeaderId, m_selected.attackerLeaderLevel);
-    dialog->addItemString(text("CCBSCENEPVPHISTORYSELECT_2185_0_135"), kWhite, "info_2");
+    dialog->addItemString(text("CCBSCENEPVPHISTORYSELECT_2185_0_135"), ccWHITE, "info_2");
     const DialogCustomBtnSeting buttons[] = {
         {text("CCBSCENEPVPHISTORYSELECT_2194_0_135"), "confirm_no", kBlueButton},
         {text("CCBSCENEPVPHISTORYSELECT_2195_0_135"), "confirm_yes", kStrongButton},

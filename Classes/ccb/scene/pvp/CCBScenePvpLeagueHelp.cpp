@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 93;
+constexpr int kPvpLeagueHelpCaptionIcon = 93;
 
 bool eventRunning()
 {
@@ -29,7 +29,7 @@ void CCBScenePvpLeagueHelp::onEnter()
     CriManager::sharedCriManager()->playADXBGM("bg_0023", true, 1.0f);
     setTouchEnabled(false);
     setKeypadEnabled(false);
-    initCaption("CCBSCENEPARTSCAPTION_172_0_135", kCaptionIcon);
+    initCaption("CCBSCENEPARTSCAPTION_172_0_135", kPvpLeagueHelpCaptionIcon);
     initFooter("MS_F_PVP_REWARDS_DETAIL");
     setAnimationManager(getUserObject(), this);
     if (_ccbDetailButton) {

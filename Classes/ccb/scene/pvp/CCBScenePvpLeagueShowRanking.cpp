@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 94;
+constexpr int kPvpLeagueShowRankingCaptionIcon = 94;
 constexpr float kTallViewHeight = 322.8f;
 
 using Panel = CCBScenePartsPvpRankingShowPanel;
@@ -115,7 +115,7 @@ void CCBScenePvpLeagueShowRanking::refreshPanel_(Panel::RankingKind kind)
 
 void CCBScenePvpLeagueShowRanking::initializeCommon_()
 {
-    initCaption("CCBSCENEPARTSCAPTION_173_0_135", kCaptionIcon);
+    initCaption("CCBSCENEPARTSCAPTION_173_0_135", kPvpLeagueShowRankingCaptionIcon);
     initFooter("MS_F_PVP_REWARDS_DETAIL");
     // The list's usual height first: the bar's selection lays the list out for its ranking.
     if (_ccbScrollView) {

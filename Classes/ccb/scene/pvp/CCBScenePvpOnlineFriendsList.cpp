@@ -23,11 +23,11 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/BadgeData.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
-#include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/StateManager.h"
 #include "engine/base/CCClock.h"
@@ -53,20 +53,14 @@ int CCBScenePvpOnlineFriendsList::keepSortTarget = 0;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kSearchScene = "pvp/CCBScenePvpFriendsSearch.ccbi";
 constexpr int kOnlineKind = 11;
 constexpr int kStyleRandom = 3;
 constexpr int kStyleCondition = 4;
-constexpr int kCaptionIcon = 96;
+constexpr int kPvpOnlineFriendsListCaptionIcon = 96;
 constexpr int kCaptionZ = 254;
 constexpr float kReloadTick = 1.f;
 constexpr long long kReloadWait = 9;
-const ccColor3B kYellow{255, 255, 0};
-const ccColor3B kWhite{255, 255, 255};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
@@ -94,19 +88,6 @@ BoundMembers CCBScenePvpOnlineFriendsList::boundMembers()
     };
 }
 
-bool CCBScenePvpOnlineFriendsList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
-                                                             CCNode* pNode)
-{
-    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
-        return true;
-    }
-    CCB_MEMBER_TABLE_GLUE(this, listSlots());
-    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
-    MessageManager messages;
-    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
-                                          pMemberVariableName, pNode);
-}
-
 bool CCBScenePvpOnlineFriendsList::isKind11() const { return session() && session()->battleKind == kOnlineKind; }
 
 // ---- Entry and leaving ----
@@ -132,7 +113,7 @@ void CCBScenePvpOnlineFriendsList::onEnter()
     if (isKind11()) {
         if (_ccbCaption) {
             _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_135_0_135").c_str());
-            _ccbCaption->setCaptionIcon(kCaptionIcon);
+            _ccbCaption->setCaptionIcon(kPvpOnlineFriendsListCaptionIcon);
             _ccbCaption->setGuideText("MS_T_PVP_FREE_BATTLE_SELECT_RIVAL");
             _ccbCaption->setGuideVisible(true);
         }
@@ -455,8 +436,8 @@ void CCBScenePvpOnlineFriendsList::openNoFriendsDialog()
 {
     if (!m_noFriendsDialog) {
         DialogObj* dialog = newBaseDialog(m_noFriendsDialog);
-        dialog->addItemTitleString(text(ONLINE_KEY("978_0")), 1, 1, kYellow, "title");
-        dialog->addItemString(text(ONLINE_KEY("979_0")), 0, 1, kWhite, "info_1");
+        dialog->addItemTitleString(text(ONLINE_KEY("978_0")), 1, 1, ccYELLOW, "title");
+        dialog->addItemString(text(ONLINE_KEY("979_0")), 0, 1, ccWHITE, "info_1");
         DialogCustomBtnSeting ok[] = {{"OK", "_message_dialog_none_friends_ok", kStrongButton}};
         dialog->addItemButtonGroupSetings(ok, 1, "button");
     }
@@ -471,7 +452,7 @@ void CCBScenePvpOnlineFriendsList::openPartyConfirmDialog_()
         return;
     }
     DialogObj* dialog = newBaseDialog(m_partyConfirmDialog);
-    dialog->addItemTitleString(text(ONLINE_KEY("1637_00")), kYellow, "title");
+    dialog->addItemTitleString(text(ONLINE_KEY("1637_00")), ccYELLOW, "title");
     const int flag = pvp->getLevelSyncFlag();
     if (flag == 1) {
         m_defenderLeaderLevel = std::min(m_defenderLeaderLevel, m_lowestLevel);
@@ -486,7 +467,7 @@ void CCBScenePvpOnlineFriendsList::openPartyConfirmDialog_()
                                   pvp->getIsFirstMatch());
     dialog->addItemString(DataTextFormat::format(text(ONLINE_KEY("1668_0")),
                                                  {static_cast<int64_t>(pvp->getTimerCounter())}),
-                          0, 1, kWhite, "info_2");
+                          0, 1, ccWHITE, "info_2");
     std::string rule;
     if (flag == 0) {
         rule = text(ONLINE_KEY("1674_0"));
@@ -495,11 +476,11 @@ void CCBScenePvpOnlineFriendsList::openPartyConfirmDialog_()
     } else if (flag == 2) {
         rule = DataTextFormat::format(text(ONLINE_KEY("1678_0")), {static_cast<int64_t>(pvp->getLevelSyncVal())});
     }
-    dialog->addItemString(rule, 0, 1, kWhite, "info_3");
+    dialog->addItemString(rule, 0, 1, ccWHITE, "info_3");
     if (pvp->getBlockDupulicateMonster()) {
-        dialog->addItemString(text(ONLINE_KEY("1707_00")), 0, 1, kWhite, "info_4");
+        dialog->addItemString(text(ONLINE_KEY("1707_00")), 0, 1, ccWHITE, "info_4");
     }
-    dialog->addItemString(text(ONLINE_KEY("1709_00")), 0, 1, kWhite, "info_5");
+    dialog->addItemString(text(ONLINE_KEY("1709_00")), 0, 1, ccWHITE, "info_5");
     DialogCustomBtnSeting buttons[] = {
         {text(ONLINE_KEY("1712_0")), "confirm_no", kBlueButton},
         {text(ONLINE_KEY("1713_0")), "confirm_yes", kStrongButton},
@@ -526,7 +507,7 @@ void CCBScenePvpOnlineFriendsList::openMatchingFailDialog_()
     if (!dialog) {
         return;
     }
-    dialog->addItemString(text(ONLINE_KEY("1756_0")), 0, 1, kWhite, "info_1");
+    dialog->addItemString(text(ONLINE_KEY("1756_0")), 0, 1, ccWHITE, "info_1");
     DialogCustomBtnSeting ok[] = {{"OK", "matching_ng_ok", kStrongButton}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
     const float height = designHeight();
@@ -550,8 +531,8 @@ void CCBScenePvpOnlineFriendsList::openMessageDialog(int type)
         m_messageText->setString(line.c_str());
     } else {
         DialogObj* dialog = newBaseDialog(m_messageDialog);
-        m_messageTitle = dialog->addItemTitleString(title, kYellow, "title");
-        m_messageText = dialog->addItemString(line, 0, 1, kWhite, "info_1");
+        m_messageTitle = dialog->addItemTitleString(title, ccYELLOW, "title");
+        m_messageText = dialog->addItemString(line, 0, 1, ccWHITE, "info_1");
         DialogCustomBtnSeting ok[] = {{"OK", "_message_dialog_ok", kStrongButton}};
         dialog->addItemButtonGroupSetings(ok, 1, "button");
     }
@@ -561,8 +542,8 @@ void CCBScenePvpOnlineFriendsList::openMessageDialog(int type)
 void CCBScenePvpOnlineFriendsList::openNoTargetDialog()
 {
     DialogObj* dialog = newBaseDialog(m_noFriendsDialog);
-    dialog->addItemTitleString(text(ONLINE_KEY("1151_00")), kYellow, "title");
-    dialog->addItemString(text(ONLINE_KEY("1153_0")), 0, 1, kWhite, "info_1");
+    dialog->addItemTitleString(text(ONLINE_KEY("1151_00")), ccYELLOW, "title");
+    dialog->addItemString(text(ONLINE_KEY("1153_0")), 0, 1, ccWHITE, "info_1");
     DialogCustomBtnSeting ok[] = {{text(ONLINE_KEY("1160_0")), "_message_dialog_none_targets_ok", kStrongButton}};
     dialog->addItemButtonGroupSetings(ok, 1, "button");
     dialog->open();

@@ -35,8 +35,6 @@ public:
     ~CCBScenePvpOnlineFriendsList() override;
     CREATE_FUNC(CCBScenePvpOnlineFriendsList);
 
-    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
-                                   engine::CCNode* pNode) override;
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
@@ -125,7 +123,7 @@ private:
     void leaveDelegate();
     bool isKind11() const;
 
-    BoundMembers boundMembers();
+    BoundMembers boundMembers() override;
 
     engine::CCNode* _backGround = nullptr;
 

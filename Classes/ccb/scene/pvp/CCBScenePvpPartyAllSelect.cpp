@@ -17,7 +17,7 @@ SavePvpTeamData CCBScenePvpPartyAllSelect::m_partyData;
 
 namespace {
 
-constexpr int kSortMode = 1;
+constexpr int kPvpPartyAllSelectSortMode = 1;
 constexpr int kListKind = 1700;
 
 } // namespace
@@ -31,7 +31,7 @@ void CCBScenePvpPartyAllSelect::enterList()
         return;
     }
     grid->setDelegate(this);
-    grid->initList(this, false, kSortMode, kListKind);
+    grid->initList(this, false, kPvpPartyAllSelectSortMode, kListKind);
     box_scene::restoreScrollPosition(grid, box_scene::ScrollSlot::kSecond);
 }
 

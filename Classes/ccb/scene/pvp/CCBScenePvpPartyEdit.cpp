@@ -22,6 +22,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpTacticsChange.h"
 #include "ccb/sceneparts/CCBScenePartsPvpUnUsedSkill.h"
 #include "common/CCLocalizedString.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -56,13 +57,9 @@ namespace {
 
 const char* const kMemberPicker = "pvp/CCBScenePvpPartySelect.ccbi";
 const char* const kWholePicker = "pvp/CCBScenePvpPartyAllSelect.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kTopDialogZ = 2147483647;
 constexpr int kConfirmTouchPriority = -130;
 constexpr float kPanelsShift = 10.f;
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kRed = {255, 0, 0};
 constexpr int kTextLeft = 0;
 constexpr int kTextCentre = 1;
@@ -85,8 +82,6 @@ savemonsterdata memberRecord(int inventoryId)
     }
     return record;
 }
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 // The slot a page shows: 4, 0, 1, 2, 3, 4, 0.
 int slotOfPage(int page) { return (page + CCBScenePvpPartyEdit::kSlotCount - 1) % CCBScenePvpPartyEdit::kSlotCount; }
@@ -911,8 +906,8 @@ void CCBScenePvpPartyEdit::openConfirmDialog()
     }
     m_confirmWasEnabled = _buttonConfirmChange && _buttonConfirmChange->isEnabled();
     DialogObj* dialog = newDialog(m_confirmDialog, 1);
-    dialog->addItemTitleString(text("CCBSCENEPVPPARTYEDIT_1712_0"), kTextLeft, kTextCentre, kYellow, "title");
-    dialog->addItemString(text("CCBSCENEPVPPARTYEDIT_1713_0"), kTextCentre, kTextCentre, kWhite, "info_1");
+    dialog->addItemTitleString(text("CCBSCENEPVPPARTYEDIT_1712_0"), kTextLeft, kTextCentre, ccYELLOW, "title");
+    dialog->addItemString(text("CCBSCENEPVPPARTYEDIT_1713_0"), kTextCentre, kTextCentre, ccWHITE, "info_1");
     if (checkDuplicateMonster()) {
         PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::getInstance();
         const bool events = endless && !endless->eventList.empty();
@@ -930,9 +925,9 @@ void CCBScenePvpPartyEdit::openWarningDialog()
 {
     m_leaving = false;
     DialogObj* dialog = newDialog(m_warningDialog, 1);
-    dialog->addItemTitleString(text("CCBSCENEPVPPARTYEDIT_1664_0"), kTextCentre, kTextCentre, kYellow, "title");
+    dialog->addItemTitleString(text("CCBSCENEPVPPARTYEDIT_1664_0"), kTextCentre, kTextCentre, ccYELLOW, "title");
     dialog->addItemString(text("CCBSCENEPVPPARTYEDIT_1665_0"), kTextCentre, kTextCentre, kRed, "info_1");
-    dialog->addItemString(text("CCBSCENEPVPPARTYEDIT_1667_0"), kTextCentre, kTextCentre, kWhite, "info_2");
+    dialog->addItemString(text("CCBSCENEPVPPARTYEDIT_1667_0"), kTextCentre, kTextCentre, ccWHITE, "info_2");
     DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "warning_no", kBlueButton},
                                        {text("DIALOGITEMTEXT_131_0"), "warning_yes", kStrongButton}};
     dialog->addItemButtonGroupSetings(buttons, 2, "button");

@@ -26,9 +26,9 @@ const char* const CCBScenePvpPartySelect::kFile = "pvp/CCBScenePvpPartySelect.cc
 
 namespace {
 
-constexpr int kCaptionIcon = 62;
-constexpr int kSortImageSet = 0;
-constexpr int kSortMode = 0;
+constexpr int kPvpPartySelectCaptionIcon = 62;
+constexpr int kPvpPartySelectSortImageSet = 0;
+constexpr int kPvpPartySelectSortMode = 0;
 constexpr int kListKind = 1700;
 constexpr float kListHeight = 280.f;
 
@@ -71,10 +71,10 @@ void CCBScenePvpPartySelect::onEnter()
     }
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBScenePvpPartySelect::pressedCaptionBack),
                             menu_selector(CCBScenePvpPartySelect::pressedCaptionSort), "CCBSCENEPARTSCAPTION_24_0",
-                            kCaptionIcon, "MS_T_BOX_PARTY_CHANGE_ALL");
+                            kPvpPartySelectCaptionIcon, "MS_T_BOX_PARTY_CHANGE_ALL");
     KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, save->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kPvpPartySelectSortImageSet, save->getSaveOptionData().sortTarget);
     }
     if (_ccbLabelHaveCnt) {
         SavePlayerData player;
@@ -88,7 +88,7 @@ void CCBScenePvpPartySelect::onEnter()
         CCSize view = _ccbScrollView->getViewSize();
         view.height = kListHeight;
         _ccbScrollView->setViewSize(view);
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kPvpPartySelectSortMode, kListKind);
         _ccbScrollView->setPvpIconParts();
         box_scene::restoreScrollPosition(_ccbScrollView);
         if (m_ccbScrollBar) {
@@ -224,7 +224,7 @@ void CCBScenePvpPartySelect::pressedSort(CCObject*, CCControlEvent)
             _ccbCaption->setEnabled(false);
         }
     } else if (_ccbScrollView && _ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->toggleList());
+        _ccbCaption->setToggleImage(kPvpPartySelectSortImageSet, _ccbScrollView->toggleList());
     }
 }
 
@@ -239,7 +239,7 @@ void CCBScenePvpPartySelect::pressedDialogButtonName(const std::string& name)
     const int target = box_scene::sortTargetOfButton(name);
     if (target >= 0) {
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
+            _ccbCaption->setToggleImage(kPvpPartySelectSortImageSet, target);
             _ccbCaption->setBackButtonEnabled(true);
         }
         if (_ccbScrollView) {

@@ -19,7 +19,7 @@ bool CCBScenePvpRankLeagueBattleMenu::m_bScrollSaveFlag = false;
 namespace {
 
 constexpr int kFooterAnimation = 4;
-constexpr int kCaptionIcon = 65;
+constexpr int kPvpRankLeagueBattleMenuCaptionIcon = 65;
 using pvpmenu::kRowStep;
 
 struct MenuEntry {
@@ -44,7 +44,7 @@ void CCBScenePvpRankLeagueBattleMenu::onEnter()
     setKeypadEnabled(false);
     Achievement::clear();
     watchFooter("MS_F_PVP_LEAGUE_BATTLE_MAIN_MENU", kFooterAnimation);
-    setUpCaption("CCBSCENEPARTSCAPTION_169_0_135", kCaptionIcon,
+    setUpCaption("CCBSCENEPARTSCAPTION_169_0_135", kPvpRankLeagueBattleMenuCaptionIcon,
                  menu_selector(CCBScenePvpRankLeagueBattleMenu::pressedBack));
     if (_ccbCaption) {
         _ccbCaption->sceneIn();

@@ -27,10 +27,9 @@ namespace {
 
 const char* const kRankupBackground = "images/layout/bg_arena_2.png";
 const char* const kLeagueBackground = "images/layout/bg_arena.png";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kRankupKind = 7;
 constexpr int kChallengerKind = 8;
-constexpr int kCaptionIcon = 66;
+constexpr int kPvpRankLeagueBattleResultCaptionIcon = 66;
 constexpr float kSlide = 0.1f;
 constexpr float kRankingWait = 0.5f;
 
@@ -104,7 +103,7 @@ void CCBScenePvpRankLeagueBattleResult::onEnter()
         _ccbCaption->setBackVisible(false);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpRankLeagueBattleResultCaptionIcon);
     }
     if (_ccbFooter) {
         _ccbFooter->setMenuItemEnabled(true);

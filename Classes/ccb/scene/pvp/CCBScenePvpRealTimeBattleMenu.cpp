@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "data/PvpInfo.h"
@@ -45,8 +46,6 @@ const char* const kHistoryFile = "pvp/CCBScenePvpHistorySelect.ccbi";
 const char* const kCodeInputName = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
 const char* const kOptionName = "OPEN_BATTLE_OPTION_SETTING";
 const char* const kCatchCodeName = "TODO::OPEN_CATCH_BATTLECODE";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 
 enum ItemId { kHostItem = 1, kClientItem = 2, kHistoryItem = 3, kMatchingItem = 4 };
 

@@ -3,6 +3,7 @@
 // dialog, the battle request and its acceptance.
 
 #include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
+#include "common/LocalizedText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,11 +47,7 @@ constexpr int kHostCaptionIcon = 90;
 constexpr int kJoinCaptionIcon = 79;
 constexpr int kCodeLength = 8;
 constexpr int kCodeInputMode = 5;
-const ccColor3B kWhite = {255, 255, 255};
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kBlueLine = {0, 0, 255};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string orDefaultComment(const std::string& comment)
 {
@@ -270,7 +267,7 @@ void CCBScenePvpRealTimeBattleMenu::openDialogGetbattleCode(const std::string& c
     char padded[32];
     std::snprintf(padded, sizeof padded, "%12s", code.c_str());
     const std::string lines[] = {text("CCBSCENEPVPREALTIMEBATTLEMENU_1046_0"), padded};
-    const ccColor3B colours[] = {kWhite, kYellow};
+    const ccColor3B colours[] = {ccWHITE, ccYELLOW};
     dialog->addItemStringsGroupSetings(lines, colours, 2, "info_1");
     dialog->addItemString("                    ", kBlueLine, "line");
     const std::time_t at = static_cast<std::time_t>(expiry);

@@ -5,6 +5,7 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
@@ -17,6 +18,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
@@ -41,16 +43,11 @@ const char* const CCBScenePvpRealTimeMatching::kBattleStartFile = "pvp/CCBSceneP
 
 namespace {
 
-const ccColor3B kYellow{255, 255, 0};
-const ccColor3B kWhite{255, 255, 255};
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kStyleRandom = 3;
 constexpr int kStyleCondition = 4;
-constexpr int kCaptionIcon = 96;
+constexpr int kPvpRealTimeMatchingCaptionIcon = 96;
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
@@ -110,7 +107,7 @@ void CCBScenePvpRealTimeMatching::onEnter()
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_144_0_135").c_str());
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpRealTimeMatchingCaptionIcon);
         _ccbCaption->setCaptionBoard(1);
         _ccbCaption->setBackButtonEnabled(false);
         _ccbCaption->setVisibleSortAndReset(false);
@@ -563,9 +560,9 @@ void CCBScenePvpRealTimeMatching::openSuccessDialog_()
     }
     dialog->addItemString(level, "info_3");
     if (setup->getBlockDupulicateMonster()) {
-        dialog->addItemString(text(MATCHING_KEY("765_00")), kAlignLeft, kAlignLeft, kYellow, "info_4");
+        dialog->addItemString(text(MATCHING_KEY("765_00")), kAlignLeft, kAlignLeft, ccYELLOW, "info_4");
     }
-    dialog->addItemString(text(MATCHING_KEY("768_0")), kAlignCentre, kAlignCentre, kWhite, "info_5");
+    dialog->addItemString(text(MATCHING_KEY("768_0")), kAlignCentre, kAlignCentre, ccWHITE, "info_5");
     DialogCustomBtnSeting button[] = {{"OK", "matching_ok", kStrongButton}};
     dialog->addItemButtonGroupSetings(button, 1, "button");
     dialog->open();

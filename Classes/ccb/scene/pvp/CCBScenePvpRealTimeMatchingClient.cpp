@@ -8,6 +8,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/JsonRead.h"
+#include "common/LocalizedText.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/network/CCHttpResponse.h"
@@ -30,8 +31,6 @@ const char* const kSearch = "key_codeinput_search_rivals";
 const char* const kCancel = "key_codeinput_cancel";
 constexpr int kDecimalInput = 5;
 constexpr int kCodeLength = 8;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 

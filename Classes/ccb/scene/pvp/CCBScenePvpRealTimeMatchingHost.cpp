@@ -16,6 +16,7 @@
 #include "common/DataTextFormat.h"
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/ConnectionStateManager.h"
 #include "data/KvHttpResponseData.h"
 #include "data/PvpInfo.h"
@@ -45,12 +46,8 @@ const char* const kToggleIds[3] = {"toggle1", "toggle2", "toggle3"};
 const char* const kToggleKeys[3] = {HOST_KEY("1738_0"), HOST_KEY("1743_0"), HOST_KEY("1748_0")};
 const float kToggleX[3] = {-80.f, -70.f, -80.f};
 constexpr float kBoxX = -80.f;
-const ccColor3B kWhite{255, 255, 255};
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kBlue{0, 0, 255};
 constexpr int kAlignLeft = 0;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
@@ -119,7 +116,7 @@ void CCBScenePvpRealTimeMatchingHost::openDialogOption()
     setButtonsEnable(false);
     DialogObj* dialog = newSlideDialog(m_rulesDialog);
     placeDialog(dialog);
-    dialog->addItemString(text(HOST_KEY("1701_00")), kAlignLeft, kAlignLeft, kWhite, "info_1");
+    dialog->addItemString(text(HOST_KEY("1701_00")), kAlignLeft, kAlignLeft, ccWHITE, "info_1");
     PvpSetupManager* setup = session();
     if (setup) {
         setup->setTimerCounter(30.f);
@@ -284,13 +281,13 @@ void CCBScenePvpRealTimeMatchingHost::openDialogGetbattleCode(const std::string&
     DialogObj* dialog = newSlideDialog(m_codeDialog);
     placeDialog(dialog);
     const std::string lines[2] = {text(HOST_KEY("1547_0")), DataTextFormat::format("%12s", {code})};
-    const ccColor3B colours[2] = {kWhite, kYellow};
+    const ccColor3B colours[2] = {ccWHITE, ccYELLOW};
     dialog->addItemStringsGroupSetings(lines, colours, 2, "info_1");
     dialog->addItemString(std::string(25, ' '), kBlue, "line")->setLineVisible(true);
     const std::tm expiry = Clock::localTime(static_cast<time_t>(expireDate));
     dialog->addItemString(DataTextFormat::format(text(HOST_KEY("1580_0")),
                                                  {int64_t{expiry.tm_hour}, int64_t{expiry.tm_min}}),
-                          kWhite, "info_2");
+                          ccWHITE, "info_2");
     const DialogCustomBtnSeting cancel[] = {
         {text(HOST_KEY("1587_0")), kCodeCancel, "interface/dialog/CCBDialogBtnBlueObj.ccbi"}};
     dialog->addItemButtonGroupSetings(cancel, 1, "button");

@@ -2,6 +2,7 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/CCBDialogBtnObj.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogFrameObj.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogItemCheckBox.h"
@@ -17,6 +18,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpClient.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCDirector.h"
@@ -34,19 +36,15 @@ const char* const CCBScenePvpRealTimeMatchingMenu::kOfflineConfirmFile =
 
 namespace {
 
-const ccColor3B kYellow{255, 255, 0};
 const char* const kDesignedButton = "interface/dialog/CCBDialogBtnDesignedObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kToggleIds[3] = {"toggle1", "toggle2", "toggle3"};
 const char* const kToggleTitles[3] = {MENU_KEY("448_0"), MENU_KEY("453_0"), MENU_KEY("458_0")};
 const float kToggleX[3] = {-80.f, -70.f, -80.f};
-constexpr int kCaptionIcon = 96;
+constexpr int kPvpRealTimeMatchingMenuCaptionIcon = 96;
 constexpr int kStyleRandom = 3;
 constexpr int kStyleCondition = 4;
 constexpr int kKindRandom = 10;
 constexpr int kKindCondition = 11;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
@@ -96,7 +94,7 @@ void CCBScenePvpRealTimeMatchingMenu::onEnter()
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_144_0_135").c_str());
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpRealTimeMatchingMenuCaptionIcon);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpRealTimeMatchingMenu::pressedBack), nullptr,
@@ -233,7 +231,7 @@ void CCBScenePvpRealTimeMatchingMenu::openMatchingDialog_Select_()
     if (CCBDialogBtnObj* instant = addDialogDesignedButton_(dialog, text("DIALOGITEMTEXT_169_0_135"),
                                                             "pvp_instant_match", kDesignedButton,
                                                             "images/menu/icon_menu_71.png")) {
-        instant->setStringColor(kYellow);
+        instant->setStringColor(ccYELLOW);
     }
     dialog->addItemString(text(MENU_KEY("387_0")), "info_1");
     if (CCBDialogBtnObj* host = addDialogDesignedButton_(dialog, text("DIALOGITEMTEXT_170_0_135"),

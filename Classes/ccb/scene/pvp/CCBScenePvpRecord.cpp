@@ -17,6 +17,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -33,16 +34,10 @@ const char* const CCBScenePvpRecord::kPanelFile = "interface/sceneparts/CCBScene
 namespace {
 
 const char* const kTopMenu = "pvp/CCBScenePvpTrialMenu.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kOptionsClose = "DIALOG_BUTTON_BACK_TO_LIST";
-constexpr int kCaptionIcon = 84;
+constexpr int kPvpRecordCaptionIcon = 84;
 constexpr float kListViewHeight = 292.8f;
-const ccColor3B kYellow{255, 255, 0};
 const ccColor3B kRed{255, 0, 0};
-const ccColor3B kWhite{255, 255, 255};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 // Sums of counts that the server may send as large as it likes: held to the int range.
 int clampedSum(int64_t sum) { return static_cast<int>(std::min<int64_t>(sum, INT_MAX)); }
@@ -110,7 +105,7 @@ void CCBScenePvpRecord::onEnter()
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBScenePvpRecord::pressedBack), nullptr, nullptr);
         _ccbCaption->setRecordCallback(this, menu_selector(CCBScenePvpRecord::pressedDisplaySetting));
         _ccbCaption->setBackEnabled(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpRecordCaptionIcon);
         if (_ccbCaption->getParent()) {
             _ccbCaption->getParent()->reorderChild(_ccbCaption, 254);
         }
@@ -315,7 +310,7 @@ DialogObj* CCBScenePvpRecord::newConfirmDialog(int z)
 void CCBScenePvpRecord::openResetConfirmDialog()
 {
     newConfirmDialog(INT_MAX);
-    m_confirmDialog->addItemTitleString(text("CCBSCENEPVPRECORD_782_0"), kYellow, "title");
+    m_confirmDialog->addItemTitleString(text("CCBSCENEPVPRECORD_782_0"), ccYELLOW, "title");
     m_confirmDialog->addItemString(text("CCBSCENEPVPRECORD_783_0"), "info_1");
     m_confirmDialog->addItemString(text("CCBSCENEPVPRECORD_784_0"), "info_2");
     const DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "no", kBlueButton},
@@ -335,9 +330,9 @@ void CCBScenePvpRecord::openResetConfirmDialog()
 void CCBScenePvpRecord::openNoRecordDialog()
 {
     newConfirmDialog(1);
-    m_confirmDialog->addItemTitleString(text("CCBSCENEPVPRECORD_811_0"), kYellow, "title");
+    m_confirmDialog->addItemTitleString(text("CCBSCENEPVPRECORD_811_0"), ccYELLOW, "title");
     m_confirmDialog->addItemString(text("CCBSCENEPVPRECORD_812_0"), kRed, "info_1");
-    m_confirmDialog->addItemString(text("CCBSCENEPVPRECORD_814_0"), kWhite, "info_2");
+    m_confirmDialog->addItemString(text("CCBSCENEPVPRECORD_814_0"), ccWHITE, "info_2");
     const DialogCustomBtnSeting buttons[] = {{"OK", "ok", kStrongButton}};
     m_confirmDialog->addItemButtonGroupSetings(buttons, 1, "button");
     m_confirmDialog->open();
@@ -410,7 +405,7 @@ void CCBScenePvpRecord::openDialogOption()
     m_optionsDialog->setDelegate(this);
     m_optionsDialog->setPosition(CCPoint(160.f, 220.f));
     addChild(m_optionsDialog);
-    m_optionsDialog->addItemTitleString(text("CCBSCENEPVPRECORD_863_0"), kYellow, "title");
+    m_optionsDialog->addItemTitleString(text("CCBSCENEPVPRECORD_863_0"), ccYELLOW, "title");
     readShownFlags();
     const char* const titles[] = {"CCBSCENEPVPRECORD_877_0", "CCBSCENEPVPRECORD_891_0", "CCBSCENEPVPRECORD_905_0"};
     const float topInsets[] = {10.f, 0.f, 10.f};
@@ -493,14 +488,7 @@ void CCBScenePvpRecord::pressedFooterMenu(CCObject* target)
 
 void CCBScenePvpRecord::setSceneOut(const std::string& file)
 {
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    runSceneOut(file, _ccbCaption);
-    setTouchEnabled(false);
+    leaveSceneOnce(m_leaving, m_nextScene, file, _ccbCaption);
 }
 
 void CCBScenePvpRecord::completedAnimationSequenceNamed(const char* name)

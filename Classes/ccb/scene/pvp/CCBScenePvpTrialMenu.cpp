@@ -44,7 +44,7 @@ const char* const CCBScenePvpTrialMenu::kCampaignInfoFile = "pvp/CCBScenePvpCamp
 
 namespace {
 
-constexpr int kCaptionIcon = 60;
+constexpr int kPvpTrialMenuCaptionIcon = 60;
 constexpr float kListViewHeight = 292.8f;
 constexpr float kRowPitch = 64.f;
 constexpr int kLiveRow = 2;
@@ -85,7 +85,7 @@ void CCBScenePvpTrialMenu::onEnter()
     setTouchEnabled(false);
     setFooterUsable(false);
     watchFooter(nullptr, CCBScenePartsFooter::kPvp);
-    setUpCaption("CCBSCENEPARTSCAPTION_129_0_135", kCaptionIcon, menu_selector(CCBScenePvpTrialMenu::pressedBack));
+    setUpCaption("CCBSCENEPARTSCAPTION_129_0_135", kPvpTrialMenuCaptionIcon, menu_selector(CCBScenePvpTrialMenu::pressedBack));
     if (_ccbCaption) {
         _ccbCaption->sceneIn();
         _ccbCaption->setBackEnabled(false);

@@ -265,14 +265,7 @@ void PvpMenuListScene::leaveByFooter(CCObject* target)
 
 void PvpMenuListScene::leave(const std::string& file)
 {
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    setKeypadEnabled(false);
-    m_nextScene = file;
-    runSceneOut(file, _ccbCaption);
-    setTouchEnabled(false);
+    leaveSceneOnce(m_leaving, m_nextScene, file, _ccbCaption);
 }
 
 bool PvpMenuListScene::leaveOnErrorDialog(const std::string& name, bool footerOnEither)

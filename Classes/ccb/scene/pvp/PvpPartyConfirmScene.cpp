@@ -1,5 +1,6 @@
 #include "ccb/scene/pvp/PvpPartyConfirmScene.h"
 
+#include "ccb/dialog/DialogSlot.h"
 #include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
@@ -49,6 +50,16 @@ void PvpPartyConfirmScene::setNextEnabled(bool enabled)
     if (_buttonNext) {
         _buttonNext->setEnabled(enabled);
     }
+}
+
+DialogObj* PvpPartyConfirmScene::openDialogIn(DialogObj*& slot)
+{
+    if (dialog_slot::isOpen(slot)) {
+        setTouchEnabled(false);
+        setNextEnabled(false);
+        return nullptr;
+    }
+    return newBaseDialog(slot);
 }
 
 void PvpPartyConfirmScene::finishEntry()

@@ -12,6 +12,7 @@ namespace engine {
 class CCControlButton;
 }
 class CCBScenePartsPvpPartySelectPanel;
+class DialogObj;
 
 class PvpPartyConfirmScene : public PvpPartyPagesScene {
 public:
@@ -35,6 +36,8 @@ protected:
     // The still panel of the chosen party in "_ccbNodePanel".
     void placeSinglePanel();
     void setNextEnabled(bool enabled);
+    // A dialog in the slot, or null (input off) when the slot's dialog is still open.
+    DialogObj* openDialogIn(DialogObj*& slot);
     // The end of entry: the dark layer and the header over the panels, input off (and the
     // footer and back too while the tutorial runs), the confirmation raised on a 480-point
     // screen, "next" before the pager in touch order.

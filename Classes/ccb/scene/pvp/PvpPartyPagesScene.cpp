@@ -3,7 +3,6 @@
 #include "ccb/scene/pvp/PvpPartyPager.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
-#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "engine/engine.h"
 
 using namespace engine;
@@ -59,15 +58,7 @@ void PvpPartyPagesScene::showPageMarker(int page)
     }
 }
 
-void PvpPartyPagesScene::raiseBackdrop()
-{
-    if (_ccbLayerBlack) {
-        _ccbLayerBlack->setZOrder(1);
-    }
-    if (_ccbHeader) {
-        _ccbHeader->setZOrder(3);
-    }
-}
+void PvpPartyPagesScene::raiseBackdrop() { raiseOverPanels(_ccbLayerBlack); }
 
 void PvpPartyPagesScene::runToStatus(CCObject* parameter)
 {

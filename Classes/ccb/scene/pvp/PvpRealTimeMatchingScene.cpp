@@ -5,6 +5,7 @@
 
 #include "battle/pvp/PvpSetupManager.h"
 #include "battle/pvpbattledata.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/pvp/PvpChannelWatch.h"
@@ -38,16 +39,12 @@ const char* const PvpRealTimeMatchingScene::kPartyConfirmFile = "pvp/CCBScenePvp
 
 namespace {
 
-const ccColor3B kYellow{255, 255, 0};
-const ccColor3B kWhite{255, 255, 255};
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 const char* const kJoinerEntry = "pvp/CCBScenePvpBattlePlayerConfirm.ccbi";
 const char* const kHostEntry = "OPEN_BATTLE_OPTION_SETTING";
 
-std::string text(const char* key) { return key ? CCLocalizedString(key, "") : ""; }
+std::string pvpRealTimeMatchingSceneText(const char* key) { return key ? CCLocalizedString(key, "") : ""; }
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
 
@@ -301,7 +298,7 @@ void PvpRealTimeMatchingScene::openPartyConfirmDialog_()
         return;
     }
     DialogObj* dialog = newBaseDialog(m_partyDialog);
-    dialog->addItemTitleString(text(m_keys.partyTitle), kYellow, "title");
+    dialog->addItemTitleString(pvpRealTimeMatchingSceneText(m_keys.partyTitle), ccYELLOW, "title");
     const bool attacker = setup->getIsAttackerSide();
     const int leaderLevel = attacker ? m_defenderLeaderLevel : m_attackerLeaderLevel;
     auto* leader = new MonsterParameter();
@@ -309,31 +306,31 @@ void PvpRealTimeMatchingScene::openPartyConfirmDialog_()
     leader->getMonsterParameterFromSerialId(attacker ? m_defenderLeaderSerialId : m_attackerLeaderSerialId, leaderLevel);
     dialog->addItemPVPUserInfoBar(attacker ? setup->defenderUserInfo : setup->attackerUserInfo, leaderLevel, 0, 0,
                                   leader, nullptr, "info_1", setup->getLevelSyncFlag() != 0, setup->getIsFirstMatch());
-    dialog->addItemString(DataTextFormat::format("%s: %d%s", {text(m_keys.timeLabel),
+    dialog->addItemString(DataTextFormat::format("%s: %d%s", {pvpRealTimeMatchingSceneText(m_keys.timeLabel),
                                                               static_cast<int64_t>(setup->getTimerCounter()),
-                                                              text(m_keys.timeUnit)}),
-                          kYellow, "info_2");
+                                                              pvpRealTimeMatchingSceneText(m_keys.timeUnit)}),
+                          ccYELLOW, "info_2");
     std::string level;
     switch (setup->getLevelSyncFlag()) {
     case 0:
-        level = DataTextFormat::format("%s: %s", {text(m_keys.rule0Label), text(m_keys.rule0Value)});
+        level = DataTextFormat::format("%s: %s", {pvpRealTimeMatchingSceneText(m_keys.rule0Label), pvpRealTimeMatchingSceneText(m_keys.rule0Value)});
         break;
     case 1:
-        level = DataTextFormat::format("%s: %s", {text(m_keys.rule1Label), text(m_keys.rule1Value)});
+        level = DataTextFormat::format("%s: %s", {pvpRealTimeMatchingSceneText(m_keys.rule1Label), pvpRealTimeMatchingSceneText(m_keys.rule1Value)});
         break;
     default:
-        level = DataTextFormat::format("%s: %s%d", {text(m_keys.rule2Label), std::string("Lv"),
+        level = DataTextFormat::format("%s: %s%d", {pvpRealTimeMatchingSceneText(m_keys.rule2Label), std::string("Lv"),
                                                    static_cast<int64_t>(setup->getLevelSyncVal())});
         break;
     }
-    dialog->addItemString(level, kYellow, "info_3");
+    dialog->addItemString(level, ccYELLOW, "info_3");
     if (setup->getBlockDupulicateMonster()) {
-        dialog->addItemString(text(m_keys.duplicateRule), kAlignLeft, kAlignLeft, kYellow, "info_4");
+        dialog->addItemString(pvpRealTimeMatchingSceneText(m_keys.duplicateRule), kAlignLeft, kAlignLeft, ccYELLOW, "info_4");
     }
-    dialog->addItemString(text(m_keys.question), kAlignCentre, kAlignCentre, kWhite, "info_5");
+    dialog->addItemString(pvpRealTimeMatchingSceneText(m_keys.question), kAlignCentre, kAlignCentre, ccWHITE, "info_5");
     DialogCustomBtnSeting buttons[] = {
-        {text(m_keys.noButton), "confirm_no", kBlueButton},
-        {text(m_keys.yesButton), "confirm_yes", kStrongButton},
+        {pvpRealTimeMatchingSceneText(m_keys.noButton), "confirm_no", kBlueButton},
+        {pvpRealTimeMatchingSceneText(m_keys.yesButton), "confirm_yes", kStrongButton},
     };
     dialog->addItemButtonGroupSetings(buttons, 2, "button");
     setTouchEnabled(false);
@@ -349,8 +346,8 @@ void PvpRealTimeMatchingScene::openWaitingDialog_()
     DialogObj* dialog = newBaseDialog(m_waitingDialog);
     dialog->setPosition(CCPoint(160.f, 240.f));
     dialog->getParent()->reorderChild(dialog, 1);
-    dialog->addItemTitleString(text(m_keys.waitingTitle), kYellow, "title");
-    dialog->addItemString(text(m_keys.waitingText), kAlignCentre, kAlignCentre, kWhite, "info_1");
+    dialog->addItemTitleString(pvpRealTimeMatchingSceneText(m_keys.waitingTitle), ccYELLOW, "title");
+    dialog->addItemString(pvpRealTimeMatchingSceneText(m_keys.waitingText), kAlignCentre, kAlignCentre, ccWHITE, "info_1");
     dialog->open();
     setTouchEnabled(false);
 }
@@ -461,7 +458,7 @@ void PvpRealTimeMatchingScene::openDialogError(const char* message)
 {
     endSessionForError();
     DialogObj* dialog = newBaseDialog(m_errorDialog);
-    dialog->addItemTitleString(text(m_keys.errorTitle), kYellow, "title");
+    dialog->addItemTitleString(pvpRealTimeMatchingSceneText(m_keys.errorTitle), ccYELLOW, "title");
     dialog->addItemString(message ? message : "", "info_1");
     DialogCustomBtnSeting button[] = {{"OK", "key_error_ok", kStrongButton}};
     dialog->addItemButtonGroupSetings(button, 1, "button");
@@ -473,7 +470,7 @@ void PvpRealTimeMatchingScene::showDialogChrome(const char* captionKey, int capt
 {
     hideScrollBar();
     if (_ccbCaption) {
-        _ccbCaption->setCaptionText(text(captionKey).c_str());
+        _ccbCaption->setCaptionText(pvpRealTimeMatchingSceneText(captionKey).c_str());
         _ccbCaption->setCaptionIcon(captionIcon);
         _ccbCaption->setVisibleSortAndReset(false);
         if (captionIn) {

@@ -24,7 +24,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 77;
+constexpr int kPvpRealTimeSceneBaseCaptionIcon = 77;
 const char* const kTrialMenuFile = "pvp/CCBScenePvpTrialMenu.ccbi";
 
 } // namespace
@@ -75,7 +75,7 @@ void PvpRealTimeSceneBase::onEnter()
         if (m_captionKey) {
             _ccbCaption->setCaptionText(CCLocalizedString(m_captionKey, ""));
         }
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kPvpRealTimeSceneBaseCaptionIcon);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(PvpRealTimeSceneBase::pressedBack), nullptr, nullptr);

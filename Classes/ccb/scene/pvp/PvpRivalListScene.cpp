@@ -10,6 +10,7 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "ccb/sceneparts/FriendRowList.h"
+#include "data/MessageManager.h"
 #include "engine/base/CCClock.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/menu/CCMenuItem.h"
@@ -37,6 +38,18 @@ BoundMembers PvpRivalListScene::listSlots()
     return {boundMember("m_ccbScrollView", m_ccbScrollView), boundMember("_ccbLabelHaveCnt", _ccbLabelHaveCnt),
             boundMember("m_ccbScrollBar", m_ccbScrollBar),   boundMember("_ccbCaption", _ccbCaption),
             boundMember("_friendRoot", _friendRoot),         boundMember("_ccbReloadButton", _ccbReloadButton)};
+}
+
+bool PvpRivalListScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode)
+{
+    if (CCBSceneButtonList::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) {
+        return true;
+    }
+    CCB_MEMBER_TABLE_GLUE(this, listSlots());
+    CCB_MEMBER_TABLE_GLUE(this, boundMembers());
+    MessageManager messages;
+    return setLabel2NodeFromMessageLabel_("_text_FriendNum", "MESSAGE_FRIENDNUM", &messages, pTarget,
+                                          pMemberVariableName, pNode);
 }
 
 CCBScenePartsListPvpFriendList* PvpRivalListScene::getList() const { return pvprivallist::listOf(m_ccbScrollView); }

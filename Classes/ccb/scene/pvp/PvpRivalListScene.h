@@ -29,6 +29,9 @@ class PvpRivalListScene : public CCBSceneButtonList,
 public:
     ~PvpRivalListScene() override;
 
+    // The button list's members, then the shared ones, then the list's own (boundMembers()).
+    bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,
+                                   engine::CCNode* pNode) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* pTarget,
                                                                const char* pSelectorName) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* pTarget,
@@ -60,6 +63,8 @@ protected:
 
     // The members both lists bind from their scene files, by name and kind.
     BoundMembers listSlots();
+    // The members a list binds beside them; its destructor releases them.
+    virtual BoundMembers boundMembers() = 0;
     // Entry: the animation manager, the footer's observer on the PvP tab, the caption and the
     // header above the list, the list's delegate; the next timeline is "SceneIn".
     void enterRivalList();

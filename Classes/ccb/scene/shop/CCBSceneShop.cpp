@@ -21,6 +21,7 @@
 #include "common/KvSettings.h"
 #include "data/BadgeData.h"
 #include "data/CampaignDataList.h"
+#include "data/DataManagers.h"
 #include "data/GachaLayoutDataManager.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
@@ -43,11 +44,10 @@ namespace {
 
 const char* const kButtonFile = "interface/sceneparts/CCBScenePartsButtonBigStrong.ccbi";
 const char* const kBadgeFile = "interface/obj/CCBObjIconBadge.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kShopScene = "CCBSceneShop.ccbi";
 const char* const kMyPageScene = "CCBSceneMyPage.ccbi";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 34;
+constexpr int kShopFooterTab = 3;
+constexpr int kShopCaptionIcon = 34;
 constexpr int kCampaignMapList = 500;
 constexpr int kTutorialDone = 100;
 constexpr int kDialogZ = 1073741823;
@@ -84,8 +84,6 @@ const char* sceneOfTag(int tag)
     default: return nullptr;
     }
 }
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {
@@ -136,14 +134,14 @@ void CCBSceneShop::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShop::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_COINSHOP");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kShopFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_21_0", ""));
         _ccbCaption->setSortVisible(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShop::pressedCaptionBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kShopCaptionIcon);
     }
     if (_ccbScrollView) {
         const float height = designHeight();

@@ -14,6 +14,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -25,11 +26,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const ccColor3B kTitleColour = {255, 240, 0};
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {
@@ -39,7 +36,7 @@ SavePlayerData player()
     return p;
 }
 
-std::string text(const char* key, const std::vector<DataTextFormat::Arg>& args)
+std::string shopExpansionBoxText(const char* key, const std::vector<DataTextFormat::Arg>& args)
 {
     return DataTextFormat::format(CCLocalizedString(key, ""), args);
 }
@@ -102,8 +99,8 @@ void CCBSceneShopExpansionBox::openExpansionDialog()
         newPageDialog(m_expansionDialog);
         m_expansionDialog->addItemString(CCLocalizedString(m_variant.title, ""), kTitleColour, "title");
         m_expansionDialog->addItemString(
-            text(m_variant.priceText, {static_cast<double>(QuorvathCommon::calcViewCoins(price()))}), ccWHITE, "info_1");
-        m_expansionDialog->addItemString(text("DIALOGITEMTEXT_112_0", {int64_t{m_capacity}}), ccWHITE, "info_2");
+            shopExpansionBoxText(m_variant.priceText, {static_cast<double>(QuorvathCommon::calcViewCoins(price()))}), ccWHITE, "info_1");
+        m_expansionDialog->addItemString(shopExpansionBoxText("DIALOGITEMTEXT_112_0", {int64_t{m_capacity}}), ccWHITE, "info_2");
         DialogCustomBtnSeting buttons[] = {
             {CCLocalizedString("DIALOGITEMTEXT_128_0", ""), "boxShopExpansion_return", kBlueButton},
             {CCLocalizedString(m_variant.okTitle, ""), "boxShopExpansion_ok", kStrongButton},
@@ -121,7 +118,7 @@ void CCBSceneShopExpansionBox::openFullDialog()
     }
     DialogObj* dialog = newPageDialog(m_sceneDialog, m_variant.fullAtCentre);
     dialog->addItemString(CCLocalizedString(m_variant.fullText, ""), ccWHITE, "info_1");
-    dialog->addItemString(text("DIALOGITEMTEXT_112_0", {int64_t{m_capacity}}), ccWHITE, "info_2");
+    dialog->addItemString(shopExpansionBoxText("DIALOGITEMTEXT_112_0", {int64_t{m_capacity}}), ccWHITE, "info_2");
     showWithOkButton(dialog, "boxShopBoxExpansionFull_ok");
 }
 
@@ -205,7 +202,7 @@ void CCBSceneShopExpansionBox::onExpansionCompleted(CCNode*, void* response)
     m_capacity = before + kStep;
     m_totalGems = p.stone + p.fstone;
     DialogObj* dialog = newPageDialog(m_sceneDialog);
-    dialog->addItemString(text(m_variant.successText, {int64_t{before}, int64_t{before + kStep}}), ccWHITE, "info_1");
+    dialog->addItemString(shopExpansionBoxText(m_variant.successText, {int64_t{before}, int64_t{before + kStep}}), ccWHITE, "info_1");
     dialog->setModal(true);
     showWithOkButton(dialog, "boxShopExpansionSuccess_ok");
     setInputEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/shop/ShopGemPayment.h"
 #include "ccb/scenebase/ConnectStatus.h"
@@ -12,6 +13,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -25,13 +27,9 @@ using namespace engine;
 namespace {
 
 const char* const kShopScene = "CCBSceneShop.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kFanfare = "me_0004";
-constexpr int kCaptionIcon = 9;
+constexpr int kShopExpansionFriendCaptionIcon = 9;
 const ccColor3B kTitleColour = {255, 240, 0};
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {
@@ -41,9 +39,9 @@ SavePlayerData player()
     return p;
 }
 
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
+std::string shopExpansionFriendText(const char* key) { return CCLocalizedString(key, ""); }
 
-std::string text(const char* key, const std::vector<DataTextFormat::Arg>& args)
+std::string shopExpansionFriendText(const char* key, const std::vector<DataTextFormat::Arg>& args)
 {
     return KvMacro::formatCounted(CCLocalizedString(key, ""), args);
 }
@@ -60,7 +58,7 @@ CCBSceneShopExpansionFriend::~CCBSceneShopExpansionFriend()
 void CCBSceneShopExpansionFriend::onEnter()
 {
     CCBSceneLayer::onEnter();
-    enterFrame("MS_F_COINSHOP_FRIEND", "CCBSCENEPARTSCAPTION_41_0", kCaptionIcon);
+    enterFrame("MS_F_COINSHOP_FRIEND", "CCBSCENEPARTSCAPTION_41_0", kShopExpansionFriendCaptionIcon);
     if (!m_status) {
         m_status = ConnectStatus::create();
         m_status->retain();
@@ -70,15 +68,15 @@ void CCBSceneShopExpansionFriend::onEnter()
     m_totalGems = p.stone + p.fstone;
     if (m_capacity <= kMostOffered) {
         const DialogCustomBtnSeting buttons[] = {
-            {text("DIALOGITEMTEXT_128_0"), "friendShopExpansion_return", kBlueButton},
-            {text("DIALOGITEMTEXT_136_0"), "friendShopExpansion_ok", kStrongButton},
+            {shopExpansionFriendText("DIALOGITEMTEXT_128_0"), "friendShopExpansion_return", kBlueButton},
+            {shopExpansionFriendText("DIALOGITEMTEXT_136_0"), "friendShopExpansion_ok", kStrongButton},
         };
-        openDialog(text("DIALOGITEMTEXT_25_0"),
-                   text("DIALOGITEMTEXT_51_0", {static_cast<double>(QuorvathCommon::calcViewCoins(price()))}),
-                   text("DIALOGITEMTEXT_114_0", {int64_t{m_capacity}}), false, buttons, 2);
+        openDialog(shopExpansionFriendText("DIALOGITEMTEXT_25_0"),
+                   shopExpansionFriendText("DIALOGITEMTEXT_51_0", {static_cast<double>(QuorvathCommon::calcViewCoins(price()))}),
+                   shopExpansionFriendText("DIALOGITEMTEXT_114_0", {int64_t{m_capacity}}), false, buttons, 2);
     } else {
         const DialogCustomBtnSeting buttons[] = {{"OK", "friendShopFriendExpansionFull_ok", kStrongButton}};
-        openDialog("", text("DIALOGITEMTEXT_62_0"), text("DIALOGITEMTEXT_114_0", {int64_t{m_capacity}}), true,
+        openDialog("", shopExpansionFriendText("DIALOGITEMTEXT_62_0"), shopExpansionFriendText("DIALOGITEMTEXT_114_0", {int64_t{m_capacity}}), true,
                    buttons, 1);
     }
 }
@@ -134,7 +132,7 @@ void CCBSceneShopExpansionFriend::pressedExpansionOk()
     dropDialog(m_sceneDialog);
     if (m_totalGems < kLeastGems) {
         const DialogCustomBtnSeting buttons[] = {{"OK", "friendShopGoGemShop_ok", kStrongButton}};
-        openDialog("", text("DIALOGITEMTEXT_54_0"), "", true, buttons, 1);
+        openDialog("", shopExpansionFriendText("DIALOGITEMTEXT_54_0"), "", true, buttons, 1);
         if (_ccbFooter) {
             _ccbFooter->setMenuItemEnabled(false);
         }
@@ -169,7 +167,7 @@ void CCBSceneShopExpansionFriend::onExpansionCompleted(CCNode*, void* response)
     m_capacity = p.friendMax;
     m_totalGems = p.stone + p.fstone;
     const DialogCustomBtnSeting buttons[] = {{"OK", "friendShopExpansionSuccess_ok", kStrongButton}};
-    openDialog("", text("DIALOGITEMTEXT_59_0", {int64_t{before}, int64_t{before + kStep}}), "", true, buttons, 1);
+    openDialog("", shopExpansionFriendText("DIALOGITEMTEXT_59_0", {int64_t{before}, int64_t{before + kStep}}), "", true, buttons, 1);
     // Input waits for the fanfare to hand back to the shop music.
     m_handingOver = true;
     CriManager* sound = CriManager::sharedCriManager();

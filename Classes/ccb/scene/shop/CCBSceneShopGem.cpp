@@ -12,6 +12,7 @@
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -27,10 +28,8 @@ namespace {
 const char* const kShopScene = "CCBSceneShop.ccbi";
 const char* const kPurchaseScene = "CCBSceneShopGemPurchase.ccbi";
 const char* const kWebViewScene = "CCBSceneWebView.ccbi";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 6;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+constexpr int kShopGemFooterTab = 3;
+constexpr int kShopGemCaptionIcon = 6;
 
 SavePlayerData player()
 {
@@ -89,7 +88,7 @@ void CCBSceneShopGem::onEnter()
     runTimeline("SceneIn");
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopGem::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kShopGemFooterTab);
     }
     if (m_ccbScrollView) {
         m_list = CCBScenePartsListShopGem::create();
@@ -102,7 +101,7 @@ void CCBSceneShopGem::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_38_0", ""));
         _ccbCaption->setSortVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kShopGemCaptionIcon);
     }
     if (_ccbPopAgeConfirm) {
         _ccbPopAgeConfirm->setDelegate(this);

@@ -14,6 +14,7 @@
 #include "common/JsonRead.h"
 #include "common/KvMacro.h"
 #include "common/PaymentManager.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -28,15 +29,12 @@ using namespace engine;
 namespace {
 
 const char* const kShopScene = "CCBSceneShop.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kStartPath = "payment_android/start";
 const char* const kCancelPath = "payment_android/cancel";
 const char* const kFinishPath = "payment_android/finish";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 34;
+constexpr int kShopGemPurchaseFooterTab = 3;
+constexpr int kShopGemPurchaseCaptionIcon = 34;
 constexpr int kDialogZ = 1073741823;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 } // namespace
 
@@ -89,7 +87,7 @@ void CCBSceneShopGemPurchase::onEnter()
     setAnimationManager(getUserObject(), this);
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopGemPurchase::pressedFooterMenu));
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kShopGemPurchaseFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopGemPurchase::pressedCaptionBack), nullptr,
@@ -99,7 +97,7 @@ void CCBSceneShopGemPurchase::onEnter()
         _ccbCaption->setBackEnabled(true);
         _ccbCaption->setSortVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kShopGemPurchaseCaptionIcon);
     }
     SavePlayerData p;
     save()->initPlayerData(&p);

@@ -20,7 +20,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kCaptionIcon = 116;
+constexpr int kShopMallCaptionIcon = 116;
 }
 
 CCBSceneShopMall::CCBSceneShopMall() : ShopPageFrame("CCBSceneShop.ccbi") {}
@@ -33,7 +33,7 @@ CCBSceneShopMall::~CCBSceneShopMall()
 void CCBSceneShopMall::onEnter()
 {
     CCBSceneLayer::onEnter();
-    enterFrame(nullptr, "CCBSCENEPARTSCAPTION_200_0", kCaptionIcon);
+    enterFrame(nullptr, "CCBSCENEPARTSCAPTION_200_0", kShopMallCaptionIcon);
     if (_ccbCaption) {
         _ccbCaption->setTouchEnabled(true);
     }

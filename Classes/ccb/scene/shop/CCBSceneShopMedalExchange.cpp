@@ -13,6 +13,7 @@
 #include "ccb/sceneparts/CCBScenePartsListScrollView.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MedalRewardDataList.h"
@@ -31,11 +32,9 @@ CCPoint CCBSceneShopMedalExchange::m_ContentOffset;
 namespace {
 
 const char* const kShopScene = "CCBSceneShop.ccbi";
-constexpr int kFooterTab = 3;
-constexpr int kCaptionIcon = 101;
+constexpr int kShopMedalExchangeFooterTab = 3;
+constexpr int kShopMedalExchangeCaptionIcon = 101;
 constexpr int kDialogZ = 1073741823;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {
@@ -104,7 +103,7 @@ void CCBSceneShopMedalExchange::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneShopMedalExchange::pressedFooterMenu));
         _ccbFooter->setMarqueeText("MS_F_MEDAL_EXCHANGE");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kShopMedalExchangeFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_204_0", ""));
@@ -112,7 +111,7 @@ void CCBSceneShopMedalExchange::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneShopMedalExchange::pressedCaptionBack), nullptr,
                                      nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kShopMedalExchangeCaptionIcon);
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_SHOP_MEDAL_EXCHANGE");
     }

@@ -25,7 +25,7 @@ namespace {
 const char* const kListScene = "CCBSceneShopMedalExchange.ccbi";
 const char* const kMapPanel = "interface/sceneparts/CCBScenePartsMedalMonsterComplete.ccbi";
 const char* const kNormalPanel = "interface/sceneparts/CCBScenePartsMedalNormalComplete.ccbi";
-constexpr int kCaptionIcon = 101;
+constexpr int kShopMedalExchangeCompleteCaptionIcon = 101;
 
 int medals()
 {
@@ -82,7 +82,7 @@ void CCBSceneShopMedalExchangeComplete::onEnter()
     setKeypadEnabled(true);
     setAnimationManager(getUserObject(), this);
     shopflow::medalEntry(this, _ccbFooter, callfuncO_selector(CCBSceneShopMedalExchangeComplete::pressedFooterMenu), _ccbCaption,
-                         menu_selector(CCBSceneShopMedalExchangeComplete::pressedCaptionBack), kCaptionIcon);
+                         menu_selector(CCBSceneShopMedalExchangeComplete::pressedCaptionBack), kShopMedalExchangeCompleteCaptionIcon);
     if (_ccbLabelHaveCnt) {
         _ccbLabelHaveCnt->setString(std::to_string(medals()).c_str());
         _ccbLabelHaveCnt->setPosition(CCPoint(279.f, _ccbLabelHaveCnt->getPosition().y));

@@ -20,7 +20,7 @@ namespace {
 const char* const kListScene = "CCBSceneShopMedalExchange.ccbi";
 const char* const kMapPanel = "interface/sceneparts/CCBScenePartsMedalMonsterConfirm.ccbi";
 const char* const kNormalPanel = "interface/sceneparts/CCBScenePartsMedalNormalConfirm.ccbi";
-constexpr int kCaptionIcon = 101;
+constexpr int kShopMedalExchangeConfirmCaptionIcon = 101;
 
 } // namespace
 
@@ -60,7 +60,7 @@ void CCBSceneShopMedalExchangeConfirm::onEnter()
     setKeypadEnabled(true);
     setAnimationManager(getUserObject(), this);
     shopflow::medalEntry(this, _ccbFooter, callfuncO_selector(CCBSceneShopMedalExchangeConfirm::pressedFooterMenu), _ccbCaption,
-                         menu_selector(CCBSceneShopMedalExchangeConfirm::pressedCaptionBack), kCaptionIcon);
+                         menu_selector(CCBSceneShopMedalExchangeConfirm::pressedCaptionBack), kShopMedalExchangeConfirmCaptionIcon);
     SavePlayerData p;
     KvSaveDataManager::sharedSaveDataManager()->initPlayerData(&p);
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&p);

@@ -22,7 +22,7 @@ namespace {
 
 const char* const kListScene = "CCBSceneShopMedalExchange.ccbi";
 const char* const kWayButton = "interface/dialog/CCBDialogBtnStrongObjL.ccbi";
-constexpr int kCaptionIcon = 34;
+constexpr int kShopMedalExchangeMapMaxCaptionIcon = 34;
 constexpr int kDialogZ = 1073741823;
 
 struct WayOut {
@@ -82,7 +82,7 @@ void CCBSceneShopMedalExchangeMapMax::onEnter()
     setAnimationManager(getUserObject(), this);
     shopflow::medalEntry(this, _ccbFooter, callfuncO_selector(CCBSceneShopMedalExchangeMapMax::pressedFooterMenu),
                          _ccbCaption, menu_selector(CCBSceneShopMedalExchangeMapMax::pressedCaptionBack),
-                         kCaptionIcon);
+                         kShopMedalExchangeMapMaxCaptionIcon);
     StateManager::resetScrollState();
     StateManager::resetaScrollState();
     if (_ccbFooter) {

@@ -1,5 +1,6 @@
 #include "ccb/scene/shop/CCBSceneShopMonthlyCard.h"
 
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/scenebase/ConnectStatus.h"
@@ -7,6 +8,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
+#include "common/LocalizedText.h"
 #include "engine/engine.h"
 
 using namespace engine;
@@ -14,12 +16,8 @@ using namespace engine;
 namespace {
 
 const char* const kShopScene = "CCBSceneShop.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-constexpr int kCaptionIcon = 117;
+constexpr int kShopMonthlyCardCaptionIcon = 117;
 constexpr int kDialogZ = 1073741823;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 
@@ -75,7 +73,7 @@ void CCBSceneShopMonthlyCard::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setSortVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kShopMonthlyCardCaptionIcon);
         _ccbCaption->setGuideVisible(true);
     }
     createConfirmDialog();

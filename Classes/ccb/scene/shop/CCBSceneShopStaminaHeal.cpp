@@ -12,6 +12,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -23,11 +24,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const ccColor3B kTitleColour = {255, 240, 0};
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {

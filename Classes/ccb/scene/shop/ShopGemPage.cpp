@@ -8,11 +8,6 @@
 
 using namespace engine;
 
-namespace {
-
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-
-} // namespace
 
 const char* const ShopGemPage::kMallScene = "CCBSceneShopMall.ccbi";
 

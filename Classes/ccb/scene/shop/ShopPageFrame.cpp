@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFooterTab = 3;
+constexpr int kShopPageFrameFooterTab = 3;
 
 } // namespace
 
@@ -58,7 +58,7 @@ void ShopPageFrame<Layer>::enterFrame(const char* marquee, const char* captionKe
         footer->registerObserver(this, callfuncO_selector(ShopPageFrame::pressedFooterMenu));
         if (marquee) {
             footer->setMarqueeText(marquee);
-            footer->setAnimation(kFooterTab);
+            footer->setAnimation(kShopPageFrameFooterTab);
         }
     }
     if (_ccbCaption) {

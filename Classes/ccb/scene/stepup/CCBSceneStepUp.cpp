@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
@@ -17,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 bool isGuideStep(int step) { return step == 0 || step == 10 || step == 20 || step == 30; }
 

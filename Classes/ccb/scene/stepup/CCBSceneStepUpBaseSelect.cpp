@@ -14,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -33,19 +34,18 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneStepUpBaseSelect.ccbi";
+const char* const kStepUpBaseSelectSceneFile = "CCBSceneStepUpBaseSelect.ccbi";
 const char* const kConfirmScene = "CCBSceneStepUpConfirm.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
+constexpr int kStepUpBaseSelectSortMode = 0;
+constexpr int kStepUpBaseSelectSortImageSet = 0;
 constexpr int kGuideSortTarget = 1;
-constexpr int kCaptionIcon = 39;
+constexpr int kStepUpBaseSelectCaptionIcon = 39;
 constexpr int kGuideCaptionIcon = 56;
-constexpr int kFooterTab = 2;
+constexpr int kStepUpBaseSelectFooterTab = 2;
 constexpr int kClearParameter = 2;
 constexpr int kUnusableMonsterType = 8;
 constexpr int kGuideStarted = 10;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
@@ -99,7 +99,7 @@ void CCBSceneStepUpBaseSelect::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneStepUpBaseSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_STEPUP");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kStepUpBaseSelectFooterTab);
     }
     if (_ccbScenePartsPopStatus) {
         _ccbScenePartsPopStatus->setDelegate(this);
@@ -120,7 +120,7 @@ void CCBSceneStepUpBaseSelect::onEnter()
     }
     if (_ccbScrollView) {
         _ccbScrollView->setDelegate(this);
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kStepUpBaseSelectSortMode, kListKind);
         _ccbScrollView->setIconParts();
     }
     if (_ccbLabelHaveCnt) {
@@ -130,7 +130,7 @@ void CCBSceneStepUpBaseSelect::onEnter()
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_27_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kStepUpBaseSelectCaptionIcon);
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_BOX_POWERUP");
         _ccbCaption->sceneIn();
@@ -149,7 +149,7 @@ void CCBSceneStepUpBaseSelect::onEnter()
     } else {
         box_scene::restoreScrollPosition(_ccbScrollView);
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+            _ccbCaption->setToggleImage(kStepUpBaseSelectSortImageSet, save()->getSaveOptionData().sortTarget);
             _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneStepUpBaseSelect::pressedCaptionBack),
                                          menu_selector(CCBSceneStepUpBaseSelect::pressedCaptionSort), nullptr);
             _ccbCaption->setBackVisible(true);
@@ -213,7 +213,7 @@ void CCBSceneStepUpBaseSelect::eventLongTimeTouch(CCObject* sender)
     if (!isTouchEnabled() || m_isGuide || !icon || !gridReady() || icon->getKind() == CCSpriteMonsterIcon::kKindRemove) {
         return;
     }
-    openStatusPage(icon->getInventoryId(), kSceneFile);
+    openStatusPage(icon->getInventoryId(), kStepUpBaseSelectSceneFile);
 }
 
 // ---- Sorting and dialogs ----
@@ -229,7 +229,7 @@ void CCBSceneStepUpBaseSelect::pressedDialogButtonName(const std::string& name)
         return;
     }
     if (name.compare(0, 12, "dialog_sort_") == 0 && _ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
-        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+        _ccbCaption->setToggleImage(kStepUpBaseSelectSortImageSet, _ccbScrollView->getSavedSortTarget());
     }
     if (_ccbCaption) {
         _ccbCaption->setBackEnabled(true);

@@ -13,6 +13,7 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
@@ -41,17 +42,15 @@ using stepup_widgets::enable;
 
 const char* const kBaseSelectScene = "CCBSceneStepUpBaseSelect.ccbi";
 const char* const kMatSelectScene = "CCBSceneStepUpMatSelect.ccbi";
-const char* const kSceneFile = "CCBSceneStepUpConfirm.ccbi";
+const char* const kStepUpConfirmSceneFile = "CCBSceneStepUpConfirm.ccbi";
 const char* const kValueNames[6] = {"_ccbLabelHp", "_ccbLabelMp", "_ccbLabelAtk", "_ccbLabelDef", "_ccbLabelSpd", "_ccbLabelInt"};
-constexpr int kFooterTab = 2;
+constexpr int kStepUpConfirmFooterTab = 2;
 constexpr int kGuideCaptionIcon = 56;
-constexpr int kCaptionIcon = 37;
+constexpr int kStepUpConfirmCaptionIcon = 37;
 constexpr int kIconStyle = 14;
 constexpr float kGaugeWidth = 198.f;
 constexpr float kGaugeHeight = 7.f;
-const ccColor3B kYellow = {255, 255, 0};
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
@@ -120,7 +119,7 @@ void CCBSceneStepUpConfirm::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneStepUpConfirm::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kStepUpConfirmFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_27_0", ""));
@@ -145,7 +144,7 @@ void CCBSceneStepUpConfirm::onEnter()
         enable(_ccbButtonNo, false);
     } else if (_ccbCaption) {
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneStepUpConfirm::pressedCaptionBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kStepUpConfirmCaptionIcon);
         _ccbCaption->setTransmigrationMainCallback(this, menu_selector(CCBSceneStepUpConfirm::pressedToggleDisplay));
         _ccbCaption->setTransmigrationMainEnabled(true);
     }
@@ -216,7 +215,7 @@ void CCBSceneStepUpConfirm::fillPage()
     show(_ccbLabelLvMax, atMax);
     if (atMax) {
         if (_ccbLabelLvMax) {
-            _ccbLabelLvMax->setColor(kYellow);
+            _ccbLabelLvMax->setColor(ccYELLOW);
         }
     } else {
         setText(_ccbLabelLv, printed("%d", base.lv));
@@ -354,7 +353,7 @@ void CCBSceneStepUpConfirm::eventTouchEnd(CCObject* sender, CCTouch*)
         return;
     }
     CC_SAFE_RELEASE(m_statusParameter);
-    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile, "SceneIdle",
+    m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kStepUpConfirmSceneFile, "SceneIdle",
                                                                        false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";

@@ -11,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsStepUpMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "data/TutorialManager.h"
@@ -23,18 +24,17 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneStepUpMatSelect.ccbi";
+const char* const kStepUpMatSelectSceneFile = "CCBSceneStepUpMatSelect.ccbi";
 const char* const kStepUpScene = "CCBSceneStepUp.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
+constexpr int kStepUpMatSelectSortMode = 0;
+constexpr int kStepUpMatSelectSortImageSet = 0;
 constexpr int kGuideSortTarget = 1;
-constexpr int kCaptionIcon = 39;
+constexpr int kStepUpMatSelectCaptionIcon = 39;
 constexpr int kGuideCaptionIcon = 56;
-constexpr int kFooterTab = 2;
+constexpr int kStepUpMatSelectFooterTab = 2;
 constexpr int kGuideStep = 30;
 constexpr float kCloseDelay = 0.5f;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
@@ -65,12 +65,12 @@ void CCBSceneStepUpMatSelect::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneStepUpMatSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(!m_isGuide);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kStepUpMatSelectFooterTab);
     }
-    box_scene::enterGrid(_ccbScrollView, this, kSortMode, kListKind, 280.f, 300.f);
+    box_scene::enterGrid(_ccbScrollView, this, kStepUpMatSelectSortMode, kListKind, 280.f, 300.f);
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_27_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kStepUpMatSelectCaptionIcon);
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_BOX_STEPUP");
         _ccbCaption->sceneIn();
@@ -104,7 +104,7 @@ void CCBSceneStepUpMatSelect::onEnter()
             _ccbFooter->setEnabledFooterOnly(CCBScenePartsFooter::kMonster);
         }
     } else if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kStepUpMatSelectSortImageSet, save()->getSaveOptionData().sortTarget);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneStepUpMatSelect::pressedCaptionBack),
                                      menu_selector(CCBSceneStepUpMatSelect::pressedCaptionSort), nullptr);
         _ccbCaption->setBackVisible(true);
@@ -156,7 +156,7 @@ void CCBSceneStepUpMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    openStatusPage(icon->getInventoryId(), kSceneFile);
+    openStatusPage(icon->getInventoryId(), kStepUpMatSelectSceneFile);
 }
 
 // ---- Sorting and dialogs ----
@@ -177,7 +177,7 @@ void CCBSceneStepUpMatSelect::pressedDialogButtonName(const std::string& name)
         return;
     }
     if (name.compare(0, 12, "dialog_sort_") == 0 && _ccbCaption && _ccbScrollView && name != "dialog_sort_close") {
-        _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+        _ccbCaption->setToggleImage(kStepUpMatSelectSortImageSet, _ccbScrollView->getSavedSortTarget());
     }
     if (_ccbScrollView) {
         _ccbScrollView->setTouchEnabled(true);

@@ -21,6 +21,7 @@
 #include "common/DataTextFormat.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "data/DataManagers.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -51,25 +52,20 @@ using stepup_widgets::enable;
 
 const char* const kBaseSelectScene = "CCBSceneStepUpBaseSelect.ccbi";
 const char* const kMatSelectScene = "CCBSceneStepUpMatSelect.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 const char* const kMarkNames[15] = {"_ccbSpriteLvUp",       "_ccbSpriteHpUp",  "_ccbSpriteHpDw",  "_ccbSpriteMpUp",
                                     "_ccbSpriteMpDw",       "_ccbSpriteAtkUp", "_ccbSpriteAtkDw", "_ccbSpriteDefUp",
                                     "_ccbSpriteDefDw",      "_ccbSpriteSpdUp", "_ccbSpriteSpdDw", "_ccbSpriteIntUp",
                                     "_ccbSpriteIntDw",      "_ccbSpriteMaxLevelUp", "_ccbSpriteMaxLevelDw"};
 const char* const kGaugeNames[4] = {"_ccbSpriteGaugeExpBase", "_ccbSpriteGaugeExp", "_ccbSpriteGaugeExpUp",
                                     "_ccbSpriteGaugeExpFrame"};
-constexpr int kFooterTab = 2;
-constexpr int kCaptionIcon = 56;
+constexpr int kStepUpResultFooterTab = 2;
+constexpr int kStepUpResultCaptionIcon = 56;
 constexpr int kTopRankAchievementSkill = 10100104;
 constexpr float kTimeScale = 0.8f;
 constexpr float kGaugeWidth = 198.f;
 constexpr float kGaugeHeight = 7.f;
 constexpr int kChainLimit = 100;  // a rank chain longer than this is taken as broken
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 std::string localized(const char* key) { return CCLocalizedString(key, ""); }
 
@@ -160,7 +156,7 @@ void CCBSceneStepUpResult::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneStepUpResult::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kStepUpResultFooterTab);
     }
     show(_ccbFullScreenButton, false);
     if (_ccbCaption) {
@@ -168,7 +164,7 @@ void CCBSceneStepUpResult::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->setBackVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kStepUpResultCaptionIcon);
     }
     refresh();
     SavePlayerData player;
@@ -257,15 +253,15 @@ void CCBSceneStepUpResult::refresh()
     if (CCLabelBMFont* level = column(_ccbNodeSrcStatus, 0)) {
         if (after.lv == KvCommon::getRealMaxLevel(before)) {
             level->setString(localized("CCBSCENESTEPUPRESULT_471_0").c_str());
-            level->setColor(kYellow);
+            level->setColor(ccYELLOW);
             level->setPosition(CCPoint(level->getPositionX() - 1.f, level->getPositionY() + 0.5f));
             if (_ccbLevelLabel) {
-                _ccbLevelLabel->setColor(kYellow);
+                _ccbLevelLabel->setColor(ccYELLOW);
             }
         } else {
             level->setString(printed("%d", after.lv).c_str());
             if (_ccbLevelLabel) {
-                _ccbLevelLabel->setColor(kWhite);
+                _ccbLevelLabel->setColor(ccWHITE);
             }
         }
     }
@@ -489,8 +485,8 @@ void CCBSceneStepUpResult::showNextSkill()
         showSkill(skill);
         if (_ccbNewSkill) {
             _ccbNewSkill->close();
-            _ccbNewSkill->append(skill.skill_name.c_str(), kYellow, 1);
-            _ccbNewSkill->append(localized("CCBSCENESTEPUPRESULT_976_0").c_str(), kWhite, 1);
+            _ccbNewSkill->append(skill.skill_name.c_str(), ccYELLOW, 1);
+            _ccbNewSkill->append(localized("CCBSCENESTEPUPRESULT_976_0").c_str(), ccWHITE, 1);
             _ccbNewSkill->setVisible(true);
         }
         if (m_skillIndex + 1 >= m_newSkills.size()) {
@@ -539,10 +535,10 @@ void CCBSceneStepUpResult::showNextSkill()
         showSkill(skill);
         if (_ccbNewSkill) {
             _ccbNewSkill->close();
-            _ccbNewSkill->append(first.skill_name.c_str(), kWhite, 1);
-            _ccbNewSkill->append(localized("CCBSCENESTEPUPRESULT_1033_0").c_str(), kWhite, 1);
-            _ccbNewSkill->append(rank.c_str(), kYellow, 1);
-            _ccbNewSkill->append(localized("CCBSCENESTEPUPRESULT_1035_0").c_str(), kWhite, 1);
+            _ccbNewSkill->append(first.skill_name.c_str(), ccWHITE, 1);
+            _ccbNewSkill->append(localized("CCBSCENESTEPUPRESULT_1033_0").c_str(), ccWHITE, 1);
+            _ccbNewSkill->append(rank.c_str(), ccYELLOW, 1);
+            _ccbNewSkill->append(localized("CCBSCENESTEPUPRESULT_1035_0").c_str(), ccWHITE, 1);
             _ccbNewSkill->setVisible(true);
         }
         if (m_skillIndex + 1 >= m_rankedSkills.size()) {
@@ -567,7 +563,7 @@ void CCBSceneStepUpResult::pressedContinue(CCObject*, CCControlEvent)
             m_warningDialog->setDelegate(this);
             m_warningDialog->setPosition(CCPoint(160, 240));
             m_warningDialog->addItemString(localized("CCBSCENESTEPUPRESULT_1129_0"), kCCTextAlignmentCenter, 0,
-                                           kWhite, "info_1");
+                                           ccWHITE, "info_1");
             DialogCustomBtnSeting button[] = {{"OK", "warning_ok", kStrongButton}};
             m_warningDialog->addItemButtonGroupSetings(button, 1, "button");
             addChild(m_warningDialog, 1);

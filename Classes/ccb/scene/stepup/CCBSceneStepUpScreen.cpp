@@ -28,6 +28,7 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -63,16 +64,14 @@ using stepup_widgets::printed;
 using stepup_widgets::setText;
 using stepup_widgets::show;
 
-const char* const kSceneFile = "CCBSceneStepUp.ccbi";
+const char* const kStepUpScreenSceneFile = "CCBSceneStepUp.ccbi";
 const char* const kStageScene = "CCBSceneStepUpStage.ccbi";
 const char* const kMatSelectScene = "CCBSceneStepUpMatSelect.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kValueNames[2][6] = {
     {"_ccbLabelHp", "_ccbLabelMp", "_ccbLabelAtk", "_ccbLabelDef", "_ccbLabelSpd", "_ccbLabelInt"},
     {"_ccbLabelMatHp", "_ccbLabelMatMp", "_ccbLabelMatAtk", "_ccbLabelMatDef", "_ccbLabelMatSpd", "_ccbLabelMatInt"}};
-constexpr int kFooterTab = 2;
-constexpr int kCaptionIcon = 37;
+constexpr int kStepUpScreenFooterTab = 2;
+constexpr int kStepUpScreenCaptionIcon = 37;
 constexpr int kGuideCaptionIcon = 56;
 constexpr int kSkillPageCaptionIcon = 59;
 constexpr int kIconStyle = 14;
@@ -80,13 +79,9 @@ constexpr int kGuideMessage = 60;
 constexpr float kGaugeWidth = 198.f;
 constexpr float kGaugeHeight = 7.f;
 constexpr int kGuideAchievementStep = 4;
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kRed = {255, 0, 0};
-const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kGrey = {166, 166, 166};
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 bool isGuideStep(int step) { return step == 10 || step == 20 || step == 30; }
@@ -257,7 +252,7 @@ void CCBSceneStepUp::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneStepUp::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kStepUpScreenFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_STEPUP");
     }
     SavePlayerData player;
@@ -278,7 +273,7 @@ void CCBSceneStepUp::onEnter()
         } else {
             _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneStepUp::pressedCaptionBack), nullptr, nullptr);
             _ccbCaption->setVisibleSortAndReset(false);
-            _ccbCaption->setCaptionIcon(kCaptionIcon);
+            _ccbCaption->setCaptionIcon(kStepUpScreenCaptionIcon);
             _ccbCaption->setTransmigrationMainCallback(this, menu_selector(CCBSceneStepUp::pressedToggleDisplay));
             _ccbCaption->setTransmigrationMainEnabled(true);
         }
@@ -397,7 +392,7 @@ void CCBSceneStepUp::fillSide(Side& side, int inventoryId, bool material)
     show(side.levelMax, atMax);
     if (atMax) {
         if (side.levelMax) {
-            side.levelMax->setColor(kYellow);
+            side.levelMax->setColor(ccYELLOW);
         }
         setText(side.nextExp, "");
         show(side.nextExp, false);
@@ -448,7 +443,7 @@ void CCBSceneStepUp::refreshGold()
             CCSequence::create(CCFadeIn::create(0.2f), CCDelayTime::create(0.75f), CCFadeOut::create(0.2f),
                                CCDelayTime::create(0.75f), nullptr)));
     } else {
-        _ccbLabelNeedGold->setColor(kYellow);
+        _ccbLabelNeedGold->setColor(ccYELLOW);
     }
 }
 
@@ -613,7 +608,7 @@ void CCBSceneStepUp::drawSkillView(CCNode* holder, const std::vector<int>& skill
         show(name, true);
         if (contains(m_candidateSkills, skills[p])) {
             if (name) {
-                name->setColor(kWhite);
+                name->setColor(ccWHITE);
             }
             if (auto* badge = dynamic_cast<CCSprite*>(holder->getChildByTag(20 + p))) {
                 iconpictures::setWholePicture(badge,
@@ -623,7 +618,7 @@ void CCBSceneStepUp::drawSkillView(CCNode* holder, const std::vector<int>& skill
         } else if (name) {
             const bool own = std::find(std::begin(innate), std::end(innate), skills[p]) != std::end(innate) ||
                              std::find(std::begin(base.skill), std::end(base.skill), skills[p]) != std::end(base.skill);
-            name->setColor(own ? kWhite : kGrey);
+            name->setColor(own ? ccWHITE : kGrey);
         }
     }
 }
@@ -637,18 +632,18 @@ void CCBSceneStepUp::writeInstruction(Line line)
     text->close();
     const std::string free = printed("%d", m_freeSlots);
     auto three = [&](const char* a, const char* b, const char* c) {
-        text->append(localized(a).c_str(), kWhite, 1);
-        text->append(DataTextFormat::format(localized(b), {static_cast<int64_t>(m_freeSlots)}).c_str(), kYellow, 1);
-        text->append(KvMacro::countedStr(localized(c), m_freeSlots).c_str(), kWhite, 1);
+        text->append(localized(a).c_str(), ccWHITE, 1);
+        text->append(DataTextFormat::format(localized(b), {static_cast<int64_t>(m_freeSlots)}).c_str(), ccYELLOW, 1);
+        text->append(KvMacro::countedStr(localized(c), m_freeSlots).c_str(), ccWHITE, 1);
     };
     switch (line) {
     case Line::Built:
         if (m_shownButtons == 0) {
-            text->append(localized("CCBSCENESTEPUP_935_0").c_str(), kWhite, 1);
+            text->append(localized("CCBSCENESTEPUP_935_0").c_str(), ccWHITE, 1);
         } else if (m_freeSlots > 0) {
             three("CCBSCENESTEPUP_943_0", "CCBSCENESTEPUP_944_0", "CCBSCENESTEPUP_945_0");
         } else {
-            text->append(localized("CCBSCENESTEPUP_941_0").c_str(), kWhite, 1);
+            text->append(localized("CCBSCENESTEPUP_941_0").c_str(), ccWHITE, 1);
             if (_ccbDecideButtonSkill) {
                 _ccbDecideButtonSkill->setEnabled(false);
             }
@@ -658,7 +653,7 @@ void CCBSceneStepUp::writeInstruction(Line line)
         three("CCBSCENESTEPUP_1453_0", "CCBSCENESTEPUP_1454_0", "CCBSCENESTEPUP_1455_0");
         break;
     case Line::Filled:
-        text->append(localized("CCBSCENESTEPUP_1428_0").c_str(), kWhite, 1);
+        text->append(localized("CCBSCENESTEPUP_1428_0").c_str(), ccWHITE, 1);
         break;
     case Line::Unpicked:
         three("CCBSCENESTEPUP_1396_0", "CCBSCENESTEPUP_1397_0", "CCBSCENESTEPUP_1398_0");
@@ -756,8 +751,8 @@ void CCBSceneStepUp::createRarityDialog()
     m_rarityDialog = DialogObj::dialogWithFrameNode(this, 1);
     m_rarityDialog->setDelegate(this);
     m_rarityDialog->setPosition(CCPoint(160, 240));
-    m_rarityDialog->addItemString(localized("CCBSCENESTEPUP_2612_0"), kCCTextAlignmentCenter, 0, kYellow, "info_1");
-    m_rarityDialog->addItemString(localized("CCBSCENESTEPUP_2615_0"), kCCTextAlignmentLeft, 0, kWhite, "info_2");
+    m_rarityDialog->addItemString(localized("CCBSCENESTEPUP_2612_0"), kCCTextAlignmentCenter, 0, ccYELLOW, "info_1");
+    m_rarityDialog->addItemString(localized("CCBSCENESTEPUP_2615_0"), kCCTextAlignmentLeft, 0, ccWHITE, "info_2");
     DialogCustomBtnSeting buttons[] = {{"DIALOGITEMTEXT_132_0", "no", kBlueButton},
                                        {"DIALOGITEMTEXT_131_0", "yes", kStrongButton}};
     m_rarityDialog->addItemButtonGroupSetings(buttons, 2, "button");
@@ -770,7 +765,7 @@ void CCBSceneStepUp::openGoldDialog()
         m_goldDialog = DialogObj::dialogWithFrameNode(this, 1);
         m_goldDialog->setDelegate(this);
         m_goldDialog->setPosition(CCPoint(160, 240));
-        m_goldDialog->addItemString(localized("CCBSCENESTEPUP_2631_0"), kCCTextAlignmentCenter, 0, kWhite, "info_1");
+        m_goldDialog->addItemString(localized("CCBSCENESTEPUP_2631_0"), kCCTextAlignmentCenter, 0, ccWHITE, "info_1");
         DialogCustomBtnSeting button[] = {{"OK", "attention_ok", kStrongButton}};
         m_goldDialog->addItemButtonGroupSetings(button, 1, "button");
         addChild(m_goldDialog, INT_MAX);
@@ -791,8 +786,8 @@ void CCBSceneStepUp::openSkillWarning()
     m_skillWarningDialog->addItemTitleString(localized("CCBSCENESTEPUP_2914_0"), "title");
     m_skillWarningDialog->addItemString(localized("CCBSCENESTEPUP_2916_0"), kCCTextAlignmentCenter, 0, kRed, "text_1");
     m_skillWarningDialog->addItemString(KvMacro::countStr("CCBSCENESTEPUP_2917_0", m_freeSlots),
-                                        kCCTextAlignmentCenter, 0, kWhite, "text_2");
-    m_skillWarningDialog->addItemString(localized("CCBSCENESTEPUP_2918_0"), kCCTextAlignmentCenter, 0, kWhite,
+                                        kCCTextAlignmentCenter, 0, ccWHITE, "text_2");
+    m_skillWarningDialog->addItemString(localized("CCBSCENESTEPUP_2918_0"), kCCTextAlignmentCenter, 0, ccWHITE,
                                         "text_3");
     DialogCustomBtnSeting buttons[] = {{"CCBSCENESTEPUP_2920_0", "pressedSkillWarningNo", kBlueButton},
                                        {"CCBSCENESTEPUP_2921_0", "pressedSkillWarningYes", kStrongButton}};
@@ -830,7 +825,7 @@ void CCBSceneStepUp::makeConfirmDialog()
     m_confirmDialog->setDelegate(this);
     // At the centre on every frame (a frame of another height would leave it at the corner).
     m_confirmDialog->setPosition(dialogCentre());
-    m_confirmDialog->addItemTitleString(localized("CCBSCENESTEPUP_1072_0"), kYellow, "title");
+    m_confirmDialog->addItemTitleString(localized("CCBSCENESTEPUP_1072_0"), ccYELLOW, "title");
     if (auto* panel = dynamic_cast<CCBScenePartsStepUp*>(
             CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsStepUp::kFile))) {
         const savemonsterdata base = owned(m_compositeData.baseInventoryId);
@@ -841,7 +836,7 @@ void CCBSceneStepUp::makeConfirmDialog()
         m_skillView = panel->getSkillGroup();
         m_leaderView = panel->getLeaderSkillGroup();
     }
-    m_confirmDialog->addItemString(localized("CCBSCENESTEPUP_1094_0"), kCCTextAlignmentCenter, 0, kWhite, "text_2");
+    m_confirmDialog->addItemString(localized("CCBSCENESTEPUP_1094_0"), kCCTextAlignmentCenter, 0, ccWHITE, "text_2");
     DialogCustomBtnSeting button[] = {{"CCBSCENESTEPUP_1097_0", "pressedConfirmSkillYes", kStrongButton}};
     m_confirmDialog->addItemButtonGroupSetingsWithSize(button, 1, "button", CCSize(140.f, 35.f));
     addChild(m_confirmDialog, INT_MAX - 2);
@@ -1022,7 +1017,7 @@ void CCBSceneStepUp::pressedBack(CCObject*, CCControlEvent)
         resetSkillList();
         if (_ccbCaption) {
             _ccbCaption->setTransmigrationMainEnabled(true);
-            _ccbCaption->setCaptionIcon(kCaptionIcon);
+            _ccbCaption->setCaptionIcon(kStepUpScreenCaptionIcon);
             _ccbCaption->setGuideVisible(false);
             _ccbCaption->sceneOut();
         }
@@ -1079,10 +1074,10 @@ void CCBSceneStepUp::eventLongTimeTouch(CCObject* sender)
         savemonsterdata predicted;
         calcPredictedMonster(icon->getInventoryId(), &predicted);
         m_statusParameter =
-            CCBSceneStatus::createParameterFromMonsterData(predicted, kSceneFile, m_backTimeline.c_str());
+            CCBSceneStatus::createParameterFromMonsterData(predicted, kStepUpScreenSceneFile, m_backTimeline.c_str());
     } else {
         m_backTimeline = "SceneBackToStatus";
-        m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile,
+        m_statusParameter = CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kStepUpScreenSceneFile,
                                                                            m_backTimeline.c_str(), false);
     }
     CC_SAFE_RETAIN(m_statusParameter);

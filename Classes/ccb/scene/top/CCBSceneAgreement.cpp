@@ -11,6 +11,7 @@
 #include "ccb/scenebase/ConnectStatus.h"
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
@@ -21,13 +22,9 @@ using namespace engine;
 
 namespace {
 
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kTransitionPath = "load/exectransition";
 const char* const kTransitionMarker = "009.bin";
 const int kCodeTransferRefused = 75;
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 void addOkButton(DialogObj* dialog, const char* name)
 {

@@ -42,7 +42,7 @@ CCArray* CCBSceneSupportHistory::s_supportUserList = nullptr;
 
 namespace {
 
-constexpr int kCaptionIcon = 35;
+constexpr int kSupportHistoryCaptionIcon = 35;
 constexpr int kLastMessageStep = 2;
 constexpr int kClaimedSteps = 4;
 const char* const kWindowPicture = "images/window/battle_window_01.png";
@@ -181,7 +181,7 @@ void CCBSceneSupportHistory::onEnter()
         _ccbCaption->setBackVisible(true);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneSupportHistory::pressedBack), nullptr, nullptr);
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_79_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kSupportHistoryCaptionIcon);
     }
     if (s_supportUserList && _ccbScrollView) {
         CCSize view = _ccbScrollView->getViewSize();

@@ -26,6 +26,8 @@
 #include "common/JsonRead.h"
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -61,23 +63,19 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTransmigration.ccbi";
+const char* const kTransmigrationSceneFile = "CCBSceneTransmigration.ccbi";
 const char* const kBaseSelectScene = "CCBSceneTransmigrationBaseSelect.ccbi";
 const char* const kMatSelectScene = "CCBSceneTransmigrationMatSelect.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
 const char* const kStageScene = "CCBSceneTransmigrationStage.ccbi";
 const char* const kPanelFile = "interface/sceneparts/CCBScenePartsTransmigration.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const char* const kBadge = "images/layout/thmb_count_%02d.png";
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kGrey = {166, 166, 166};
-const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kDim = {128, 128, 128};
 constexpr int kLineSize = kMTFontSizeS;
 constexpr float kTeamLabelSize = 10.f;
-constexpr int kFooterTab = 2;
+constexpr int kTransmigrationFooterTab = 2;
 constexpr int kSkillCaptionIcon = 41;
 constexpr int kStatusCaptionIcon = 3;
 constexpr int kTutorialCaptionIcon = 57;
@@ -95,11 +93,7 @@ constexpr int kSwitchMenuZ = 2147483646;
 constexpr int kConfirmDialogZ = kSwitchMenuZ - 1;  // under its page switch and the guide's cursor
 constexpr int kConfirmCursorTag = 107;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 std::string formatted(const char* key, int value) { return KvMacro::formatCounted(text(key), {int64_t{value}}); }
 
@@ -285,7 +279,7 @@ void CCBSceneTransmigration::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneTransmigration::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(!m_isTutorial);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_EVOLUTION");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kTransmigrationFooterTab);
     }
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(text("CCBSCENEPARTSCAPTION_30_0").c_str());
@@ -447,7 +441,7 @@ void CCBSceneTransmigration::showBasePanel()
         }
         setLabel(_ccbBaseStatus->getChildByTag(7), level);
         if (auto* label = dynamic_cast<CCLabelBMFont*>(_ccbBaseStatus->getChildByTag(7))) {
-            label->setColor(levelIsMax ? kYellow : kWhite);
+            label->setColor(levelIsMax ? ccYELLOW : ccWHITE);
         }
     }
 }
@@ -563,7 +557,7 @@ void CCBSceneTransmigration::showMaterialSlots()
         const int material = materialId(slot);
         if (label) {
             label->stopAllActions();
-            label->setColor(kWhite);
+            label->setColor(ccWHITE);
             label->setOpacity(255);
         }
         if (material == 0) {
@@ -641,7 +635,7 @@ void CCBSceneTransmigration::showMaterialSlots()
                                                   text("LANGUAGEFONT_M").c_str(), kTeamLabelSize,
                                                   CCSize(iconWidth, 0.f), kCCTextAlignmentCenter);
             if (team) {
-                team->setColor(kYellow);
+                team->setColor(ccYELLOW);
                 team->setPosition(icon->getPosition());
                 holder->addChild(team, 3, kTeamLabelTag);
             }
@@ -722,15 +716,15 @@ void CCBSceneTransmigration::setStatusLine()
     case 1: line->append(text("CCBSCENETRANSMIGRATION_390_0").c_str(), kRed, kLineSize, blinking()); break;
     case 2: line->append(text("CCBSCENETRANSMIGRATION_397_0").c_str(), kRed, kLineSize, blinking()); break;
     case 3:
-        line->append(text("CCBSCENETRANSMIGRATION_406_0").c_str(), kWhite, kLineSize);
+        line->append(text("CCBSCENETRANSMIGRATION_406_0").c_str(), ccWHITE, kLineSize);
         line->append(gold, kRed, kLineSize, blinking());
-        line->append(text("CCBSCENETRANSMIGRATION_408_0").c_str(), kWhite, kLineSize);
+        line->append(text("CCBSCENETRANSMIGRATION_408_0").c_str(), ccWHITE, kLineSize);
         break;
-    case 4: line->append(text("CCBSCENETRANSMIGRATION_416_0").c_str(), kYellow, kLineSize); break;
+    case 4: line->append(text("CCBSCENETRANSMIGRATION_416_0").c_str(), ccYELLOW, kLineSize); break;
     default:
-        line->append(text("CCBSCENETRANSMIGRATION_430_0").c_str(), kWhite, kLineSize);
-        line->append(gold, kYellow, kLineSize);
-        line->append(text("CCBSCENETRANSMIGRATION_432_0").c_str(), kWhite, kLineSize);
+        line->append(text("CCBSCENETRANSMIGRATION_430_0").c_str(), ccWHITE, kLineSize);
+        line->append(gold, ccYELLOW, kLineSize);
+        line->append(text("CCBSCENETRANSMIGRATION_432_0").c_str(), ccWHITE, kLineSize);
         break;
     }
     placeLine(line, true);
@@ -868,7 +862,7 @@ void CCBSceneTransmigration::setSkillList()
     if (_ccbUseGoldSkill) {
         _ccbUseGoldSkill->close();
         if (choosable == 0) {
-            _ccbUseGoldSkill->append(text("CCBSCENETRANSMIGRATION_1101_0").c_str(), kWhite, kLineSize);
+            _ccbUseGoldSkill->append(text("CCBSCENETRANSMIGRATION_1101_0").c_str(), ccWHITE, kLineSize);
             placeLine(_ccbUseGoldSkill, !skillMessageRaised);
             skillMessageRaised = true;
         } else {
@@ -884,13 +878,13 @@ void CCBSceneTransmigration::setSkillLine(const char* before, const char* countK
         return;
     }
     _ccbUseGoldSkill->close();
-    _ccbUseGoldSkill->append(text(before).c_str(), kWhite, kLineSize);
+    _ccbUseGoldSkill->append(text(before).c_str(), ccWHITE, kLineSize);
     if (countKey) {
-        _ccbUseGoldSkill->append(formatted(countKey, m_keepableSkillCount).c_str(), kYellow, kLineSize);
+        _ccbUseGoldSkill->append(formatted(countKey, m_keepableSkillCount).c_str(), ccYELLOW, kLineSize);
     }
     if (after) {
         // Its counted words agree with the number before them ("1 skill").
-        _ccbUseGoldSkill->append(KvMacro::countedStr(text(after), m_keepableSkillCount).c_str(), kWhite, kLineSize);
+        _ccbUseGoldSkill->append(KvMacro::countedStr(text(after), m_keepableSkillCount).c_str(), ccWHITE, kLineSize);
     }
     placeLine(_ccbUseGoldSkill, !skillMessageRaised);
     skillMessageRaised = true;
@@ -990,7 +984,7 @@ void CCBSceneTransmigration::refreshSelectedSkillView(CCNode* panel, const std::
             name->setVisible(true);
             const bool grey = !basePanel && std::find(std::begin(ownSkills), std::end(ownSkills), id) != std::end(ownSkills) &&
                               !contains(m_baseSkillIds, id) && !contains(m_materialSkillIds, id);
-            name->setColor(grey ? kGrey : kWhite);
+            name->setColor(grey ? kGrey : ccWHITE);
         }
         if (contains(m_selectableSkillIds, id)) {
             if (auto* number = dynamic_cast<CCSprite*>(panel->getChildByTag(20 + i))) {
@@ -1128,8 +1122,8 @@ void CCBSceneTransmigration::eventLongTimeTouch(CCObject* sender)
     m_returnTimeline = m_displayMode == 1 ? "SceneBackToSkill" : "SceneBackToStatus";
     CC_SAFE_RELEASE(m_statusParameter);
     m_statusParameter = icon->getInventoryId() <= 0
-                            ? CCBSceneStatus::createParameterFromSerialId(kind, kSceneFile, m_returnTimeline.c_str())
-                            : CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile,
+                            ? CCBSceneStatus::createParameterFromSerialId(kind, kTransmigrationSceneFile, m_returnTimeline.c_str())
+                            : CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kTransmigrationSceneFile,
                                                                              m_returnTimeline.c_str(), false);
     CC_SAFE_RETAIN(m_statusParameter);
     leaveFor(kStatusScene, m_displayMode == 1 ? "SceneOutFromSkill" : "SceneOut");
@@ -1201,11 +1195,11 @@ void CCBSceneTransmigration::openWarningDialog()
     if (!m_warningDialog) {
         m_warningDialog = DialogObj::dialogWithFrameNode(this, 1);
         m_warningDialog->setDelegate(this);
-        m_warningDialog->addItemTitleString(text("CCBSCENETRANSMIGRATION_3548_0"), kYellow, "title");
+        m_warningDialog->addItemTitleString(text("CCBSCENETRANSMIGRATION_3548_0"), ccYELLOW, "title");
         m_warningDialog->addItemString(text("CCBSCENETRANSMIGRATION_3550_0"), kRed, "text_1");
-        m_warningDialog->addItemString(formatted("CCBSCENETRANSMIGRATION_3551_0", m_keepableSkillCount), kWhite,
+        m_warningDialog->addItemString(formatted("CCBSCENETRANSMIGRATION_3551_0", m_keepableSkillCount), ccWHITE,
                                        "text_2");
-        m_warningDialog->addItemString(text("CCBSCENETRANSMIGRATION_3552_0"), kWhite, "text_3");
+        m_warningDialog->addItemString(text("CCBSCENETRANSMIGRATION_3552_0"), ccWHITE, "text_3");
         DialogCustomBtnSeting buttons[] = {
             {"CCBSCENETRANSMIGRATION_3554_0", "pressedSkillWarningNo", kBlueButton},
             {"CCBSCENETRANSMIGRATION_3555_0", "pressedSkillWarningYes", kStrongButton}};
@@ -1227,7 +1221,7 @@ void CCBSceneTransmigration::openConfirmDialog()
     }
     m_confirmDialog = DialogObj::dialogWithFrameNode(this, 1);
     m_confirmDialog->setDelegate(this);
-    m_confirmDialog->addItemTitleString(text("CCBSCENETRANSMIGRATION_2211_0"), kYellow, "title");
+    m_confirmDialog->addItemTitleString(text("CCBSCENETRANSMIGRATION_2211_0"), ccYELLOW, "title");
     m_panel = dynamic_cast<CCBScenePartsTransmigration*>(
         CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kPanelFile));
     if (m_panel) {
@@ -1240,7 +1234,7 @@ void CCBSceneTransmigration::openConfirmDialog()
         m_panel->initWithNode(m_confirmDialog, "1", kind, m_resultSkillIds, m_selectableSkillIds, m_baseSkillIds,
                               m_materialSkillIds, calcNeedGold());
     }
-    m_confirmDialog->addItemString(text("CCBSCENETRANSMIGRATION_2244_0"), kWhite, "text_2");
+    m_confirmDialog->addItemString(text("CCBSCENETRANSMIGRATION_2244_0"), ccWHITE, "text_2");
     DialogCustomBtnSeting button[] = {{"CCBSCENETRANSMIGRATION_2247_0", "pressedConfirmSkillYes", kStrongButton}};
     m_confirmDialog->addItemButtonGroupSetings(button, 1, "button");
     const CCSize win = CCDirector::sharedDirector()->getWinSize();

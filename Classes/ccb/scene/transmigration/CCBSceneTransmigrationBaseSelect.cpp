@@ -20,6 +20,7 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterTransmigrationData.h"
@@ -43,14 +44,14 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTransmigrationBaseSelect.ccbi";
+const char* const kTransmigrationBaseSelectSceneFile = "CCBSceneTransmigrationBaseSelect.ccbi";
 const char* const kRebirthScene = "CCBSceneTransmigration.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
-constexpr int kCaptionIcon = 3;
+constexpr int kTransmigrationBaseSelectSortMode = 0;
+constexpr int kTransmigrationBaseSelectSortImageSet = 0;
+constexpr int kTransmigrationBaseSelectCaptionIcon = 3;
 constexpr int kTutorialCaptionIcon = 57;
-constexpr int kFooterTab = 2;
+constexpr int kTransmigrationBaseSelectFooterTab = 2;
 constexpr int kFirstTutorialState = 1;  // "first_transmigration"
 constexpr int kMessageStart = 36;
 constexpr int kMessageBack = 49;
@@ -58,7 +59,6 @@ constexpr int kMessageTips = 50;
 constexpr int kTipsTag = 10000;
 constexpr float kHiddenX = 400.f;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 void showView(CCNode* view, bool shown)
@@ -156,7 +156,7 @@ void CCBSceneTransmigrationBaseSelect::onEnter()
     m_gridActive = false;
     if (_ccbScrollView) {
         _ccbScrollView->setDelegate(this);
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kTransmigrationBaseSelectSortMode, kListKind);
         filterIcons();
         box_scene::restoreScrollPosition(_ccbScrollView);
     }
@@ -169,7 +169,7 @@ void CCBSceneTransmigrationBaseSelect::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_30_0", ""));
         _ccbCaption->setGuideText("MS_T_BOX_TRANSMIGRATION");
         _ccbCaption->setGuideVisible(true);
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kTransmigrationBaseSelectSortImageSet, save()->getSaveOptionData().sortTarget);
         if (m_isTutorial) {
             _ccbCaption->setBackVisible(false);
             _ccbCaption->setVisibleSortAndReset(false);
@@ -177,7 +177,7 @@ void CCBSceneTransmigrationBaseSelect::onEnter()
         } else {
             _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTransmigrationBaseSelect::pressedBackButton),
                                          menu_selector(CCBSceneTransmigrationBaseSelect::pressedCaptionSort), nullptr);
-            _ccbCaption->setCaptionIcon(kCaptionIcon);
+            _ccbCaption->setCaptionIcon(kTransmigrationBaseSelectCaptionIcon);
             _ccbCaption->setBackVisible(true);
             _ccbCaption->setSortVisible(true);
         }
@@ -200,7 +200,7 @@ void CCBSceneTransmigrationBaseSelect::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneTransmigrationBaseSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_EVOLUTION");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kTransmigrationBaseSelectFooterTab);
     }
     if (save()->getFirstTutorialState(kFirstTutorialState) != 100) {
         guide()->setFirstTransmigrationStep(0);
@@ -316,7 +316,7 @@ void CCBSceneTransmigrationBaseSelect::openStatus(CCSpriteMonsterIcon* icon)
     m_chosenInventoryId = icon->getInventoryId();
     CC_SAFE_RELEASE(m_statusParameter);
     m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(m_chosenInventoryId, kSceneFile, "SceneIdle", false);
+        CCBSceneStatus::createParameterFromInventoryId(m_chosenInventoryId, kTransmigrationBaseSelectSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
     setViewTouch(_ccbScrollView, false);
     playSE("se_00001");
@@ -427,7 +427,7 @@ void CCBSceneTransmigrationBaseSelect::pressedDialogButtonName(const std::string
     const int target = box_scene::sortTargetOfButton(name);
     if (target >= 0) {
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
+            _ccbCaption->setToggleImage(kTransmigrationBaseSelectSortImageSet, target);
         }
         sortRows(target);
         setViewTouch(_ccbScrollView, m_gridActive);
@@ -568,7 +568,7 @@ void CCBSceneTransmigrationBaseSelect::endTutorial()
         _ccbCaption->setSortVisible(true);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTransmigrationBaseSelect::pressedBackButton),
                                      menu_selector(CCBSceneTransmigrationBaseSelect::pressedCaptionSort), nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTransmigrationBaseSelectCaptionIcon);
     }
     if (_ccbChangeButtonGroup) {
         _ccbChangeButtonGroup->setVisible(true);

@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
@@ -39,17 +40,14 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTransmigrationMatSelect.ccbi";
+const char* const kTransmigrationMatSelectSceneFile = "CCBSceneTransmigrationMatSelect.ccbi";
 const char* const kRebirthScene = "CCBSceneTransmigration.ccbi";
 const char* const kPanelFile = "interface/sceneparts/CCBScenePartsTransmigrationMatConfirm.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const ccColor3B kYellow = {255, 255, 0};
 const ccColor3B kDim = {128, 128, 128};
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
-constexpr int kCaptionIcon = 41;
-constexpr int kFooterTab = 2;
+constexpr int kTransmigrationMatSelectSortMode = 0;
+constexpr int kTransmigrationMatSelectSortImageSet = 0;
+constexpr int kTransmigrationMatSelectCaptionIcon = 41;
+constexpr int kTransmigrationMatSelectFooterTab = 2;
 constexpr int kFirstTutorialState = 1;  // "first_transmigration"
 constexpr int kTutorialMessage = 40;
 constexpr int kIconCursorTag = 2000;
@@ -57,7 +55,6 @@ constexpr int kOkCursorTag = 2001;
 constexpr float kDragLift = 118.f;
 constexpr int kTutorialIds[3] = {10000, 10001, 10002};
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 void enable(CCControlButton* button, bool enabled)
@@ -127,13 +124,13 @@ void CCBSceneTransmigrationMatSelect::onEnter()
     if (_ccbFooter) {
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneTransmigrationMatSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kTransmigrationMatSelectFooterTab);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_EVOLUTION");
     }
     if (_ccbCaption) {
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTransmigrationMatSelectCaptionIcon);
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_31_0", ""));
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kTransmigrationMatSelectSortImageSet, save()->getSaveOptionData().sortTarget);
         _ccbCaption->setGuideText("MS_T_BOX_TRANSMIGRATION_MAT");
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setVisibleSortAndReset(false);
@@ -155,7 +152,7 @@ void CCBSceneTransmigrationMatSelect::onEnter()
             view.height = height == 480.f ? 280.f : 300.f;
         }
         _ccbScrollView->setViewSize(view);
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kTransmigrationMatSelectSortMode, kListKind);
         box_scene::restoreScrollPosition(_ccbScrollView, box_scene::ScrollSlot::kSecond);
         if (m_ccbScrollBar) {
             m_ccbScrollBar->init(_ccbScrollView);
@@ -315,7 +312,7 @@ void CCBSceneTransmigrationMatSelect::openConfirmDialog(CCSpriteMonsterIcon* ico
 {
     m_confirmDialog = DialogObj::dialogWithFrameNode(this, 1, kDialogAnimeSlideFromRight);
     m_confirmDialog->setDelegate(this);
-    m_confirmDialog->addItemString(m_pendingName, kYellow, "text_1");
+    m_confirmDialog->addItemString(m_pendingName, ccYELLOW, "text_1");
     if (auto* panel = dynamic_cast<CCBScenePartsTransmigrationMatConfirm*>(
             CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(kPanelFile))) {
         MonsterParameter parameter;
@@ -361,7 +358,7 @@ void CCBSceneTransmigrationMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    openStatusPage(icon->getInventoryId(), kSceneFile);
+    openStatusPage(icon->getInventoryId(), kTransmigrationMatSelectSceneFile);
 }
 
 // ---- Drag selection ----
@@ -481,7 +478,7 @@ void CCBSceneTransmigrationMatSelect::pressedDialogButtonName(const std::string&
         pressedOK(nullptr, 0);
     } else if (box_scene::sortTargetOfButton(name) >= 0) {
         if (_ccbCaption && _ccbScrollView) {
-            _ccbCaption->setToggleImage(kSortImageSet, _ccbScrollView->getSavedSortTarget());
+            _ccbCaption->setToggleImage(kTransmigrationMatSelectSortImageSet, _ccbScrollView->getSavedSortTarget());
             _ccbCaption->setBackEnabled(true);
         }
         setTouchEnabled(true);

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCaptionIcon = 42;
+constexpr int kTransmigrationTreeCaptionIcon = 42;
 constexpr float kContentMargin = 80.f;
 
 void play(CCNode* node, const char* timeline)
@@ -66,7 +66,7 @@ void CCBSceneTransmigrationTree::onEnter()
     runTimeline("SceneIn");
     if (_ccbCaption) {
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_32_0", ""));
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTransmigrationTreeCaptionIcon);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTransmigrationTree::pressedBack), nullptr, nullptr);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->setBackButtonEnabled(false);

@@ -21,6 +21,7 @@
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/QuorvathCommon.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -49,7 +50,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTransmigrationSkill.ccbi";
+const char* const kTransmigrationSkillSceneFile = "CCBSceneTransmigrationSkill.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
 constexpr int kLowestLevel = 20;
 constexpr int kCountLabelTag = 2;
@@ -57,12 +58,8 @@ constexpr int kEmptyMarkTag = 99;
 constexpr int kSlotButtonTag = 20;
 constexpr int kIconTag = 10;
 constexpr int kTeamMarkTag = 11;
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kRed = {255, 0, 0};
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 std::string inventoryKey(int inventoryId)
 {
@@ -408,7 +405,7 @@ void CCBSceneTransmigrationSkill::initDetails()
     if (base.lv < realMax) {
         setChildText(_ccbBaseStatus, 7, std::to_string(base.lv), nullptr);
     } else {
-        setChildText(_ccbBaseStatus, 7, CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1610_0", ""), &kYellow);
+        setChildText(_ccbBaseStatus, 7, CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1610_0", ""), &ccYELLOW);
     }
 
     setLevelDownFlg(true);
@@ -430,7 +427,7 @@ void CCBSceneTransmigrationSkill::initDetails()
     if (m_previewLevel < realMax) {
         setChildText(_ccbTransStatus, 7, std::to_string(m_previewLevel), nullptr);
     } else {
-        setChildText(_ccbTransStatus, 7, CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1753_0", ""), &kYellow);
+        setChildText(_ccbTransStatus, 7, CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1753_0", ""), &ccYELLOW);
     }
     autoPickMaterials();
     showSlots();
@@ -562,7 +559,7 @@ void CCBSceneTransmigrationSkill::showSlots()
             const std::string markFont = CCLocalizedString("LANGUAGEFONT_M", "");
             CCLabelTTF* mark = CCLabelTTF::create(markText.c_str(), markFont.c_str(), 12.f);
             if (mark) {
-                mark->setColor(kYellow);
+                mark->setColor(ccYELLOW);
                 if (icon) {
                     mark->setPosition(icon->getPosition());
                 }
@@ -636,19 +633,19 @@ void CCBSceneTransmigrationSkill::showStatusLine()
         break;
     case kNoGold:
         setLine(_ccbUseGold,
-                {{text("CCBSCENETRANSMIGRATIONSKILL_397_0"), kWhite},
+                {{text("CCBSCENETRANSMIGRATIONSKILL_397_0"), ccWHITE},
                  {gold, kRed},
-                 {text("CCBSCENETRANSMIGRATIONSKILL_399_0"), kWhite}},
+                 {text("CCBSCENETRANSMIGRATIONSKILL_399_0"), ccWHITE}},
                 1, true);
         break;
     case kSlotEmpty:
-        setLine(_ccbUseGold, {{text("CCBSCENETRANSMIGRATIONSKILL_407_0"), kYellow}}, -1, true);
+        setLine(_ccbUseGold, {{text("CCBSCENETRANSMIGRATIONSKILL_407_0"), ccYELLOW}}, -1, true);
         break;
     default:
         setLine(_ccbUseGold,
-                {{text("CCBSCENETRANSMIGRATIONSKILL_421_0"), kWhite},
-                 {gold, kYellow},
-                 {text("CCBSCENETRANSMIGRATIONSKILL_423_0"), kWhite}},
+                {{text("CCBSCENETRANSMIGRATIONSKILL_421_0"), ccWHITE},
+                 {gold, ccYELLOW},
+                 {text("CCBSCENETRANSMIGRATIONSKILL_423_0"), ccWHITE}},
                 -1, true);
         break;
     }
@@ -785,8 +782,8 @@ void CCBSceneTransmigrationSkill::eventLongTimeTouch(CCObject* sender)
     CC_SAFE_RELEASE(m_statusParameter);
     m_statusParameter =
         icon->getInventoryId() == -1
-            ? CCBSceneStatus::createParameterFromSerialId(icon->getMonsterID(), kSceneFile, m_returnTimeline.c_str())
-            : CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kSceneFile,
+            ? CCBSceneStatus::createParameterFromSerialId(icon->getMonsterID(), kTransmigrationSkillSceneFile, m_returnTimeline.c_str())
+            : CCBSceneStatus::createParameterFromInventoryId(icon->getInventoryId(), kTransmigrationSkillSceneFile,
                                                              m_returnTimeline.c_str(), false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = kStatusScene;
@@ -1026,11 +1023,11 @@ void CCBSceneTransmigrationSkill::showWarningDialog()
 {
     closeDialog(m_warningDialog);
     m_warningDialog = newCentredDialog();
-    m_warningDialog->addItemTitleString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3365_0", ""), kYellow, "title");
+    m_warningDialog->addItemTitleString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3365_0", ""), ccYELLOW, "title");
     m_warningDialog->addItemString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3367_0", ""), kRed, "text_1");
-    m_warningDialog->addItemString(formatted("CCBSCENETRANSMIGRATIONSKILL_3368_0", m_keepableSkillCount), kWhite,
+    m_warningDialog->addItemString(formatted("CCBSCENETRANSMIGRATIONSKILL_3368_0", m_keepableSkillCount), ccWHITE,
                                    "text_2");
-    m_warningDialog->addItemString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3369_0", ""), kWhite, "text_3");
+    m_warningDialog->addItemString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3369_0", ""), ccWHITE, "text_3");
     DialogCustomBtnSeting buttons[] = {
         {CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_3371_0", ""), "pressedSkillWarningNo",
          "interface/dialog/CCBDialogBtnBlueObj.ccbi"},
@@ -1050,7 +1047,7 @@ void CCBSceneTransmigrationSkill::showConfirmDialog()
 {
     closeDialog(m_confirmDialog);
     m_confirmDialog = newCentredDialog();
-    m_confirmDialog->addItemTitleString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_2164_0", ""), kYellow, "title");
+    m_confirmDialog->addItemTitleString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_2164_0", ""), ccYELLOW, "title");
     m_panel = dynamic_cast<CCBScenePartsTransmigrationSkill*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
         "interface/sceneparts/CCBScenePartsTransmigrationSkill.ccbi"));
     if (!m_panel) {
@@ -1065,7 +1062,7 @@ void CCBSceneTransmigrationSkill::showConfirmDialog()
     const bool levelDown = levelDownFlag && CCBSceneTransmigrationSkillBaseSelect::getSkillCampaignValue() != 1;
     m_confirmDialog->addItemString(
         CCLocalizedString(levelDown ? "CCBSCENETRANSMIGRATIONSKILL_2192_0" : "CCBSCENETRANSMIGRATIONSKILL_2196_0", ""),
-        kWhite, "text_2");
+        ccWHITE, "text_2");
     DialogCustomBtnSeting buttons[] = {{CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_2200_0", ""),
                                         "pressedConfirmSkillYes", "interface/dialog/CCBDialogBtnStrongObj.ccbi"}};
     m_confirmDialog->addItemButtonGroupSetings(buttons, 1, "button");

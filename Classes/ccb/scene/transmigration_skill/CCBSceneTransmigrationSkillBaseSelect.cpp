@@ -19,6 +19,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -41,16 +42,15 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTransmigrationSkillBaseSelect.ccbi";
+const char* const kTransmigrationSkillBaseSelectSceneFile = "CCBSceneTransmigrationSkillBaseSelect.ccbi";
 const char* const kSkillScene = "CCBSceneTransmigrationSkill.ccbi";
 const char* const kStatusScene = "CCBSceneStatus.ccbi";
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
-constexpr int kCaptionIcon = 98;
-constexpr int kFooterTab = 2;
+constexpr int kTransmigrationSkillBaseSelectSortMode = 0;
+constexpr int kTransmigrationSkillBaseSelectSortImageSet = 0;
+constexpr int kTransmigrationSkillBaseSelectCaptionIcon = 98;
+constexpr int kTransmigrationSkillBaseSelectFooterTab = 2;
 constexpr float kHiddenX = 400.f;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 TutorialManager* guide() { return TutorialManager::sharedTutorialManager(); }
 
 bool hasSkillRebirth(int monsterId)
@@ -201,16 +201,16 @@ void CCBSceneTransmigrationSkillBaseSelect::onEnter()
     if (_ccbScrollView) {
         _ccbScrollView->setDelegate(this);
         m_status = true;
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kTransmigrationSkillBaseSelectSortMode, kListKind);
         _ccbScrollView->setIconParts();
         m_status = false;
         box_scene::restoreScrollPosition(_ccbScrollView);
     }
     box_scene::enterCaption(_ccbCaption, this, menu_selector(CCBSceneTransmigrationSkillBaseSelect::pressedCaptionBack),
                             menu_selector(CCBSceneTransmigrationSkillBaseSelect::pressedCaptionSort),
-                            "CCBSCENEPARTSCAPTION_33_0", kCaptionIcon, "MS_T_BOX_TRANSMIGRATIONSKILL");
+                            "CCBSCENEPARTSCAPTION_33_0", kTransmigrationSkillBaseSelectCaptionIcon, "MS_T_BOX_TRANSMIGRATIONSKILL");
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, sortTarget);
+        _ccbCaption->setToggleImage(kTransmigrationSkillBaseSelectSortImageSet, sortTarget);
         _ccbCaption->setVisibleSortAndReset(true);
         _ccbCaption->setResetVisible(false);
     }
@@ -225,7 +225,7 @@ void CCBSceneTransmigrationSkillBaseSelect::onEnter()
         _ccbFooter->registerObserver(this, callfuncO_selector(CCBSceneTransmigrationSkillBaseSelect::pressedFooterMenu));
         _ccbFooter->setMenuItemEnabled(true);
         _ccbFooter->setMarqueeText("MS_F_MONSTER_TRANSMIGRATIONSKILL");
-        _ccbFooter->setAnimation(kFooterTab);
+        _ccbFooter->setAnimation(kTransmigrationSkillBaseSelectFooterTab);
     }
     if (_ccbScenePartsPopItemStatus) {
         _ccbScenePartsPopItemStatus->setDelegate(this);
@@ -482,7 +482,7 @@ void CCBSceneTransmigrationSkillBaseSelect::eventLongTimeTouch(CCObject* sender)
     m_chosenInventoryId = icon->getInventoryId();
     CC_SAFE_RELEASE(m_statusParameter);
     m_statusParameter =
-        CCBSceneStatus::createParameterFromInventoryId(m_chosenInventoryId, kSceneFile, "SceneIdle", false);
+        CCBSceneStatus::createParameterFromInventoryId(m_chosenInventoryId, kTransmigrationSkillBaseSelectSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_statusParameter);
     m_nextSceneName = kStatusScene;
     _ccbScrollView->setTouchEnabled(false);
@@ -535,7 +535,7 @@ void CCBSceneTransmigrationSkillBaseSelect::pressedDialogButtonName(const std::s
         return;
     }
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, target);
+        _ccbCaption->setToggleImage(kTransmigrationSkillBaseSelectSortImageSet, target);
     }
     if (m_rowList) {
         m_rowList->sortList(target);

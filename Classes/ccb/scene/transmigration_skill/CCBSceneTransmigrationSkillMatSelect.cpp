@@ -14,6 +14,7 @@
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatConfirm.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "common/CCLocalizedString.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
@@ -32,12 +33,10 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTransmigrationSkillMatSelect.ccbi";
+const char* const kTransmigrationSkillMatSelectSceneFile = "CCBSceneTransmigrationSkillMatSelect.ccbi";
 const char* const kSkillScene = "CCBSceneTransmigrationSkill.ccbi";
-constexpr int kSortImageSet = 0;
-constexpr int kCaptionIcon = 97;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+constexpr int kTransmigrationSkillMatSelectSortImageSet = 0;
+constexpr int kTransmigrationSkillMatSelectCaptionIcon = 97;
 
 TransmigrationSkillCompositeData composite()
 {
@@ -106,9 +105,9 @@ void CCBSceneTransmigrationSkillMatSelect::onEnter()
         _ccbFooter->setMarqueeText("MS_F_MONSTER_TRANSMIGRATIONSKILL");
     }
     if (_ccbCaption) {
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTransmigrationSkillMatSelectCaptionIcon);
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_31_0", ""));
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kTransmigrationSkillMatSelectSortImageSet, save()->getSaveOptionData().sortTarget);
         _ccbCaption->setGuideVisible(true);
         _ccbCaption->setGuideText("MS_T_BOX_TRANSMIGRATIONSKILL_MAT");
         _ccbCaption->setVisibleSortAndReset(false);
@@ -299,7 +298,7 @@ void CCBSceneTransmigrationSkillMatSelect::pressedDialogButtonName(const std::st
         pressedOK(nullptr, 0);
     } else if (box_scene::sortTargetOfButton(name) >= 0) {
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, box_scene::sortTargetOfButton(name));
+            _ccbCaption->setToggleImage(kTransmigrationSkillMatSelectSortImageSet, box_scene::sortTargetOfButton(name));
         }
         setTouchEnabled(true);
     }
@@ -348,7 +347,7 @@ void CCBSceneTransmigrationSkillMatSelect::eventLongTimeTouch(CCObject* sender)
         return;
     }
     CCSpriteMonsterIcon::saveNewIconShow(icon);
-    openStatusPage(icon->getInventoryId(), kSceneFile);
+    openStatusPage(icon->getInventoryId(), kTransmigrationSkillMatSelectSceneFile);
 }
 
 // ---- Scroll lock and drag selection ----

@@ -10,6 +10,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/MasterMonsterData.h"
 #include "data/MasterTransmigrationSkillData.h"
@@ -23,8 +24,6 @@
 using namespace engine;
 
 namespace {
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 std::string monsterName(int monsterId)
 {

@@ -11,6 +11,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
 #include "common/KvMacro.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterMonsterData.h"
@@ -27,11 +28,7 @@ namespace {
 
 constexpr int kBaseHolderTag = 30;
 constexpr int kListButtonEntry = 4;
-const ccColor3B kYellow = {255, 255, 0};
-const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kGrey = {166, 166, 166};
-
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
 
 savemonsterdata owned(int inventoryId)
 {
@@ -241,7 +238,7 @@ void CCBSceneTransmigrationSkill::setSkillList()
     }
     m_keepableSkillCount = std::min(m_keepableSkillCount, choosable);
     if (choosable == 0) {
-        setLine(_ccbUseGoldSkill, {{CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1186_0", ""), kWhite}}, -1, false);
+        setLine(_ccbUseGoldSkill, {{CCLocalizedString("CCBSCENETRANSMIGRATIONSKILL_1186_0", ""), ccWHITE}}, -1, false);
         if (_ccbDecideButtonSkill) {
             _ccbDecideButtonSkill->setEnabled(false);
         }
@@ -258,16 +255,16 @@ void CCBSceneTransmigrationSkill::setSkillList()
 
 void CCBSceneTransmigrationSkill::setSkillLine(const char* first, const char* counted, const char* last)
 {
-    std::vector<std::pair<std::string, ccColor3B>> parts = {{CCLocalizedString(first, ""), kWhite}};
+    std::vector<std::pair<std::string, ccColor3B>> parts = {{CCLocalizedString(first, ""), ccWHITE}};
     if (counted) {
         parts.push_back({DataTextFormat::format(CCLocalizedString(counted, ""),
                                                 {static_cast<int64_t>(m_keepableSkillCount)}),
-                         kYellow});
+                         ccYELLOW});
     }
     if (last) {
         // Its counted words agree with the number before them ("1 skill").
         const std::string text = CCLocalizedString(last, "");
-        parts.push_back({counted ? KvMacro::countedStr(text, m_keepableSkillCount) : text, kWhite});
+        parts.push_back({counted ? KvMacro::countedStr(text, m_keepableSkillCount) : text, ccWHITE});
     }
     setLine(_ccbUseGoldSkill, parts, -1, false);
 }
@@ -432,7 +429,7 @@ void CCBSceneTransmigrationSkill::refreshSelectedSkillView(CCNode* panel, const 
         if (auto* name = dynamic_cast<CCLabelBMFont*>(panel->getChildByTag(10 + i))) {
             name->setString(skill.master.skill_name.c_str());
             name->setVisible(true);
-            name->setColor(kWhite);
+            name->setColor(ccWHITE);
             if (!basePanel && contains(kindOwn, id) && !contains(m_baseSkillIds, id) &&
                 !contains(m_materialSkillIds, id)) {
                 name->setColor(kGrey);

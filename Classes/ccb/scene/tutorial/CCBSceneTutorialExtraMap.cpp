@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFooterHighlight = 3;
-constexpr int kCaptionIcon = 10;
+constexpr int kTutorialExtraMapCaptionIcon = 10;
 const char* const kTargets[] = {"CCBSceneTutorialGacha.ccbi", "CCBSceneTutorialExtraMapList.ccbi"};
 
 } // namespace
@@ -71,7 +71,7 @@ void CCBSceneTutorialExtraMap::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTutorialExtraMap::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialExtraMapCaptionIcon);
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackVisible(false);
     }

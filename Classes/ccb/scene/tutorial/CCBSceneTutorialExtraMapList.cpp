@@ -12,6 +12,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
+#include "data/DataManagers.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MasterQuestData.h"
@@ -30,12 +31,10 @@ namespace {
 
 const char* const kHelperScene = "CCBSceneTutorialQuestFriendsHelp.ccbi";
 constexpr int kListKind = 900;
-constexpr int kCaptionIcon = 29;
+constexpr int kTutorialExtraMapListCaptionIcon = 29;
 constexpr float kCursorMargin = 6.f;
 constexpr float kNarrowIcon = 200.f;
 constexpr int kRaisedZ = 100;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 int intOf(CCObject* object, const char* key)
 {
@@ -93,7 +92,7 @@ void CCBSceneTutorialExtraMapList::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialExtraMapListCaptionIcon);
     }
     if (_scrollView && !m_mapList) {
         m_mapList = CCBScenePartsListExtraMap::create();

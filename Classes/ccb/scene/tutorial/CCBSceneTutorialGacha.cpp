@@ -11,6 +11,7 @@
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -32,7 +33,7 @@ const char* const kUpdatePath = "firsttutorial/update_first_gacha_state";
 constexpr int kFriendDraw = 0;
 constexpr int kTutorialDraw = 9;
 constexpr int kFooterHighlight = 3;
-constexpr int kCaptionIcon = 28;
+constexpr int kTutorialGachaCaptionIcon = 28;
 constexpr int kTalkDone = 10;
 constexpr int kAnswering = 20;
 constexpr int kLinesFull = 53;
@@ -40,8 +41,6 @@ constexpr int kLinesBoxFull = 54;
 constexpr int kLinesReminder = 55;
 constexpr float kAnswerDelay = 0.5f;
 constexpr float kNavigatorAboveFooter = 115.f;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {
@@ -99,7 +98,7 @@ void CCBSceneTutorialGacha::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialGachaCaptionIcon);
     }
     if (m_ccbScrollView) {
         m_list = dynamic_cast<CCBScenePartsTutorialListGacha*>(m_ccbScrollView->getContainer());

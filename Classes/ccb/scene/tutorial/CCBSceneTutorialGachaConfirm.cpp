@@ -15,6 +15,7 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/JsonRead.h"
+#include "common/LocalizedText.h"
 #include "data/GachaResultData.h"
 #include "data/KvHttpResponseData.h"
 #include "engine/base/CCDictionary.h"
@@ -30,13 +31,11 @@ const char* const kStagingScene = "CCBSceneTutorialGachaRareStage.ccbi";
 const char* const kOwnScene = "CCBSceneTutorialGachaConfirm.ccbi";
 constexpr int kTutorialDraw = 9;
 constexpr int kFooterHighlight = 4;
-constexpr int kCaptionIcon = 28;
+constexpr int kTutorialGachaConfirmCaptionIcon = 28;
 constexpr int kFrameType = 1;
 constexpr int kDialogAnimation = 2;
 constexpr int kTutorialPack = 1;
 const ccColor3B kGold{255, 240, 0};
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 } // namespace
 
@@ -87,7 +86,7 @@ void CCBSceneTutorialGachaConfirm::onEnter()
         _ccbCaption->sceneIn();
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialGachaConfirmCaptionIcon);
     }
     openRareGachaDialog();
     if (_ccbFooterTutorial) {

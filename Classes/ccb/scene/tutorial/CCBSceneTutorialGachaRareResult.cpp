@@ -41,7 +41,7 @@ const char* const kMapListScene = "CCBSceneTutorialExtraMapList.ccbi";
 const char* const kMonsterPicture = "images/layout/magicmap_monster/magicmap_monster_%d.png";
 const char* const kMapIcon = "images/icon/mm/mm_%d.png";
 const char* const kMapIconFallback = "images/icon/mm/mm_000000.png";
-constexpr int kCaptionIcon = 28;
+constexpr int kTutorialGachaRareResultCaptionIcon = 28;
 
 const char* framePicture(int rarity)
 {
@@ -148,7 +148,7 @@ void CCBSceneTutorialGachaRareResult::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_68_0", ""));
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialGachaRareResultCaptionIcon);
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackVisible(false);
     }

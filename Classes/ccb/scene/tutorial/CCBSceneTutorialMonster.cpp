@@ -28,7 +28,7 @@ constexpr int kPartyLessonStep = 30;
 constexpr int kPowerUpLessonQuest = 10010301;
 constexpr int kPowerUpMessage = 81;
 constexpr int kFooterHighlight = 3;
-constexpr int kCaptionIcon = 33;
+constexpr int kTutorialMonsterCaptionIcon = 33;
 constexpr int kRaisedZ = 10;
 
 struct MenuEntry {
@@ -112,7 +112,7 @@ void CCBSceneTutorialMonster::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_20_0", ""));
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialMonsterCaptionIcon);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTutorialMonster::pressedBack), nullptr, nullptr);
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackVisible(false);

@@ -1,6 +1,7 @@
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
 
 #include "ccb/dialog/CCBDialogBtnObj.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemButtonGroupObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/tutorial/TutorialRequestLog.h"
@@ -9,6 +10,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "common/KvRandom.h"
+#include "common/LocalizedText.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -24,15 +26,11 @@ const char* const kOk = "OK";
 const char* const kInviteCompOk = "_firstUserName_inviteComp_ok";
 const char* const kInviteErrorOk = "_firstUserName_inviteError_ok";
 const char* const kErrorOk = "http_errdig_ok";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const int kTutorialDone = 100;
 const int kInviteCodeRefused = 88;
-const ccColor3B kYellow = {255, 255, 0};
 
 const int kChain[] = {0, 10, 11, 20, 25, 30, 31, 40, 45, 70, 75, 100};
 
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 std::string noText() { return text("DIALOGITEMTEXT_132_0"); }
 std::string yesText() { return text("DIALOGITEMTEXT_131_0"); }
 
@@ -143,7 +141,7 @@ void CCBSceneTutorialNameInput::createEditDialog()
     dialog->addItemString(DataTextFormat::format(text("CCBSCENETUTORIALNAMEINPUT_406_0"), {int64_t{kNameLength}}),
                           "info_2");
     dialog->addItemDefaultEditBox(CCSize(260, 32), kNameLength, m_userName, kEditBox, true);
-    dialog->addItemString(text("CCBSCENETUTORIALNAMEINPUT_409_0"), kYellow, "info_3");
+    dialog->addItemString(text("CCBSCENETUTORIALNAMEINPUT_409_0"), ccYELLOW, "info_3");
     dialog->addItemString(text("CCBSCENETUTORIALNAMEINPUT_414_0"), "info_4");
     dialog->addItemString(text("CCBSCENETUTORIALNAMEINPUT_415_0"), "info_5");
     dialog->addItemDefaultEditBox(CCSize(260, 32), kInviteCodeLength, m_inviteCode, kInviteBox, false);
@@ -158,7 +156,7 @@ void CCBSceneTutorialNameInput::openConfirmDialog(const std::string& line, bool 
     dropDialog(m_confirmDialog);
     DialogObj* dialog = newDialog(this, m_confirmDialog);
     if (invite) {
-        dialog->addItemTitleString(text("CCBSCENETUTORIALNAMEINPUT_734_0"), kYellow, "title");
+        dialog->addItemTitleString(text("CCBSCENETUTORIALNAMEINPUT_734_0"), ccYELLOW, "title");
         dialog->addItemString("", "info_1");
         dialog->addItemString(line, "info_2");
     } else {

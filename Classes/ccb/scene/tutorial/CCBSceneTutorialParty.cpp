@@ -18,6 +18,8 @@
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
 #include "common/KvCommon.h"
+#include "common/LocalizedText.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
@@ -35,17 +37,11 @@ namespace {
 
 const char* const kSelectScene = "CCBSceneTutorialPartySelect.ccbi";
 const char* const kHomeScene = "CCBSceneTutorialMyPage.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
 constexpr int kLessonSlot = 30;
 constexpr int kLessonResult = 31;
-constexpr int kCaptionIcon = 48;
+constexpr int kTutorialPartyCaptionIcon = 48;
 constexpr int kSlotMessage = 15;
 constexpr int kResultMessage = 16;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 
 bool validSlot(int slot) { return slot >= 0 && slot < CCBSceneTutorialParty::kSlotCount; }
 
@@ -246,7 +242,7 @@ void CCBSceneTutorialParty::onEnter()
         _ccbCaption->setSortVisible(false);
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialPartyCaptionIcon);
         _ccbCaption->setBackVisible(false);
         _ccbCaption->setGuideText("MS_T_BOX_PARTY_CHANGE");
         _ccbCaption->setGuideVisible(true);

@@ -16,6 +16,7 @@
 #include "ccb/sceneparts/CCBScenePartsTutorialPartySelectList.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
@@ -35,16 +36,14 @@ using namespace engine;
 
 namespace {
 
-const char* const kSceneFile = "CCBSceneTutorialPartySelect.ccbi";
+const char* const kTutorialPartySelectSceneFile = "CCBSceneTutorialPartySelect.ccbi";
 const char* const kBoxChange = "box/changeparty";
 const char* const kTutorialStep = "update/tutorial";
-constexpr int kCaptionIcon = 48;
+constexpr int kTutorialPartySelectCaptionIcon = 48;
 constexpr int kFooterHighlight = 3;
 constexpr int kListKind = 100;
-constexpr int kSortMode = 0;
-constexpr int kSortImageSet = 0;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
+constexpr int kTutorialPartySelectSortMode = 0;
+constexpr int kTutorialPartySelectSortImageSet = 0;
 
 SavePlayerData player()
 {
@@ -127,7 +126,7 @@ void CCBSceneTutorialPartySelect::onEnter()
         _ccbCaption->setCaptionText(CCLocalizedString("CCBSCENEPARTSCAPTION_62_0", ""));
         _ccbCaption->setResetVisible(false);
         _ccbCaption->sceneIn();
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialPartySelectCaptionIcon);
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTutorialPartySelect::pressedCaptionBack),
                                      menu_selector(CCBSceneTutorialPartySelect::pressedCaptionSort), nullptr);
         _ccbCaption->setBackEnabled(false);
@@ -139,11 +138,11 @@ void CCBSceneTutorialPartySelect::onEnter()
                 CCSize(_ccbScrollView->getViewSize().width, height == 480.f ? 292.8f : 320.f));
         }
         // The list marks its icons (setIconParts) as it fills.
-        _ccbScrollView->initList(this, false, kSortMode, kListKind);
+        _ccbScrollView->initList(this, false, kTutorialPartySelectSortMode, kListKind);
         _ccbScrollView->setScrollLock(true);
     }
     if (_ccbCaption) {
-        _ccbCaption->setToggleImage(kSortImageSet, save()->getSaveOptionData().sortTarget);
+        _ccbCaption->setToggleImage(kTutorialPartySelectSortImageSet, save()->getSaveOptionData().sortTarget);
     }
     if (_ccbLabelHaveCnt) {
         char count[32];
@@ -257,7 +256,7 @@ void CCBSceneTutorialPartySelect::pressedButtonMiddle(CCObject* sender, CCContro
     (void)sender;
     (void)event;
     CC_SAFE_RELEASE(m_nextParameter);
-    m_nextParameter = CCBSceneStatus::createParameterFromInventoryId(m_selectedId, kSceneFile, "SceneIdle", false);
+    m_nextParameter = CCBSceneStatus::createParameterFromInventoryId(m_selectedId, kTutorialPartySelectSceneFile, "SceneIdle", false);
     CC_SAFE_RETAIN(m_nextParameter);
     m_nextSceneName = "CCBSceneStatus.ccbi";
     playSE("se_00001");
@@ -385,7 +384,7 @@ void CCBSceneTutorialPartySelect::pressedSort(CCObject* sender, CCControlEvent e
     } else {
         const int target = _ccbScrollView->toggleList();
         if (_ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
+            _ccbCaption->setToggleImage(kTutorialPartySelectSortImageSet, target);
         }
     }
 }
@@ -407,7 +406,7 @@ void CCBSceneTutorialPartySelect::pressedDialogButtonName(const std::string& nam
     } else {
         const int target = sortTargetOfButton(name);
         if (target >= 0 && _ccbCaption) {
-            _ccbCaption->setToggleImage(kSortImageSet, target);
+            _ccbCaption->setToggleImage(kTutorialPartySelectSortImageSet, target);
         }
     }
     setGridTouch(true);

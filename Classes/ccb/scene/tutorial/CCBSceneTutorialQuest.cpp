@@ -27,8 +27,10 @@
 #include "common/KvCommon.h"
 #include "common/KvMacro.h"
 #include "common/KvSettings.h"
+#include "common/LocalizedText.h"
 #include "common/QuorvathCommon.h"
 #include "common/TexturePhaseOuter.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
 #include "data/KvSaveDataManager.h"
@@ -59,8 +61,6 @@ const char* const CCBSceneTutorialQuest::kHelperScene = "CCBSceneTutorialQuestFr
 namespace {
 
 const char* const kLogTag = "tutorial";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
 const ccColor3B kTitleGold = {255, 240, 0};
 constexpr int kArea = CCBScenePartsTutorialQuestMenuDial::kArea;
 constexpr float kOverview = 0.7f;
@@ -69,9 +69,6 @@ constexpr float kLeaveFadeSeconds = 0.2f;
 constexpr int kHealCostRecord = 1;
 constexpr int kNoNeedStaminaMax = 5;
 
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
-KvMasterDataManager* master() { return KvMasterDataManager::sharedMasterDataManager(); }
-std::string text(const char* key) { return CCLocalizedString(key, ""); }
 picojson::value number(double v) { return picojson::value(v); }
 
 SavePlayerData player()

@@ -18,6 +18,8 @@
 #include "common/CCLocalizedString.h"
 #include "common/KvCommon.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
+#include "data/FriendList.h"
 #include "data/KvSaveDataManager.h"
 #include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
@@ -36,18 +38,16 @@
 using namespace engine;
 
 const char* const CCBSceneTutorialQuestFriendsHelp::kFile = "CCBSceneTutorialQuestFriendsHelp.ccbi";
-std::vector<GuestUserData> CCBSceneTutorialQuestFriendsHelp::m_GuestList;
+std::vector<GuestUserData>& CCBSceneTutorialQuestFriendsHelp::m_GuestList = FriendList::tutorialHelpers;
 int CCBSceneTutorialQuestFriendsHelp::keepSortTarget = 0;
 
 namespace {
 
 const char* const kDepartureFile = "CCBSceneTutorialQuestStart.ccbi";
 constexpr int kNavigatedStep = 20;
-constexpr int kCaptionIcon = 46;
+constexpr int kTutorialQuestFriendsHelpCaptionIcon = 46;
 constexpr int kSortListKind = 1;
 constexpr int kPickedIconStyle = 2;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {
@@ -179,7 +179,7 @@ void CCBSceneTutorialQuestFriendsHelp::onEnter()
         _ccbCaption->setSortVisible(false);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->setResetVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialQuestFriendsHelpCaptionIcon);
         _ccbCaption->sceneIn();
     }
     if (m_ccbScrollView) {

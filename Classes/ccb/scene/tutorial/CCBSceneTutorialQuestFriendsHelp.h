@@ -40,7 +40,7 @@ public:
     ~CCBSceneTutorialQuestFriendsHelp() override;
     CREATE_FUNC(CCBSceneTutorialQuestFriendsHelp);
 
-    static std::vector<GuestUserData> m_GuestList;  // the helpers shown; emptied on exit
+    static std::vector<GuestUserData>& m_GuestList;  // the helpers shown (FriendList::tutorialHelpers); emptied on exit
     static int keepSortTarget;
 
     bool onAssignCCBMemberVariable(engine::CCObject* pTarget, const char* pMemberVariableName,

@@ -18,6 +18,7 @@
 #include "ccb/sceneparts/CCBScenePartsTutorialQuestPartyPanel.h"
 #include "common/CCLocalizedString.h"
 #include "common/CriManager.h"
+#include "data/DataManagers.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
 #include "data/KvMasterDataManager.h"
@@ -58,15 +59,13 @@ const char* const kLogTag = "tutorial";
 constexpr int kPartyCount = 5;
 constexpr int kFirstQuest = 99990101;
 constexpr int kSecondQuest = 99990201;
-constexpr int kCaptionIcon = 45;
+constexpr int kTutorialQuestStartCaptionIcon = 45;
 constexpr float kSoundCheckSeconds = 0.1f;
 constexpr float kBgmFadeSeconds = 0.8f;
 constexpr float kOpenDelaySeconds = 1.f;
 constexpr float kTitleFadeSeconds = 1.f;
 const CCRect kPageTouchRect(0, 92, 320, 258);
 constexpr float kMinimumPageSwipe = 150.f;
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 picojson::value number(double value) { return picojson::value(value); }
 
@@ -179,7 +178,7 @@ void CCBSceneTutorialQuestStart::onEnter()
         _ccbCaption->setSortVisible(false);
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->setResetVisible(false);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialQuestStartCaptionIcon);
         _ccbCaption->sceneIn();
     }
     m_nSlot = player().teamSlot;

@@ -16,6 +16,7 @@
 #include "common/CriManager.h"
 #include "common/DataTextFormat.h"
 #include "data/BadgeData.h"
+#include "data/DataManagers.h"
 #include "data/KvSaveDataManager.h"
 #include "data/SavePlayerData.h"
 #include "engine/base/CCLog.h"
@@ -32,7 +33,7 @@ const char* const kBadgeFile = "interface/obj/CCBObjIconBadge.ccbi";
 const char* const kPlatePicture = "images/layout/base_button_count.png";
 const char* const kHomeScene = "CCBSceneTutorialMyPage.ccbi";
 constexpr int kFooterHighlight = 4;
-constexpr int kCaptionIcon = 34;
+constexpr int kTutorialShopCaptionIcon = 34;
 
 enum Plate { kNoPlate, kMapPlate, kMonsterPlate };
 
@@ -55,8 +56,6 @@ const MenuEntry kMenu[CCBSceneTutorialShop::kButtonCount] = {
     {"CCBSCENEPARTSCAPTION_39_0", "images/menu/icon_menu_07.png", 1, false, kNoPlate, false},
     {"CCBSCENEPARTSCAPTION_38_0", "images/menu/icon_menu_06.png", 0, false, kNoPlate, false},
 };
-
-KvSaveDataManager* save() { return KvSaveDataManager::sharedSaveDataManager(); }
 
 SavePlayerData player()
 {
@@ -124,7 +123,7 @@ void CCBSceneTutorialShop::onEnter()
         _ccbCaption->setVisibleSortAndReset(false);
         _ccbCaption->sceneIn();
         _ccbCaption->setCallbackFunc(this, menu_selector(CCBSceneTutorialShop::pressedBack), nullptr, nullptr);
-        _ccbCaption->setCaptionIcon(kCaptionIcon);
+        _ccbCaption->setCaptionIcon(kTutorialShopCaptionIcon);
         _ccbCaption->setBackEnabled(false);
         _ccbCaption->setBackVisible(false);
     }

@@ -7,6 +7,7 @@
 
 #include "battle/CharacterManager.h"
 #include "battle/SkillManager.h"
+#include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneStatus.h"
@@ -47,10 +48,7 @@ namespace {
 
 const char* const kSaleScene = "CCBSceneWarriorSell.ccbi";
 const char* const kBoxScene = "CCBSceneMonsterList.ccbi";
-const char* const kBlueButton = "interface/dialog/CCBDialogBtnBlueObj.ccbi";
-const char* const kStrongButton = "interface/dialog/CCBDialogBtnStrongObj.ccbi";
-const ccColor3B kYellow = {255, 255, 0};
-constexpr int kCaptionIcon = 47;
+constexpr int kTutorialStatusCaptionIcon = 47;
 constexpr int kChainDone = 100;
 constexpr int kWarnAboveRarity = 3;
 constexpr int kTeams = 5;
@@ -204,7 +202,7 @@ void CCBSceneTutorialStatus::onEnter()
         caption->setBackVisible(true);
         caption->setVisibleSortAndReset(false);
         caption->sceneIn();
-        caption->setCaptionIcon(kCaptionIcon);
+        caption->setCaptionIcon(kTutorialStatusCaptionIcon);
     }
     m_nodes.show("_ccbTextGetNew", false);
     m_soundState = kSoundReady;
@@ -433,7 +431,7 @@ void CCBSceneTutorialStatus::openSellDialog()
     m_sellDialog->retain();
     m_sellDialog->setPosition(CCPoint(160, 240));
     m_sellDialog->setDelegate(this);
-    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), kYellow, "title");
+    m_sellDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), ccYELLOW, "title");
     m_sellDialog->addItemString(text("CCBSCENETUTORIALSTATUS_1040_0"), 0, 0, ccWHITE, "info_1");
     DialogCustomBtnSeting buttons[] = {{text("DIALOGITEMTEXT_132_0"), "no", kBlueButton},
                                        {text("DIALOGITEMTEXT_131_0"), "yes", kStrongButton}};
@@ -449,7 +447,7 @@ void CCBSceneTutorialStatus::openFinishDialog()
     m_finishDialog->retain();
     m_finishDialog->setPosition(CCPoint(160, 240));
     m_finishDialog->setDelegate(this);
-    m_finishDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), kYellow, "title");
+    m_finishDialog->addItemTitleString(text("DIALOGITEMTEXT_41_0"), ccYELLOW, "title");
     m_finishDialog->addItemString(text("CCBSCENETUTORIALSTATUS_1086_0") + printInt("%d", getSellValue()) +
                                       text("CCBSCENETUTORIALSTATUS_1086_1"),
                                   ccWHITE, "info_1");

@@ -3,10 +3,11 @@
 // clean exit. A script that comes to need an earlier run's folder or a server set-up it does not
 // make itself fails here. The two-player scripts play beside their partner, both flat out.
 // The roads' own pictures read as a player reads them: each road played by the host that puts
-// every picture it takes, the scene as drawn, through the reading rules (no shown text over
-// another on one layer, none past the screen, its box or its clip, none outside its dialog's
-// frame, a dialog's rows inside it; support/ScreenReading.h). What a rule finds fails the road
-// unless the table below names it, with the reason.
+// every picture it takes (both hosts of a pair), the scene as drawn, through the reading rules
+// (no shown text over another on one layer, none past the screen, its box, its clip or the side
+// of its list, none outside its dialog's frame, a dialog's rows inside it;
+// support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
+// with the reason.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HostRun.h"
@@ -57,8 +60,32 @@ class BundledScriptRunTest : public ::testing::TestWithParam<std::string> {
 protected:
     void TearDown() override
     {
+        first.reset();
+        second.reset();
         peer.stop();
         server.stop();
+    }
+    // The peers the script needs and its two hosts, the second as the second player: a pair's
+    // scripts meet where one waits for the other's transcript ("wait rival"). The debug menu's
+    // script needs the developer tools and the server's test mode (as with the run command's
+    // --debug-tools); a test whose script cannot play here is skipped.
+    void startForScript(const std::string& name)
+    {
+        if (!LocalGameServer::nodeAvailable()) {
+            GTEST_SKIP() << "node is not installed";
+        }
+        const bool debugMenu = name == "debug-menu.txt";
+#ifndef GAME_DEBUG_TOOLS
+        if (debugMenu) {
+            GTEST_SKIP() << "built without the developer tools";
+        }
+#endif
+        ASSERT_NO_FATAL_FAILURE(startPeers(debugMenu));
+        first = std::make_unique<HostRun>(server, peer.port());
+        second = std::make_unique<HostRun>(server, peer.port());
+        second->account("token-second");
+        first->rival(*second);
+        second->rival(*first);
     }
     // The game server (in its test mode when asked) and the channel peer, which checks every
     // message's signature against the devices the server bound, as the run command starts them.
@@ -75,30 +102,19 @@ protected:
     testing_support::TempDir devices;
     LocalGameServer server;
     LocalGameServer peer;  // the channel peer
+    std::unique_ptr<HostRun> first, second;  // made once the peers listen
 };
 
 TEST_P(BundledScriptRunTest, PlaysAloneToItsEnd)
 {
     const std::string& name = GetParam();
-    if (!LocalGameServer::nodeAvailable()) {
-        GTEST_SKIP() << "node is not installed";
+    startForScript(name);
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
     }
-    // The debug menu's script needs the developer tools and the server's test mode (as with the
-    // run command's --debug-tools).
-    const bool debugMenu = name == "debug-menu.txt";
-#ifndef GAME_DEBUG_TOOLS
-    if (debugMenu) {
-        GTEST_SKIP() << "built without the developer tools";
-    }
-#endif
-    ASSERT_NO_FATAL_FAILURE(startPeers(debugMenu));
     const auto partner = kPartners.find(name);
-    HostRun a(server, peer.port());
-    HostRun b(server, peer.port());
-    b.account("token-second");
-    // A pair's scripts meet where one waits for the other's transcript ("wait rival").
-    a.rival(b);
-    b.rival(a);
+    HostRun& a = *first;
+    HostRun& b = *second;
     const int ceiling = 1200;  // virtual seconds, as the host gives a script
     ASSERT_TRUE(a.start(kFolder + name, ceiling));
     if (partner != kPartners.end()) {
@@ -170,24 +186,14 @@ const Meant kMeant[] = {
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
     // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
     {"", reading::kTextOverText, "_message"},
-    // Left for a later pass: the tutorial quest start places its members' level lines by code,
-    // six characters of the small font on slots 52 points apart.
-    {"CCBSceneTutorialQuestStart", reading::kTextOverText, "_ccbStatusFrame"},
-    // Left: the tutorial helper's card opens over the list with no plate of its own, its name on
-    // the row's name.
-    {"CCBSceneTutorialQuestFriendsHelp", reading::kTextOverText, "_ccbScenePartsPopHelp"},
-    // Left: the PvP party pages' stat numbers share the line of the members' level texts, and the
-    // first icon's level its neighbour's number.
-    {"CCBScenePvpPartyEdit", reading::kTextOverText, "_ccbStatusFrame"},
-    // Left: the party confirmation's question is wider than the screen in its font.
-    {"CCBSceneParty.ccbi", reading::kPastTheScreen, "_ccbConfirmChangeMessage"},
-    // Left to the screens' own pass (rebirth and skill rebirth, the other menu's invite panel, the
-    // league's rival rows and daily battle rows).
-    {"CCBSceneTransmigrationMatSelect", "", ""},
-    {"CCBSceneTransmigrationSkill", "", ""},
-    {"CCBSceneFriendsInvite", "", ""},
-    {"CCBScenePvpFriendsList", reading::kTextOverText, "_txt_Comment"},
-    {"CCBScenePvpDailyBattleMenu", reading::kTextOverText, "_ccbScrollView"},
+    // Left: the real-time rules dialogs move their items by fixed offsets after opening, made for
+    // taller rows and wider frame margins than the dialog's own stacking gives, so the moved
+    // switches, the instant-match icon and the buttons land over their neighbours or off the frame.
+    {"CCBScenePvpRealTimeMatchingHost", reading::kOutsideItsDialog, ""},
+    {"CCBScenePvpRealTimeMatchingHost", reading::kRowOutsideFrame, ""},
+    {"CCBScenePvpRealTimeBattleMenu", reading::kOutsideItsDialog, ""},
+    {"CCBScenePvpRealTimeBattleMenu", reading::kRowOutsideFrame, ""},
+    {"CCBScenePvpRealTimeMatchingMenu", "", ""},
 };
 
 bool meant(const PictureFault& f)
@@ -204,38 +210,58 @@ std::string readingHost()
     return (std::filesystem::path(GAME_HOST_PROGRAM).parent_path() / "picture_reading_host").string();
 }
 
-// The bundled roads' own pictures, each put through the reading rules as the host takes it.
+// The bundled roads' own pictures, each put through the reading rules as the host takes it; a
+// pair's two hosts play side by side as in the run test above, each reading its own pictures.
 class RoadPicturesRunTest : public BundledScriptRunTest {};
 
 TEST_P(RoadPicturesRunTest, EveryPictureReads)
 {
-    if (!LocalGameServer::nodeAvailable()) {
-        GTEST_SKIP() << "node is not installed";
+    const std::string& name = GetParam();
+    startForScript(name);
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
     }
-    ASSERT_NO_FATAL_FAILURE(startPeers());
-    HostRun host(server, peer.port());
-    host.program(readingHost());
-    host.addOptions({"--pictures", host.file("pictures"), "--reading", host.file("reading.txt")});
-    const std::string name = GetParam() + ".txt";
-    host.run(kFolder + name, 1200);
-    size_t pictures = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(host.file("pictures"))) {
-        pictures += entry.path().extension() == ".png";
+    const auto partner = kPartners.find(name);
+    std::vector<std::pair<HostRun*, std::string>> hosts{{first.get(), name}};
+    if (partner != kPartners.end()) {
+        hosts.emplace_back(second.get(), partner->second);
     }
-    EXPECT_GE(pictures, 5u) << name << " took too few pictures to read";
-    for (const PictureFault& f : readFaults(host.file("reading.txt"))) {
-        EXPECT_TRUE(meant(f)) << name << ", " << f.picture << " (" << f.scene << "), " << f.rule << ": " << f.line;
+    for (const auto& [host, script] : hosts) {
+        host->program(readingHost());
+        host->addOptions({"--pictures", host->file("pictures"), "--reading", host->file("reading.txt")});
+        ASSERT_TRUE(host->start(kFolder + script, 1200)) << script;
+    }
+    for (auto it = hosts.rbegin(); it != hosts.rend(); ++it) {
+        const auto& [host, script] = *it;
+        const std::string transcript = host->finish();
+        EXPECT_EQ(host->exitStatus(), 0) << script << "\n" << transcript;
+        EXPECT_EQ(testing_support::transcript::faults(transcript), std::vector<std::string>()) << script;
+        size_t pictures = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(host->file("pictures"))) {
+            pictures += entry.path().extension() == ".png";
+        }
+        EXPECT_GE(pictures, 5u) << script << " took too few pictures to read";
+        for (const PictureFault& f : readFaults(host->file("reading.txt"))) {
+            EXPECT_TRUE(meant(f)) << script << ", " << f.picture << " (" << f.scene << "), " << f.rule << ": "
+                                  << f.line;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, RoadPicturesRunTest,
-                         ::testing::Values("main-road", "first-gacha", "shop-gacha", "friends-mail", "monster-powerup",
-                                           "quest-road", "home-road", "gem-purchase",
-                                           "monster-rebirth", "monster-stepup", "monster-skill-rebirth",
-                                           "other-menu", "other-menu-help", "pvp-party", "pvp-league",
-                                           "pvp-free", "pvp-endless", "long-session"),
+// Every bundled road, a pair under its first host's name, but the lone random registrant: it
+// waits a minute of wall time for no rival (a live socket keeps the host at the wall clock's
+// pace) for two pictures past pvp-random-match's, its failure dialog and the party confirmation
+// the other PvP roads show.
+std::vector<std::string> roadsToRead()
+{
+    std::vector<std::string> out = bundledScripts();
+    out.erase(std::remove(out.begin(), out.end(), "pvp-random-nobody.txt"), out.end());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, RoadPicturesRunTest, ::testing::ValuesIn(roadsToRead()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string id = info.param;
+                             std::string id = info.param.substr(0, info.param.size() - 4);
                              std::replace(id.begin(), id.end(), '-', '_');
                              return id;
                          });

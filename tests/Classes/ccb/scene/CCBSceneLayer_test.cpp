@@ -19,6 +19,7 @@
 #include "engine/ccb/CCBReader.h"
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/core/CCNotificationCenter.h"
+#include "map/PlayingDungeonManager.h"
 #include "shell/ShellBridge.h"
 #include "support/TestLog.h"
 
@@ -231,6 +232,26 @@ TEST_F(SceneBaseTest, TheDayRollOverOpensTheNoticeAtTheEndOfSceneIdleAndItsOkGoe
             EXPECT_EQ(dungeonResets, 1);
         }
     }
+}
+
+TEST_F(SceneBaseTest, TheResetRoutesTakeTheRunningDungeonBackToRoomZero)
+{
+    writeScene("CCBSceneTop.ccbi");
+    writeScene("CCBSceneLoading.ccbi");
+    SceneServices::reset();  // the services' own hooks, not the fixture's recorders
+    PlayingDungeonManager* dungeon = PlayingDungeonManager::sharedPlayingDungeonManager();
+    for (const char* route : {"http_maintedig_ok", "datechanged_dialog_ok", "http_maintenance_dialog_ok"}) {
+        SCOPED_TRACE(route);
+        dungeon->setNowRoomNo(7);
+        TestScene* scene = open("CCBSceneFriends.ccbi");
+        scene->pressedDialogButtonName(route);
+        EXPECT_EQ(dungeon->getNowRoomNo(), 0);
+    }
+    // Routes that do not reset leave the room.
+    dungeon->setNowRoomNo(7);
+    open("CCBSceneFriends.ccbi")->pressedDialogButtonName("friendsearch_dialog_ok");
+    EXPECT_EQ(dungeon->getNowRoomNo(), 7);
+    dungeon->reset();
 }
 
 TEST_F(SceneBaseTest, APauseWithTheRealTimeChannelOpenEndsItWithError501)

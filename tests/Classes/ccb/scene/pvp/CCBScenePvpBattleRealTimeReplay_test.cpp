@@ -121,6 +121,39 @@ TEST_F(PvpReplaySceneTest, OpponentsStandInEvenColumnsAndTheRoundsLeftAreShown)
     EXPECT_EQ(replay->getInputState(), 0);
 }
 
+// The screen as a watcher sees it on a 480-point screen, laid out as the live battle: the party
+// icons stand clear of the strip's gauges, numbers and levels and of the battle message; the
+// commands the replay does not take are not shown; the buttons and texts along the top stand
+// clear of each other; all lie on the screen.
+TEST_F(PvpReplaySceneTest, TheIconsTheStripAndTheTopTextsStandApartOnTheScreen)
+{
+    ASSERT_NE(openReplay(), nullptr);
+    auto* window = dynamic_cast<CCSpriteBattleMessageWindow*>(replay->member(Replay::kMessageWindow));
+    ASSERT_NE(window, nullptr);
+    window->setMessage(std::string("Ember attacks Frost!"), true);
+    std::vector<DrawnPart> strip;
+    stripPieces(replay->member(Replay::kStatus), "_status", strip);
+    ASSERT_GT(window->getChildrenCount(), 0u);
+    strip.push_back({"the battle message", drawnBox(static_cast<CCNode*>(window->getChildren()->objectAtIndex(0)))});
+    ASSERT_GT(strip.size(), 15u);
+    for (const DrawnPart& icon : partyIcons(replay->member(Replay::kThumbnail))) {
+        EXPECT_TRUE(onTheScreen(icon.rect)) << icon.name << rectAt(icon.rect);
+        for (const DrawnPart& p : strip) {
+            EXPECT_TRUE(apart(icon.rect, p.rect)) << icon.name << rectAt(icon.rect) << " over " << p.name << rectAt(p.rect);
+        }
+    }
+    for (const DrawnPart& p : strip) {
+        EXPECT_TRUE(onTheScreen(p.rect)) << p.name << rectAt(p.rect);
+    }
+    EXPECT_FALSE(replay->member(Replay::kCommand)->isVisible());
+    std::vector<DrawnPart> top;
+    for (Replay::Member m : {Replay::kSpeedButton, Replay::kMenuButton, Replay::kTxtPlayerName, Replay::kTxtPlayerRank,
+                             Replay::kTxtRivalName, Replay::kTxtRivalRank, Replay::kTextTurnCount}) {
+        top.push_back({Replay::kMemberNames[m], drawnBox(replay->member(m))});
+    }
+    expectApartOnTheScreen(top);
+}
+
 TEST_F(PvpReplaySceneTest, FourSpeedPressesComeBackToOne)
 {
     ASSERT_NE(openReplay(), nullptr);

@@ -121,68 +121,32 @@ TEST_F(PvpBattleSceneTest, TheCommandPanelTheStripAndTheTopTextsStandApartOnTheS
 {
     ASSERT_NE(open(), nullptr);
     window()->setMessage(std::string("Start the round with these commands?"), true);
-    const auto drawn = [](CCNode* n) {
-        return CCRectApplyAffineTransform(CCRect(0, 0, n->getContentSize().width, n->getContentSize().height),
-                                          n->nodeToWorldTransform());
-    };
-    const auto apart = [](const CCRect& a, const CCRect& b) {
-        return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
-               b.getMaxY() <= a.getMinY();
-    };
-    const auto onScreen = [](const CCRect& r) {
-        return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 320 && r.getMaxY() <= 480;
-    };
-    struct Part {
-        std::string name;
-        CCRect rect;
-    };
-    const auto at = [](const CCRect& r) {
-        return " at (" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ") " +
-               std::to_string(r.size.width) + " x " + std::to_string(r.size.height);
-    };
-    std::vector<Part> strip;
-    std::function<void(CCNode*, const std::string&)> collect = [&](CCNode* node, const std::string& name) {
-        if (!node->isVisible()) {
-            return;
-        }
-        if (node->getContentSize().width > 0 && node->getContentSize().height > 0) {
-            strip.push_back({name, drawn(node)});
-        }
-        for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
-            collect(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)), name + "/" + std::to_string(i));
-        }
-    };
-    collect(scene->member(Scene::kStatus), "_status");
-    for (int i = 0; i < 5; ++i) {
-        CCNode* icon = scene->member(Scene::kThumbnail)->getChildByTag(i);
-        const CCPoint centre = icon->getParent()->convertToWorldSpace(icon->getPosition());
-        strip.push_back({"icon " + std::to_string(i), CCRect(centre.x - 25.5f, centre.y - 25.5f, 51, 51)});
+    std::vector<DrawnPart> strip;
+    stripPieces(scene->member(Scene::kStatus), "_status", strip);
+    for (const DrawnPart& icon : partyIcons(scene->member(Scene::kThumbnail))) {
+        strip.push_back(icon);
     }
     CCNode* message = window()->getChildrenCount() ? static_cast<CCNode*>(window()->getChildren()->objectAtIndex(0))
                                                     : nullptr;
     ASSERT_NE(message, nullptr);
-    strip.push_back({"the battle message", drawn(message)});
+    strip.push_back({"the battle message", drawnBox(message)});
     ASSERT_GT(strip.size(), 20u);
     for (int tag = 0; tag < 6; ++tag) {
-        const CCRect button = drawn(scene->member(Scene::kCommand)->getChildByTag(tag));
-        EXPECT_TRUE(onScreen(button)) << "command " << tag;
-        for (const Part& p : strip) {
-            EXPECT_TRUE(apart(button, p.rect)) << "command " << tag << at(button) << " over " << p.name << at(p.rect);
+        const CCRect button = drawnBox(scene->member(Scene::kCommand)->getChildByTag(tag));
+        EXPECT_TRUE(onTheScreen(button)) << "command " << tag;
+        for (const DrawnPart& p : strip) {
+            EXPECT_TRUE(apart(button, p.rect)) << "command " << tag << rectAt(button) << " over " << p.name << rectAt(p.rect);
         }
     }
-    for (const Part& p : strip) {
-        EXPECT_TRUE(onScreen(p.rect)) << p.name << at(p.rect);
+    for (const DrawnPart& p : strip) {
+        EXPECT_TRUE(onTheScreen(p.rect)) << p.name << rectAt(p.rect);
     }
-    const Scene::Member top[] = {Scene::kSpeedButton, Scene::kMenuButton, Scene::kTxtPlayerName, Scene::kTxtPlayerRank,
-                                 Scene::kTxtRivalName, Scene::kTxtRivalRank, Scene::kTextTurnCount};
-    for (size_t i = 0; i < std::size(top); ++i) {
-        const CCRect a = drawn(scene->member(top[i]));
-        EXPECT_TRUE(onScreen(a)) << Scene::kMemberNames[top[i]];
-        for (size_t j = i + 1; j < std::size(top); ++j) {
-            EXPECT_TRUE(apart(a, drawn(scene->member(top[j]))))
-                << Scene::kMemberNames[top[i]] << " over " << Scene::kMemberNames[top[j]];
-        }
+    std::vector<DrawnPart> top;
+    for (Scene::Member m : {Scene::kSpeedButton, Scene::kMenuButton, Scene::kTxtPlayerName, Scene::kTxtPlayerRank,
+                            Scene::kTxtRivalName, Scene::kTxtRivalRank, Scene::kTextTurnCount}) {
+        top.push_back({Scene::kMemberNames[m], drawnBox(scene->member(m))});
     }
+    expectApartOnTheScreen(top);
 }
 
 TEST_F(PvpBattleSceneTest, TheFirstCommandIsAskedOneSecondAfterEntryAndASecondEntryBuildsNothing)

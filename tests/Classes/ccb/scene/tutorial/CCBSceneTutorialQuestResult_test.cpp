@@ -106,7 +106,15 @@ protected:
         });
         writeScene("CCBSceneTutorialMyPage.ccbi");
     }
-    ~TutorialQuestResultTest() override { DungeonClearInfo::clear(); }
+    ~TutorialQuestResultTest() override
+    {
+        DungeonClearInfo::clear();
+        // What the constructor set beyond clear()'s reach, back as a new run has it.
+        DungeonClearInfo::totalExp = 0;
+        DungeonClearInfo::totalCoin = DungeonClearInfo::totalStone = DungeonClearInfo::totalFStone = 0;
+        DungeonClearInfo::totalFriendPt = DungeonClearInfo::nowRank = 0;
+        DungeonClearInfo::questId = DungeonClearInfo::areaId = 0;
+    }
 
     Result* open()
     {

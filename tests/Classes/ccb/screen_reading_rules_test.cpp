@@ -1,0 +1,67 @@
+// The text-over-text rule on its own small screens: two texts in one place are over each other
+// unless a player sees only one of them, the other faded out (or the two crossing over in a
+// cross-fade) or hidden under a picture drawn whole over it before the second.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/CCNode.h"
+#include "engine/labels/CCLabelBMFont.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/textures/CCTextureCache.h"
+#include "support/ScreenReading.h"
+#include "support/TestHost.h"
+
+namespace {
+
+using namespace engine;
+namespace reading = testing_support::reading;
+
+const char* const kReadingPlate = "images/test/reading_plate.png";
+
+enum class Plate { None, Between, TooSmall, UnderBoth, HalfClear };
+
+struct OneSpotCase {
+    const char* what;
+    GLubyte first, second;  // the two texts' opacities
+    Plate plate;
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, TwoTextsInOnePlaceAreOverEachOtherUnlessAPlayerSeesOnlyOne)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(200, 100));
+    const OneSpotCase cases[] = {
+        {"both shown", 255, 255, Plate::None, true},
+        {"both half shown", 200, 200, Plate::None, true},
+        {"the first faded out", 0, 255, Plate::None, false},
+        {"crossing over, one fading in as the other fades out", 128, 127, Plate::None, false},
+        {"a plate drawn between them", 255, 255, Plate::Between, false},
+        {"a plate between them too small to hide the first", 255, 255, Plate::TooSmall, true},
+        {"a plate under both", 255, 255, Plate::UnderBoth, true},
+        {"a half-clear plate between them", 255, 255, Plate::HalfClear, true},
+    };
+    for (const OneSpotCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCLabelBMFont* first = CCLabelBMFont::create("Round 4.5", "");
+        CCLabelBMFont* second = CCLabelBMFont::create("3 battles", "");
+        first->setPosition(CCPoint(160, 240));
+        second->setPosition(CCPoint(160, 240));
+        first->setOpacity(c.first);
+        second->setOpacity(c.second);
+        root->addChild(first, 0);
+        root->addChild(second, 2);
+        if (c.plate != Plate::None) {
+            CCSprite* plate = CCSprite::create(kReadingPlate);
+            ASSERT_NE(plate, nullptr);
+            plate->setPosition(CCPoint(160, 240));
+            plate->setScale(c.plate == Plate::TooSmall ? 0.2f : 1.f);
+            plate->setOpacity(c.plate == Plate::HalfClear ? 128 : 255);
+            root->addChild(plate, c.plate == Plate::UnderBoth ? -1 : 1);
+        }
+        EXPECT_EQ(!reading::textsOverEachOther(root).empty(), c.fault) << c.what;
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+} // namespace
