@@ -193,7 +193,9 @@ const Meant kMeant[] = {
     {"CCBScenePvpRealTimeMatchingHost", reading::kRowOutsideFrame, ""},
     {"CCBScenePvpRealTimeBattleMenu", reading::kOutsideItsDialog, ""},
     {"CCBScenePvpRealTimeBattleMenu", reading::kRowOutsideFrame, ""},
-    {"CCBScenePvpRealTimeMatchingMenu", "", ""},
+    {"CCBScenePvpRealTimeMatchingMenu", reading::kTextOverText, ""},
+    {"CCBScenePvpRealTimeMatchingMenu", reading::kOutsideItsDialog, ""},
+    {"CCBScenePvpRealTimeMatchingMenu", reading::kRowOutsideFrame, ""},
 };
 
 bool meant(const PictureFault& f)
