@@ -583,7 +583,7 @@ void DialogObj::layOut(bool mailbox)
         } else if (alignment == kDialogItemAlignRight) {
             x = width / 2 - item->getInsetRight() - size.width / 2;
         }
-        item->setPosition(CCPoint(x, y));
+        item->setPosition(CCPoint(x + (item->getItemAnchorX() - 0.5f) * size.width, y));
         if (item == title && protect) {
             CCSize other = protect->getItemContentSize();
             protect->setPosition(CCPoint(width / 2 - protect->getInsetRight() - other.width / 2,

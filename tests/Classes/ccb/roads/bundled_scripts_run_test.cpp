@@ -186,16 +186,6 @@ const Meant kMeant[] = {
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
     // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
     {"", reading::kTextOverText, "_message"},
-    // Left: the real-time rules dialogs move their items by fixed offsets after opening, made for
-    // taller rows and wider frame margins than the dialog's own stacking gives, so the moved
-    // switches, the instant-match icon and the buttons land over their neighbours or off the frame.
-    {"CCBScenePvpRealTimeMatchingHost", reading::kOutsideItsDialog, ""},
-    {"CCBScenePvpRealTimeMatchingHost", reading::kRowOutsideFrame, ""},
-    {"CCBScenePvpRealTimeBattleMenu", reading::kOutsideItsDialog, ""},
-    {"CCBScenePvpRealTimeBattleMenu", reading::kRowOutsideFrame, ""},
-    {"CCBScenePvpRealTimeMatchingMenu", reading::kTextOverText, ""},
-    {"CCBScenePvpRealTimeMatchingMenu", reading::kOutsideItsDialog, ""},
-    {"CCBScenePvpRealTimeMatchingMenu", reading::kRowOutsideFrame, ""},
 };
 
 bool meant(const PictureFault& f)
