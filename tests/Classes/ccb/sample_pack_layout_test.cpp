@@ -27,6 +27,7 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
+#include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
@@ -82,6 +83,7 @@
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 
@@ -738,7 +740,7 @@ TEST_F(SamplePackReadingTest, EveryShownTextLiesOnThePictureUnderIt)
 
 // The dialogs that hold a player's row, with the pack's rows: a friend's with the friend count,
 // a request's, and a rival's card. Each row, line and button lies inside the frame, and none over
-// another.
+// another; the player's message stands clear of the leader's icon.
 TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
 {
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
@@ -778,6 +780,13 @@ TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
                 EXPECT_FALSE(overlap(drawn, at)) << what << " at " << rectText(drawn) << " over " << other << " at " << rectText(at);
             }
             items.emplace_back(item->getItemId(), drawn);
+        }
+        auto* bar = dynamic_cast<DialogItemUserInfoBarObj*>(dialog->getObjFromitemId("row"));
+        CCLabelTTF* message = bar ? bar->getFriendRow()->_ccbMessage : nullptr;
+        if (message && *message->getString() && bar->getThumbnail()) {
+            const CCRect ink = inkOnScreen(message), icon = drawnBounds(bar->getThumbnail());
+            EXPECT_FALSE(overlap(ink, icon)) << "dialog " << k << ": \"" << message->getString() << "\" at "
+                                             << rectText(ink) << " over the leader's icon at " << rectText(icon);
         }
         dialog->removeFromParent();
     }
@@ -1293,6 +1302,27 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
 
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
 // an English line, so the dialog says more than its title.
+// A battle's end says how it ended: the win and loss effects stand hidden until their staging
+// shows them, and then a word on the screen.
+TEST_F(SamplePackReadingTest, TheBattleEndEffectsSayHowTheBattleEnded)
+{
+    const std::pair<const char*, const char*> effects[] = {
+        {"interface/sceneparts/pvp/CCBScenePartsPvpEffectWin.ccbi", "You win!"},
+        {"interface/sceneparts/pvp/CCBScenePartsPvpEffectLose.ccbi", "You lose"}};
+    for (const auto& [file, word] : effects) {
+        CCNode* effect = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(effect, nullptr) << file;
+        EXPECT_FALSE(effect->isVisible()) << file << " shows before its staging";
+        effect->setVisible(true);
+        std::vector<std::string> shown;
+        for (CCNode* label : shownTexts(effect)) {
+            shown.push_back(labelText(label));
+            EXPECT_TRUE(within(inkOnScreen(label), kScreen)) << file << ": \"" << labelText(label) << "\" off the screen";
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{word}) << file;
+    }
+}
+
 TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
 {
     const std::string shown = CCLocalizedString("\xe9\x80\x9a\xe4\xbf\xa1\xe3\x82\xa8\xe3\x83\xa9\xe3\x83\xbc", "");
