@@ -250,18 +250,8 @@ TEST_P(RoadPicturesRunTest, EveryPictureReads)
     }
 }
 
-// Every bundled road, a pair under its first host's name, but the lone random registrant: it
-// waits a minute of wall time for no rival (a live socket keeps the host at the wall clock's
-// pace) for two pictures past pvp-random-match's, its failure dialog and the party confirmation
-// the other PvP roads show.
-std::vector<std::string> roadsToRead()
-{
-    std::vector<std::string> out = bundledScripts();
-    out.erase(std::remove(out.begin(), out.end(), "pvp-random-nobody.txt"), out.end());
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Bundled, RoadPicturesRunTest, ::testing::ValuesIn(roadsToRead()),
+// Every bundled road, a pair under its first host's name.
+INSTANTIATE_TEST_SUITE_P(Bundled, RoadPicturesRunTest, ::testing::ValuesIn(bundledScripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string id = info.param.substr(0, info.param.size() - 4);
                              std::replace(id.begin(), id.end(), '-', '_');
