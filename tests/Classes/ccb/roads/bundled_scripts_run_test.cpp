@@ -5,7 +5,8 @@
 // The roads' own pictures read as a player reads them: each road played by the host that puts
 // every picture it takes (both hosts of a pair), the scene as drawn, through the reading rules
 // (no shown text over another on one layer, none past the screen, its box, its clip or the side
-// of its list, none outside its dialog's frame, a dialog's rows inside it;
+// of its list, no row cut by its list where it cannot scroll, none outside its dialog's frame, a
+// dialog's rows inside it;
 // support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
 // with the reason.
 
@@ -186,6 +187,10 @@ const Meant kMeant[] = {
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
     // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
     {"", reading::kTextOverText, "_message"},
+    // The skill rebirth's paged skill list lays its 48-point cells out as the list's paged strip
+    // does: a third of a cell below the top of a content one cell high, shown from its top in a
+    // window 50 points high, so each cell's top 8 points stand above the window.
+    {"CCBSceneTransmigrationSkill", reading::kRowCutByItsList, "m_ccbScrollView"},
     // Left: the real-time rules dialogs move their items by fixed offsets after opening, made for
     // taller rows and wider frame margins than the dialog's own stacking gives, so the moved
     // switches, the instant-match icon and the buttons land over their neighbours or off the frame.
