@@ -185,8 +185,6 @@ const Meant kMeant[] = {
     // The footer's news line runs across the screen and scrolls through its clip.
     {"", reading::kPastItsBox, "_ccbNodeMarqueeNode"},
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
-    // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
-    {"", reading::kTextOverText, "_message"},
     // The skill rebirth's paged skill list lays its 48-point cells out as the list's paged strip
     // does: a third of a cell below the top of a content one cell high, shown from its top in a
     // window 50 points high, so each cell's top 8 points stand above the window.
