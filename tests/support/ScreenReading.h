@@ -73,6 +73,7 @@ extern const char* const kPastItsBox;        // "past its box"
 extern const char* const kOutsideItsDialog;  // "outside its dialog"
 extern const char* const kRowOutsideFrame;   // "row outside its frame"
 extern const char* const kBareNumber;        // "number without caption"
+extern const char* const kRowCutByItsList;   // "row cut by its list"
 
 // Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
 // show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
@@ -86,6 +87,11 @@ std::vector<ReadingFault> textsPastTheirBox(engine::CCNode* root);
 // up and down only, so it cuts its rows at its top and bottom, and a text past its side is cut for
 // good.
 std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
+// Shown rows of a list (the children of its content) whose pictures and texts pass an edge of its
+// window that the list cannot scroll past: a list no wider than its window cuts a row at its side
+// for good, one no taller than its window a row at its top or bottom. A row wholly out of the
+// window (a page waiting beside it) is left out.
+std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
 // Open dialogs whose frame passes the screen's edge.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Shown texts of a dialog outside its frame, and a dialog's rows past it.

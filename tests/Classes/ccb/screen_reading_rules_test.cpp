@@ -1,10 +1,12 @@
-// The text-over-text rule on its own small screens: two texts in one place are over each other
-// unless a player sees only one of them, the other faded out (or the two crossing over in a
-// cross-fade) or hidden under a picture drawn whole over it before the second.
+// The reading rules on their own small screens. Text over text: two texts in one place are over
+// each other unless a player sees only one of them, the other faded out (or the two crossing over
+// in a cross-fade) or hidden under a picture drawn whole over it before the second. A row cut by
+// its list: only where the list cannot scroll to show the rest.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/CCNode.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTextureCache.h"
@@ -60,6 +62,46 @@ TEST(ScreenReadingRulesTest, TwoTextsInOnePlaceAreOverEachOtherUnlessAPlayerSees
             root->addChild(plate, c.plate == Plate::UnderBoth ? -1 : 1);
         }
         EXPECT_EQ(!reading::textsOverEachOther(root).empty(), c.fault) << c.what;
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct ListRowCase {
+    const char* what;
+    CCSize content;  // the list's content, in a 100 x 50 window
+    CCPoint row;     // the 40 x 40 row's centre in the content, shown from the content's top left
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, ARowIsCutByItsListOnlyWhereTheListCannotScroll)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(40, 40));
+    const ListRowCase cases[] = {
+        {"inside the window", CCSize(100, 50), CCPoint(50, 25), false},
+        {"past the top of a list one row high", CCSize(100, 40), CCPoint(50, 32), true},
+        {"past the bottom of a list one row high", CCSize(100, 40), CCPoint(50, 5), true},
+        {"past the bottom of a list that scrolls down to it", CCSize(100, 200), CCPoint(50, 160), false},
+        {"past the side of a list no wider than its window", CCSize(100, 50), CCPoint(90, 25), true},
+        {"past the side of a paged list", CCSize(200, 50), CCPoint(90, 25), false},
+        {"on the next page, wholly out of the window", CCSize(200, 50), CCPoint(150, 25), false},
+    };
+    for (const ListRowCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCScrollView* list = CCScrollView::create(CCSize(100, 50));
+        list->setPosition(CCPoint(100, 200));
+        list->setContentSize(c.content);
+        list->setContentOffset(CCPoint(0, 50 - c.content.height));
+        root->addChild(list);
+        CCSprite* row = CCSprite::create(kReadingPlate);
+        ASSERT_NE(row, nullptr);
+        row->setPosition(c.row);
+        list->getContainer()->addChild(row);
+        const auto faults = reading::rowsCutByTheirList(root);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what;
+        for (const auto& f : faults) {
+            EXPECT_EQ(f.rule, reading::kRowCutByItsList) << c.what;
+        }
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
 }
