@@ -5,7 +5,8 @@
 // The roads' own pictures read as a player reads them: each road played by the host that puts
 // every picture it takes (both hosts of a pair), the scene as drawn, through the reading rules
 // (no shown text over another on one layer, none past the screen, its box, its clip or the side
-// of its list, none outside its dialog's frame, a dialog's rows inside it;
+// of its list, none outside its dialog's frame, a dialog's rows inside it, an open dialog's
+// background over the whole screen, no number without words beside it that say what it counts;
 // support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
 // with the reason.
 
@@ -186,6 +187,17 @@ const Meant kMeant[] = {
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
     // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
     {"", reading::kTextOverText, "_message"},
+    // A member's HP and MP digits stand on its green and blue gauges under its icon (the battles'
+    // status strips, the party panels).
+    {"", reading::kBareNumber, "_status"},
+    {"", reading::kBareNumber, "_ccbStatusFrame"},
+    // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
+    {"", reading::kBareNumber, "_ccbBadgeNumber"},
+    // The debug menu's build lines: the master data's version, build and update time, the
+    // resources' version, for a developer.
+    {"", reading::kBareNumber, "_ccbLabelMasterVersion"},
+    {"", reading::kBareNumber, "_ccbLabelMasterBuild"},
+    {"", reading::kBareNumber, "_ccbLabelResourceVersion"},
     // Left: the real-time rules dialogs move their items by fixed offsets after opening, made for
     // taller rows and wider frame margins than the dialog's own stacking gives, so the moved
     // switches, the instant-match icon and the buttons land over their neighbours or off the frame.
