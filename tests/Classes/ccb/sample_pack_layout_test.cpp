@@ -1218,11 +1218,20 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
     host.advance(0.6f);
     CCNode* header = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbHeader");
     ASSERT_NE(header, nullptr);
-    const std::vector<CCNode*> texts = shownTexts(header);
-    for (const char* value : {"_ccbLabelLevel", "_ccbLabelStaminaCrt", "_ccbLabelStaminaMax", "_ccbLabelGold", "_ccbLabelCoin"}) {
-        CCNode* label = namedNode(header, value);
+    // Values as a player past the first draw has them (the header's class-wide state is another
+    // test's business).
+    const std::pair<const char*, const char*> values[] = {{"_ccbLabelLevel", "12"},    {"_ccbLabelStaminaCrt", "18"},
+                                                          {"_ccbLabelStaminaMax", "24"}, {"_ccbLabelGold", "15200"},
+                                                          {"_ccbLabelCoin", "7"}};
+    for (const auto& [value, shown] : values) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, value));
         ASSERT_NE(label, nullptr) << value;
-        ASSERT_TRUE(bareNumber(labelText(label))) << value << " shows \"" << labelText(label) << "\"";
+        label->setString(shown);
+    }
+    const std::vector<CCNode*> texts = shownTexts(header);
+    for (const auto& entry : values) {
+        const char* value = entry.first;
+        CCNode* label = namedNode(header, value);
         const CCRect ink = inkOnScreen(label);
         CCNode* before = nullptr;
         float gap = 1e9f;
