@@ -7,6 +7,7 @@
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "engine/core/CCLayer.h"
 #include "engine/draw/CCClippingNode.h"
 #include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControlButton.h"
@@ -33,6 +34,7 @@ const char* const kOutsideItsDialog = "outside its dialog";
 const char* const kRowOutsideFrame = "row outside its frame";
 const char* const kBareNumber = "number without caption";
 const char* const kRowCutByItsList = "row cut by its list";
+const char* const kShortBackground = "background short of the screen";
 
 std::string rectText(const CCRect& r)
 {
@@ -586,6 +588,20 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
     return faults;
 }
 
+std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (DialogObj* dialog : openDialogs(root)) {
+        CCNode* back = dialog->getBackLayer();
+        if (back && back->isVisible() && !within(kScreen, onScreen(back))) {
+            faults.push_back({kShortBackground, dialog, nullptr,
+                              pathOf(dialog) + "'s background at " + rectText(onScreen(back)) +
+                                  " leaves part of the screen undimmed"});
+        }
+    }
+    return faults;
+}
+
 std::vector<ReadingFault> dialogContentOutsideItsFrame(CCNode* root)
 {
     std::vector<ReadingFault> faults;
@@ -617,8 +633,18 @@ std::vector<ReadingFault> dialogContentOutsideItsFrame(CCNode* root)
 bool bareNumber(const std::string& shown)
 {
     return shown.find_first_of("0123456789") != std::string::npos &&
-           shown.find_first_not_of("0123456789+- ,G") == std::string::npos;
+           shown.find_first_not_of("0123456789+-,./ G") == std::string::npos &&
+           std::count(shown.begin(), shown.end(), '/') < 2;  // a date reads as one
 }
+
+namespace {
+
+// How far after a number a unit may follow it, and how far the pieces of one line may run into
+// each other (a piece's leading space drawn over the one before it).
+const float kUnitAfter = 16.f;
+const float kPieceOverlap = 2.f;
+
+} // namespace
 
 std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
 {
@@ -631,11 +657,23 @@ std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
         const CCRect ink = inkOnScreen(a);
         const bool captioned = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
             const CCRect other = inkOnScreen(b);
-            return b != a && dialogOf(b) == dialogOf(a) && !bareNumber(labelText(b)) &&
-                   other.getMinY() < ink.getMaxY() && ink.getMinY() < other.getMaxY();
+            if (b == a || dialogOf(b) != dialogOf(a) || bareNumber(labelText(b)) ||
+                other.getMinY() >= ink.getMaxY() || ink.getMinY() >= other.getMaxY()) {
+                return false;
+            }
+            const float before = ink.getMinX() - other.getMaxX(), after = other.getMinX() - ink.getMaxX();
+            return before >= -kPieceOverlap || (after >= -kPieceOverlap && after <= kUnitAfter);
         });
-        if (!captioned) {
-            faults.push_back({kBareNumber, a, nullptr, shownAt(a) + " with no caption on its line"});
+        // Or the line above ends in a colon and goes on with the number ("Your friend points:").
+        const bool introduced = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
+            const std::string shown = labelText(b);
+            const CCRect other = inkOnScreen(b);
+            return b != a && dialogOf(b) == dialogOf(a) && !shown.empty() && shown.back() == ':' &&
+                   other.getMinY() >= ink.getMaxY() - 0.5f && other.getMinY() - ink.getMaxY() <= ink.size.height &&
+                   other.getMinX() < ink.getMaxX() && ink.getMinX() < other.getMaxX();
+        });
+        if (!captioned && !introduced) {
+            faults.push_back({kBareNumber, a, nullptr, shownAt(a) + " with no caption beside it"});
         }
     }
     return faults;

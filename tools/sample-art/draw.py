@@ -325,6 +325,35 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
     "images/icon/monster/MS_100000004_M", "images/icon/monster/icon_monster_rankC"}
 
 
+# The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
+# dot, white, centred): the league ranking panel's bands of the all-time and the event ranking.
+LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING"}
+GLYPHS = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
+    "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
+    "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
+    " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
+}
+
+
+def lettering(text, w, h, dot=2):
+    """The pixels of the text in the dot face, centred in a w x h picture."""
+    advance = 6 * dot
+    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // 2
+    return {(left + i * advance + col * dot + dx, top + row * dot + dy)
+            for i, c in enumerate(text) for row, line in enumerate(GLYPHS[c]) for col, mark in enumerate(line)
+            if mark == "#" for dx in range(dot) for dy in range(dot)}
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
@@ -332,7 +361,13 @@ def pictures():
     for name, (w, h) in SIZED.items():
         fill, border = tint(name)
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
-        shape("resources/" + name + ".png", w * k, h * k, fill, border, k * (2 if min(w, h) >= 20 else 1))
+        edge = k * (2 if min(w, h) >= 20 else 1)
+        if name in LETTERED:
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(LETTERED[name], w * k, h * k)
+            png("resources/" + name + ".png", w * k, h * k,
+                lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
+            continue
+        shape("resources/" + name + ".png", w * k, h * k, fill, border, edge)
 
 
 def cues():

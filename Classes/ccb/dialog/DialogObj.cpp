@@ -47,6 +47,14 @@ public:
         (void)event;
         return m_dialog->isBlockingTouches();
     }
+    // Kept on the window's origin, wherever the dialog is placed or its holders scroll after it
+    // opened.
+    void update(float) override
+    {
+        if (isVisible() && getParent()) {
+            setPosition(getParent()->convertToNodeSpace(CCPointZero));
+        }
+    }
 
 private:
     DialogObj* m_dialog;  // the parent
@@ -183,6 +191,7 @@ bool DialogObj::initDialog(CCNode* owner, int frameType, int animeType, bool wit
     back->setTouchPriority(kDialogBackTouchPriority);
     back->setTouchEnabled(true);
     back->setVisible(false);
+    back->scheduleUpdate();
     m_backLayer = back;
     addChild(m_backLayer, -1);
     m_content = CCNode::create();

@@ -1219,6 +1219,45 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
     }
 }
 
+// The tutorial header's numbers each follow their caption on their line (its maximum stamina
+// the current one, after a slash): a name or another number before one leaves it unexplained.
+TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* header = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbHeader");
+    ASSERT_NE(header, nullptr);
+    // Values as a player past the first draw has them (the header's class-wide state is another
+    // test's business).
+    const std::pair<const char*, const char*> values[] = {{"_ccbLabelLevel", "12"},    {"_ccbLabelStaminaCrt", "18"},
+                                                          {"_ccbLabelStaminaMax", "24"}, {"_ccbLabelGold", "15200"},
+                                                          {"_ccbLabelCoin", "7"}};
+    for (const auto& [value, shown] : values) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, value));
+        ASSERT_NE(label, nullptr) << value;
+        label->setString(shown);
+    }
+    const std::vector<CCNode*> texts = shownTexts(header);
+    for (const auto& entry : values) {
+        const char* value = entry.first;
+        CCNode* label = namedNode(header, value);
+        const CCRect ink = inkOnScreen(label);
+        CCNode* before = nullptr;
+        float gap = 1e9f;
+        for (CCNode* other : texts) {
+            const CCRect o = inkOnScreen(other);
+            const float g = ink.getMinX() - o.getMaxX();
+            if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
+                gap = g;
+                before = other;
+            }
+        }
+        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap <= 12.f)
+            << value << " \"" << labelText(label) << "\" follows " << (before ? "\"" + labelText(before) + "\"" : "nothing")
+            << " " << gap << " points before it";
+    }
+}
+
 // The screens a new player waits on or reads on the way in, before any reply fills them: each
 // shows a text or a picture once it has come in, not a black screen.
 const char* const kWayIn[] = {"CCBSceneAgreement.ccbi", "CCBSceneAttention.ccbi", "CCBSceneTopLogin.ccbi",

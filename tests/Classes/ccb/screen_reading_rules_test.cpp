@@ -1,7 +1,8 @@
 // The reading rules on their own small screens. Text over text: two texts in one place are over
 // each other unless a player sees only one of them, the other faded out (or the two crossing over
 // in a cross-fade) or hidden under a picture drawn whole over it before the second. A row cut by
-// its list: only where the list cannot scroll to show the rest.
+// its list: only where the list cannot scroll to show the rest. Bare numbers: a number shown needs
+// words beside it that say what it counts.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,46 @@ TEST(ScreenReadingRulesTest, ARowIsCutByItsListOnlyWhereTheListCannotScroll)
         }
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct NumberCase {
+    const char* what;
+    const char* number;
+    const char* other;    // another text, or null
+    float otherX, otherY;  // where it stands; the number stands at (160, 240)
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
+{
+    testing_support::TestHost host;
+    const NumberCase cases[] = {
+        {"alone", "12", nullptr, 0, 0, true},
+        {"a count alone", "2/5", nullptr, 0, 0, true},
+        {"gold alone", "0G", nullptr, 0, 0, true},
+        {"a caption before it on its line", "12", "Rank", 100, 240, false},
+        {"a row's caption across the table", "591", "HP", 20, 240, false},
+        {"a caption after it, a column away", "12", "EXP", 240, 240, true},
+        {"a unit right after it", "30", "gold", 190, 240, false},
+        {"another number before it", "24", "18", 120, 240, true},
+        {"a name above it", "12", "Rowan", 160, 260, true},
+        {"a line above ending in a colon", "380/10000", "Your friend points:", 160, 256, false},
+        {"a line above, a row away", "380/10000", "Your friend points:", 160, 300, true},
+        {"a date", "2026/12/13 - 2027/01/10", nullptr, 0, 0, false},
+        {"a level", "Lv:12", nullptr, 0, 0, false},
+    };
+    for (const NumberCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCLabelBMFont* number = CCLabelBMFont::create(c.number, "");
+        number->setPosition(CCPoint(160, 240));
+        root->addChild(number);
+        if (c.other) {
+            CCLabelBMFont* other = CCLabelBMFont::create(c.other, "");
+            other->setPosition(CCPoint(c.otherX, c.otherY));
+            root->addChild(other);
+        }
+        EXPECT_EQ(!reading::numbersWithoutCaption(root).empty(), c.fault) << c.what;
+    }
 }
 
 } // namespace

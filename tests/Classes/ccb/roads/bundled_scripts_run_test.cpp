@@ -6,7 +6,8 @@
 // every picture it takes (both hosts of a pair), the scene as drawn, through the reading rules
 // (no shown text over another on one layer, none past the screen, its box, its clip or the side
 // of its list, no row cut by its list where it cannot scroll, none outside its dialog's frame, a
-// dialog's rows inside it;
+// dialog's rows inside it, an open dialog's background over the whole screen, no number without
+// words beside it that say what it counts;
 // support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
 // with the reason.
 
@@ -189,6 +190,17 @@ const Meant kMeant[] = {
     // does: a third of a cell below the top of a content one cell high, shown from its top in a
     // window 50 points high, so each cell's top 8 points stand above the window.
     {"CCBSceneTransmigrationSkill", reading::kRowCutByItsList, "m_ccbScrollView"},
+    // A member's HP and MP digits stand on its green and blue gauges under its icon (the battles'
+    // status strips, the party panels).
+    {"", reading::kBareNumber, "_status"},
+    {"", reading::kBareNumber, "_ccbStatusFrame"},
+    // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
+    {"", reading::kBareNumber, "_ccbBadgeNumber"},
+    // The debug menu's build lines: the master data's version, build and update time, the
+    // resources' version, for a developer.
+    {"", reading::kBareNumber, "_ccbLabelMasterVersion"},
+    {"", reading::kBareNumber, "_ccbLabelMasterBuild"},
+    {"", reading::kBareNumber, "_ccbLabelResourceVersion"},
 };
 
 bool meant(const PictureFault& f)
