@@ -12,7 +12,9 @@ class CCLayerColor;
 
 class CCSpriteGage : public engine::CCSprite {
 public:
-    static constexpr float kBarWidth = 60.f;
+    // Narrower than the columns the battle's status strip and the party panels stand their
+    // members in (51 and 52 points apart), so each member's bars and digits stay under its icon.
+    static constexpr float kBarWidth = 40.f;
     static constexpr float kBarHeight = 4.f;
     static constexpr float kRedrawSeconds = 0.5f;
 

@@ -3,18 +3,75 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/CCValue.h"
 
 namespace engine {
 
 namespace {
+// Records of two texts each, kept in one character buffer rather than as strings of their own,
+// so a long run's log leaves no spread of small blocks in the heap. Bounded in long runs: past
+// kKept records the oldest half is dropped.
+class TextRecords {
+public:
+    static constexpr size_t kKept = 100000;
+
+    void add(int kind, const std::string& first, const std::string& second)
+    {
+        if (rows_.size() >= kKept) {
+            dropOldest(kKept / 2);
+        }
+        rows_.push_back({kind, chars_.size(), first.size(), second.size()});
+        chars_ += first;
+        chars_ += second;
+    }
+    void clear()
+    {
+        rows_.clear();
+        chars_.clear();
+    }
+    bool empty() const { return rows_.empty(); }
+    // f(kind, first, second) for each record, oldest first; stops at the first true.
+    template <class F>
+    bool any(F f) const
+    {
+        for (const Row& r : rows_) {
+            const char* at = chars_.data() + r.at;
+            if (f(r.kind, std::string_view(at, r.first), std::string_view(at + r.first, r.second))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Row {
+        int kind;
+        size_t at;
+        size_t first;
+        size_t second;
+    };
+    void dropOldest(size_t n)
+    {
+        const size_t cut = rows_[n].at;
+        chars_.erase(0, cut);
+        rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(n));
+        for (Row& r : rows_) {
+            r.at -= cut;
+        }
+    }
+
+    std::string chars_;
+    std::vector<Row> rows_;
+};
+
 struct LogState {
     std::mutex mutex;
     bool capture = true;
     LogLevel echo = LogLevel::Info;
-    std::vector<LogEntry> entries;
-    std::vector<MessageBoxRecord> boxes;
+    TextRecords entries;  // tag, text
+    TextRecords boxes;    // text, title
     std::function<bool(const LogEntry&)> observer;
 };
 
@@ -63,10 +120,7 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.capture) {
-        if (s.entries.size() >= 100000) {
-            s.entries.erase(s.entries.begin(), s.entries.begin() + 50000);  // bounded in long runs
-        }
-        s.entries.push_back({level, tag, text});
+        s.entries.add(static_cast<int>(level), tag, text);
     }
     const bool shown = s.observer && s.observer(LogEntry{level, tag, text});
     if (!shown && level >= s.echo) {
@@ -109,17 +163,20 @@ void Log::setCapture(bool on)
 std::vector<LogEntry> Log::entries()
 {
     std::lock_guard<std::mutex> lock(state().mutex);
-    return state().entries;
+    std::vector<LogEntry> out;
+    state().entries.any([&out](int level, std::string_view tag, std::string_view text) {
+        out.push_back({static_cast<LogLevel>(level), std::string(tag), std::string(text)});
+        return false;
+    });
+    return out;
 }
 
 bool Log::contains(const std::string& fragment, LogLevel minLevel)
 {
-    for (const LogEntry& e : entries()) {
-        if (e.level >= minLevel && e.text.find(fragment) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().entries.any([&](int level, std::string_view, std::string_view text) {
+        return level >= static_cast<int>(minLevel) && text.find(fragment) != std::string_view::npos;
+    });
 }
 
 void Log::clear()
@@ -150,7 +207,7 @@ void CCMessageBox(const char* text, const char* title)
 {
     {
         std::lock_guard<std::mutex> lock(state().mutex);
-        state().boxes.push_back({text ? text : "", title ? title : ""});
+        state().boxes.add(0, text ? text : "", title ? title : "");
     }
     Log::writef(LogLevel::Info, "engine", "message box [%s] %s", title ? title : "", text ? text : "");
 }
@@ -158,7 +215,12 @@ void CCMessageBox(const char* text, const char* title)
 std::vector<MessageBoxRecord> recordedMessageBoxes()
 {
     std::lock_guard<std::mutex> lock(state().mutex);
-    return state().boxes;
+    std::vector<MessageBoxRecord> out;
+    state().boxes.any([&out](int, std::string_view text, std::string_view title) {
+        out.push_back({std::string(text), std::string(title)});
+        return false;
+    });
+    return out;
 }
 
 void clearRecordedMessageBoxes()

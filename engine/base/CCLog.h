@@ -39,7 +39,8 @@ public:
 // The engine's printf-style log.
 void CCLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The engine's message box: recorded, never shown.
+// The engine's message box: recorded (in a long run the newest 50,000 to 100,000, as the log's
+// entries are), never shown.
 struct MessageBoxRecord {
     std::string text;
     std::string title;

@@ -16,6 +16,9 @@ static T* createAndInit()
     return nullptr;
 }
 
+template class RGBAImpl<CCNode>;
+template class RGBAImpl<CCLayer>;
+
 CCNodeRGBA* CCNodeRGBA::create() { return createAndInit<CCNodeRGBA>(); }
 
 // A layer made without init() has touch and keypad off and no children.

@@ -52,6 +52,9 @@ protected:
     bool m_bTouchRegistered = false;
 };
 
+// Compiled once (CCLayer.cpp).
+extern template class RGBAImpl<CCLayer>;
+
 class CCLayerRGBA : public RGBAImpl<CCLayer> {
 public:
     static CCLayerRGBA* create();

@@ -110,6 +110,9 @@ protected:
     bool m_cascadeOpacity = false;
 };
 
+// Compiled once (CCLayer.cpp) rather than in every source that makes a node of a derived class.
+extern template class RGBAImpl<CCNode>;
+
 class CCNodeRGBA : public RGBAImpl<CCNode> {
 public:
     static CCNodeRGBA* create();

@@ -116,3 +116,41 @@ TEST(MainThreadQueue, CountsTheWorkRunningOnOtherThreads)
     outer.reset();
     EXPECT_EQ(MainThreadQueue::working(), 0);
 }
+
+// A long run keeps the newest entries and message boxes, each text whole after the oldest go.
+TEST(Log, LongRunsKeepTheNewestRecordsWhole)
+{
+    Log::setEchoLevel(LogLevel::Error);
+    Log::clear();
+    clearRecordedMessageBoxes();
+    const int written = 100000 + 7;
+    for (int n = 0; n < written; ++n) {
+        const std::string id = std::to_string(n);
+        Log::write(n % 2 ? LogLevel::Warn : LogLevel::Debug, "tag" + id, "entry " + id + std::string(n % 40, '.'));
+        CCMessageBox(("box " + id).c_str(), n % 3 ? "Notice" : "");
+    }
+    Log::setEchoLevel(LogLevel::Info);
+    std::vector<LogEntry> entries = Log::entries();
+    std::vector<MessageBoxRecord> boxes = recordedMessageBoxes();
+    // The log holds the boxes' lines too.
+    ASSERT_EQ(entries.size(), 50000u + 14u);
+    ASSERT_EQ(boxes.size(), 50007u);
+    const int firstEntry = written - static_cast<int>(entries.size()) / 2;
+    for (int n : {firstEntry, firstEntry + 1, written - 1}) {
+        const std::string id = std::to_string(n);
+        const LogEntry& e = entries[static_cast<size_t>(2 * (n - firstEntry))];
+        EXPECT_EQ(e.level, n % 2 ? LogLevel::Warn : LogLevel::Debug);
+        EXPECT_EQ(e.tag, "tag" + id);
+        EXPECT_EQ(e.text, "entry " + id + std::string(n % 40, '.'));
+        const MessageBoxRecord& b = boxes[static_cast<size_t>(n - (written - 50007))];
+        EXPECT_EQ(b.text, "box " + id);
+        EXPECT_EQ(b.title, n % 3 ? "Notice" : "");
+    }
+    EXPECT_TRUE(Log::contains("entry " + std::to_string(written - 2), LogLevel::Warn));
+    EXPECT_FALSE(Log::contains("entry " + std::to_string(written - 1), LogLevel::Warn));  // below the level
+    EXPECT_FALSE(Log::contains("entry " + std::to_string(firstEntry - 1) + "."));
+    Log::clear();
+    clearRecordedMessageBoxes();
+    EXPECT_TRUE(Log::entries().empty());
+    EXPECT_TRUE(recordedMessageBoxes().empty());
+}

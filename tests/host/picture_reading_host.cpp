@@ -51,7 +51,8 @@ int main(int argc, char** argv)
         engine::CCNode* scene = engine::CCDirector::sharedDirector()->getRunningScene();
         const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
         std::vector<ReadingFault> found = unreadable(scene);
-        for (auto* rule : {&textsCutAtTheSideOfTheirList, &dialogsPastTheScreen}) {
+        for (auto* rule : {&textsCutAtTheSideOfTheirList, &rowsCutByTheirList, &dialogsPastTheScreen,
+                           &dialogBackgroundsShortOfTheScreen, &numbersWithoutCaption}) {
             const std::vector<ReadingFault> more = (*rule)(scene);
             found.insert(found.end(), more.begin(), more.end());
         }

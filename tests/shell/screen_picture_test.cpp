@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -28,6 +29,7 @@
 #include "shell/driver/ScreenPicture.h"
 #include "support/ScopedShell.h"
 #include "support/TestHost.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using namespace shell;
@@ -359,6 +361,25 @@ TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhe
     std::ostringstream refused;
     EXPECT_EQ(HeadlessHost::run(o, refused), 2);
     EXPECT_NE(refused.str().find("cannot make the pictures folder " + o.picturesFolder), std::string::npos);
+}
+
+// The league ranking panel's title bands carry their titles in the picture: across the band's
+// middle a third colour, the lettering, besides its fill and border.
+TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)
+{
+    for (const char* name : {"title_ranking.png", "title_ranking_2.png"}) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
+        cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;
+        const int width = cairo_image_surface_get_width(band), middle = cairo_image_surface_get_height(band) / 2;
+        const unsigned char* row = cairo_image_surface_get_data(band) + middle * cairo_image_surface_get_stride(band);
+        std::set<std::tuple<int, int, int>> colours;
+        for (int x = 0; x < width; ++x) {
+            colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+        }
+        EXPECT_GE(colours.size(), 3u) << name << " is a plain plate";
+        cairo_surface_destroy(band);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "engine/core/CCLayer.h"
 #include "engine/draw/CCClippingNode.h"
 #include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControlButton.h"
@@ -32,6 +33,8 @@ const char* const kPastItsBox = "past its box";
 const char* const kOutsideItsDialog = "outside its dialog";
 const char* const kRowOutsideFrame = "row outside its frame";
 const char* const kBareNumber = "number without caption";
+const char* const kRowCutByItsList = "row cut by its list";
+const char* const kShortBackground = "background short of the screen";
 
 std::string rectText(const CCRect& r)
 {
@@ -53,13 +56,20 @@ bool overlap(const CCRect& a, const CCRect& b)
            std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 0.5f;
 }
 
-CCRect onTheScreen(const CCRect& r)
+namespace {
+
+// The part of the rectangle inside the window (empty when none is).
+CCRect partWithin(const CCRect& r, const CCRect& window)
 {
-    const float minX = std::max(r.getMinX(), kScreen.getMinX());
-    const float minY = std::max(r.getMinY(), kScreen.getMinY());
-    return CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), kScreen.getMaxX()) - minX),
-                  std::max(0.f, std::min(r.getMaxY(), kScreen.getMaxY()) - minY));
+    const float minX = std::max(r.getMinX(), window.getMinX());
+    const float minY = std::max(r.getMinY(), window.getMinY());
+    return CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), window.getMaxX()) - minX),
+                  std::max(0.f, std::min(r.getMaxY(), window.getMaxY()) - minY));
 }
+
+} // namespace
+
+CCRect onTheScreen(const CCRect& r) { return partWithin(r, kScreen); }
 
 bool inside(CCNode* node, CCNode* holder)
 {
@@ -98,11 +108,7 @@ CCRect clippedByHolders(CCNode* node, CCRect r)
         if (!holder || !holder->isClippingToBounds()) {
             continue;
         }
-        const CCRect window = holder->getViewRect();
-        const float minX = std::max(r.getMinX(), window.getMinX());
-        const float minY = std::max(r.getMinY(), window.getMinY());
-        r = CCRect(minX, minY, std::max(0.f, std::min(r.getMaxX(), window.getMaxX()) - minX),
-                   std::max(0.f, std::min(r.getMaxY(), window.getMaxY()) - minY));
+        r = partWithin(r, holder->getViewRect());
     }
     return r;
 }
@@ -190,10 +196,11 @@ void drawnRects(CCNode* node, std::vector<CCRect>& out)
     }
 }
 
-CCRect drawnBounds(CCNode* node)
+namespace {
+
+// The smallest rectangle holding every rectangle that has an area; an empty one when none has.
+CCRect boundsOfRects(const std::vector<CCRect>& rects)
 {
-    std::vector<CCRect> rects;
-    drawnRects(node, rects);
     CCRect bounds;
     for (const CCRect& r : rects) {
         if (r.size.width <= 0 || r.size.height <= 0) {
@@ -209,6 +216,15 @@ CCRect drawnBounds(CCNode* node)
                         std::max(bounds.getMaxY(), r.getMaxY()) - minY);
     }
     return bounds;
+}
+
+} // namespace
+
+CCRect drawnBounds(CCNode* node)
+{
+    std::vector<CCRect> rects;
+    drawnRects(node, rects);
+    return boundsOfRects(rects);
 }
 
 std::string labelText(CCNode* label)
@@ -472,6 +488,93 @@ std::vector<ReadingFault> textsCutAtTheSideOfTheirList(CCNode* root)
     return faults;
 }
 
+namespace {
+
+// What a shown node draws, as in drawnRects but where it lies in the world, no list's window
+// applied (a text where its characters lie); an empty rectangle when it draws nothing.
+CCRect rowDrawingInTheWorld(CCNode* node)
+{
+    if (!node->isVisible()) {
+        return CCRect();
+    }
+    if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
+        // A bitmap label's children are its characters.
+        return labelText(node).find_first_not_of(" \n") != std::string::npos ? inkInTheWorld(node) : CCRect();
+    }
+    std::vector<CCRect> parts;
+    auto* sprite = dynamic_cast<CCSprite*>(node);
+    auto* nine = dynamic_cast<CCScale9Sprite*>(node);
+    if ((sprite && sprite->getTexture()) || (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture())) {
+        const CCSize& size = node->CCNode::getContentSize();
+        parts.push_back(CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), node->nodeToWorldTransform()));
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            parts.push_back(rowDrawingInTheWorld(static_cast<CCNode*>(child)));
+        }
+    }
+    CCRect bounds = boundsOfRects(parts);
+    auto* inner = dynamic_cast<CCScrollView*>(node);
+    if (inner && inner->isClippingToBounds() && bounds.size.width > 0) {
+        bounds = partWithin(bounds, inner->getViewRect());  // a list in the row shows its rows in its window
+    }
+    return bounds;
+}
+
+void collectClippingLists(CCNode* node, std::vector<CCScrollView*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    if (auto* list = dynamic_cast<CCScrollView*>(node)) {
+        if (list->isClippingToBounds() && list->getContainer()) {
+            out.push_back(list);
+        }
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            collectClippingLists(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ReadingFault> rowsCutByTheirList(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    std::vector<CCScrollView*> lists;
+    if (root) {
+        collectClippingLists(root, lists);
+    }
+    for (CCScrollView* list : lists) {
+        const CCRect window = list->getViewRect();
+        const CCSize& content = list->getContainer()->getContentSize();
+        const bool narrow = content.width <= list->getViewSize().width + 0.5f;
+        const bool low = content.height <= list->getViewSize().height + 0.5f;
+        CCArray* rows = list->getContainer()->getChildren();
+        if (!rows || !overlap(clippedByHolders(list, window), kScreen)) {
+            continue;  // an empty list, or one on a page waiting off the screen
+        }
+        for (CCObject* child : rows->data()) {
+            auto* row = static_cast<CCNode*>(child);
+            const CCRect drawn = rowDrawingInTheWorld(row);
+            if (drawn.size.width <= 0 || !overlap(drawn, window)) {
+                continue;
+            }
+            const bool side = drawn.getMinX() < window.getMinX() - 0.5f || drawn.getMaxX() > window.getMaxX() + 0.5f;
+            const bool end = drawn.getMinY() < window.getMinY() - 0.5f || drawn.getMaxY() > window.getMaxY() + 0.5f;
+            if ((narrow && side) || (low && end)) {
+                faults.push_back({kRowCutByItsList, row, list,
+                                  "row " + pathOf(row) + " at " + rectText(drawn) + " cut by " + pathOf(list) +
+                                      " at " + rectText(window) + ", which cannot scroll " +
+                                      (narrow && side ? "sideways" : "up and down")});
+            }
+        }
+    }
+    return faults;
+}
+
 std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
 {
     std::vector<ReadingFault> faults;
@@ -480,6 +583,20 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
             faults.push_back({kPastTheScreen, dialog, nullptr,
                               pathOf(dialog) + "'s frame at " + rectText(onScreen(dialog->getFrameObj())) +
                                   " cut at the screen's edge"});
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    for (DialogObj* dialog : openDialogs(root)) {
+        CCNode* back = dialog->getBackLayer();
+        if (back && back->isVisible() && !within(kScreen, onScreen(back))) {
+            faults.push_back({kShortBackground, dialog, nullptr,
+                              pathOf(dialog) + "'s background at " + rectText(onScreen(back)) +
+                                  " leaves part of the screen undimmed"});
         }
     }
     return faults;
@@ -516,8 +633,18 @@ std::vector<ReadingFault> dialogContentOutsideItsFrame(CCNode* root)
 bool bareNumber(const std::string& shown)
 {
     return shown.find_first_of("0123456789") != std::string::npos &&
-           shown.find_first_not_of("0123456789+- ,G") == std::string::npos;
+           shown.find_first_not_of("0123456789+-,./ G") == std::string::npos &&
+           std::count(shown.begin(), shown.end(), '/') < 2;  // a date reads as one
 }
+
+namespace {
+
+// How far after a number a unit may follow it, and how far the pieces of one line may run into
+// each other (a piece's leading space drawn over the one before it).
+const float kUnitAfter = 16.f;
+const float kPieceOverlap = 2.f;
+
+} // namespace
 
 std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
 {
@@ -530,11 +657,23 @@ std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
         const CCRect ink = inkOnScreen(a);
         const bool captioned = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
             const CCRect other = inkOnScreen(b);
-            return b != a && dialogOf(b) == dialogOf(a) && !bareNumber(labelText(b)) &&
-                   other.getMinY() < ink.getMaxY() && ink.getMinY() < other.getMaxY();
+            if (b == a || dialogOf(b) != dialogOf(a) || bareNumber(labelText(b)) ||
+                other.getMinY() >= ink.getMaxY() || ink.getMinY() >= other.getMaxY()) {
+                return false;
+            }
+            const float before = ink.getMinX() - other.getMaxX(), after = other.getMinX() - ink.getMaxX();
+            return before >= -kPieceOverlap || (after >= -kPieceOverlap && after <= kUnitAfter);
         });
-        if (!captioned) {
-            faults.push_back({kBareNumber, a, nullptr, shownAt(a) + " with no caption on its line"});
+        // Or the line above ends in a colon and goes on with the number ("Your friend points:").
+        const bool introduced = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
+            const std::string shown = labelText(b);
+            const CCRect other = inkOnScreen(b);
+            return b != a && dialogOf(b) == dialogOf(a) && !shown.empty() && shown.back() == ':' &&
+                   other.getMinY() >= ink.getMaxY() - 0.5f && other.getMinY() - ink.getMaxY() <= ink.size.height &&
+                   other.getMinX() < ink.getMaxX() && ink.getMinX() < other.getMaxX();
+        });
+        if (!captioned && !introduced) {
+            faults.push_back({kBareNumber, a, nullptr, shownAt(a) + " with no caption beside it"});
         }
     }
     return faults;

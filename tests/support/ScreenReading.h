@@ -73,6 +73,8 @@ extern const char* const kPastItsBox;        // "past its box"
 extern const char* const kOutsideItsDialog;  // "outside its dialog"
 extern const char* const kRowOutsideFrame;   // "row outside its frame"
 extern const char* const kBareNumber;        // "number without caption"
+extern const char* const kRowCutByItsList;   // "row cut by its list"
+extern const char* const kShortBackground;   // "background short of the screen"
 
 // Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
 // show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
@@ -86,13 +88,23 @@ std::vector<ReadingFault> textsPastTheirBox(engine::CCNode* root);
 // up and down only, so it cuts its rows at its top and bottom, and a text past its side is cut for
 // good.
 std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
+// Shown rows of a list (the children of its content) whose pictures and texts pass an edge of its
+// window that the list cannot scroll past: a list no wider than its window cuts a row at its side
+// for good, one no taller than its window a row at its top or bottom. A row wholly out of the
+// window (a page waiting beside it) is left out.
+std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
 // Open dialogs whose frame passes the screen's edge.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
+// Open dialogs whose shown background leaves part of the screen undimmed.
+std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(engine::CCNode* root);
 // Shown texts of a dialog outside its frame, and a dialog's rows past it.
 std::vector<ReadingFault> dialogContentOutsideItsFrame(engine::CCNode* root);
-// Whether the text is a bare number: digits with a sign, spaces or the gold mark "G".
+// Whether the text is a bare number: digits with a sign, spaces, separators (a count "2/5", a
+// decimal point) or the gold mark "G"; a date ("2026/12/13") reads as one.
 bool bareNumber(const std::string& shown);
-// Shown bare numbers with no words on their line (on the same layer) to say what they count.
+// Shown bare numbers with no words beside them (on the same layer) to say what they count: a
+// caption before the number on its line (the row's caption of a table, past the row's other
+// numbers), a unit right after it, or a line just above that ends in a colon.
 std::vector<ReadingFault> numbersWithoutCaption(engine::CCNode* root);
 // The rules above but the captions.
 std::vector<ReadingFault> unreadable(engine::CCNode* root);

@@ -189,6 +189,8 @@ SIZED = {
     "images/layout/editbox": (30, 30),
     # The tutorial shop's count plate, stretched 70 points wider under its row.
     "images/layout/base_button_count": (140, 48),
+    # The count badges' plate, 20 x 15 points (a count of three digits widens it).
+    "images/layout/icon_badge": (40, 30),
     # The home banner's arrows and page dots.
     "images/layout/icon_flick_on": (24, 32), "images/layout/icon_flick_off": (24, 32),
     "images/layout/icon_point_on": (8, 8), "images/layout/icon_point_off": (8, 8),
@@ -310,15 +312,46 @@ for n in range(1, 5):
 
 # Sizes are in pixels, which the game's window (twice the design size) shows at half. These are
 # laid out at their size in points and drawn at twice the pixels: the quest dial's faces and the
-# navigator windows, the draw lists' banners (a row is as wide as its banner), the small skill
+# navigator windows, the draw lists' banners (a row is as wide as its banner), the home page's
+# banners (the carousel shows each at its own size over its 300 x 80 touch area), the small skill
 # buttons, and the full-screen backgrounds (every 320 x 480 picture).
 AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in ("l", "s")} | {
     "images/layout/base_navi_02", "images/layout/base_navi_04", "images/layout/base_navi_06",
     "images/layout/base_navi_07", "images/layout/base_navi_08", "images/layout/bg_magicmap_quest",
+    "images/banner/banner_news", "images/banner/banner_stamp",
     "images/layout/banner", "images/layout/banner_friend_01", "images/layout/banner_rare_01", "images/layout/banner_pvp_campaign_01",
     "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box",
     "images/button/button_tokugi_s_2", "images/button/button_tokugi_blank_s_01",
     "images/icon/monster/MS_100000004_M", "images/icon/monster/icon_monster_rankC"}
+
+
+# The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
+# dot, white, centred): the league ranking panel's bands of the all-time and the event ranking.
+LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING"}
+GLYPHS = {
+    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
+    "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
+    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
+    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
+    "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
+    " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
+}
+
+
+def lettering(text, w, h, dot=2):
+    """The pixels of the text in the dot face, centred in a w x h picture."""
+    advance = 6 * dot
+    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // 2
+    return {(left + i * advance + col * dot + dx, top + row * dot + dy)
+            for i, c in enumerate(text) for row, line in enumerate(GLYPHS[c]) for col, mark in enumerate(line)
+            if mark == "#" for dx in range(dot) for dy in range(dot)}
 
 
 def pictures():
@@ -328,7 +361,13 @@ def pictures():
     for name, (w, h) in SIZED.items():
         fill, border = tint(name)
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
-        shape("resources/" + name + ".png", w * k, h * k, fill, border, k * (2 if min(w, h) >= 20 else 1))
+        edge = k * (2 if min(w, h) >= 20 else 1)
+        if name in LETTERED:
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(LETTERED[name], w * k, h * k)
+            png("resources/" + name + ".png", w * k, h * k,
+                lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
+            continue
+        shape("resources/" + name + ".png", w * k, h * k, fill, border, edge)
 
 
 def cues():

@@ -6,6 +6,8 @@
 using pvpactionlog::pvpcharacteractioninfo;
 using pvpactionlog::pvppartyactioninfo;
 
+PvpActionInfoManager::~PvpActionInfoManager() = default;
+
 bool PvpActionInfoManager::isAttackerSide(const BattleCharacter* c) const { return c->getIsFriend() == m_attacker; }
 
 void PvpActionInfoManager::updateTempActorCharaInfo(const BattleCharacter* actor)

@@ -44,7 +44,7 @@ class PvpActionInfoManager : public PvpSingleton<PvpActionInfoManager> {
     friend class PvpSingleton<PvpActionInfoManager>;
 
 public:
-    ~PvpActionInfoManager() override = default;
+    ~PvpActionInfoManager() override;
 
     virtual int getBattleId() const { return m_battleId; }
     virtual void setBattleId(int id) { m_battleId = id; }

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
+PvpCSLogManager::~PvpCSLogManager() = default;
+
 PvpCSLogManager* PvpCSLogManager::battleLog() { return BattleManager::s_IsPvpBattle ? getInstance() : nullptr; }
 
 void PvpCSLogManager::addDamage(bool targetAttackerSide, int targetPartyIndex, int combination)

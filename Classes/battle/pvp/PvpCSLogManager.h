@@ -54,7 +54,7 @@ class PvpCSLogManager : public PvpSingleton<PvpCSLogManager> {
     friend class PvpSingleton<PvpCSLogManager>;
 
 public:
-    ~PvpCSLogManager() override = default;
+    ~PvpCSLogManager() override;
 
     // The log the battle engine writes to: the singleton during a PvP battle, else null.
     static PvpCSLogManager* battleLog();

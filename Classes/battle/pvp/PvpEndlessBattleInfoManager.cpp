@@ -34,6 +34,8 @@ void forEachCombatant(engine::CCArray* party, F f)
 
 } // namespace
 
+PvpEndlessBattleInfoManager::~PvpEndlessBattleInfoManager() = default;
+
 void PvpEndlessBattleInfoManager::setEndlessInfo(const KvHttpResponseData& reply)
 {
     eventList.clear();

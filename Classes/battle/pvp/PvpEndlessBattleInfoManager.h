@@ -51,7 +51,7 @@ class PvpEndlessBattleInfoManager : public PvpSingleton<PvpEndlessBattleInfoMana
     friend class PvpSingleton<PvpEndlessBattleInfoManager>;
 
 public:
-    ~PvpEndlessBattleInfoManager() override = default;
+    ~PvpEndlessBattleInfoManager() override;
 
     // "endlessbattle_info"."campaign_data_array" replaces eventList.
     void setEndlessInfo(const KvHttpResponseData& reply);

@@ -11,6 +11,8 @@
 #include "data/GachaResultData.h"
 #include "data/KvSaveDataManager.h"
 
+PvpGachaManager::~PvpGachaManager() = default;
+
 std::vector<PvpGachaRewardData> PvpGachaManager::s_rewardDataList;
 std::vector<PvpGachaResultRewardData> PvpGachaManager::s_rewardResultDataList;
 

@@ -70,7 +70,7 @@ class PvpGachaManager : public PvpSingleton<PvpGachaManager> {
     friend class PvpSingleton<PvpGachaManager>;
 
 public:
-    ~PvpGachaManager() override = default;
+    ~PvpGachaManager() override;
 
     KV_VALUE_PROPERTY(int, PvpGachaPoint, 0)
     KV_VALUE_PROPERTY(int, PvpOneGachaUsePoint, 0)

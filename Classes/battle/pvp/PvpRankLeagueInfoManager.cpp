@@ -34,6 +34,8 @@ void readCampaign(const picojson::value& entry, PvpRankLeagueInfoManager::pvpran
 
 } // namespace
 
+PvpRankLeagueInfoManager::~PvpRankLeagueInfoManager() = default;
+
 void PvpRankLeagueInfoManager::setRankLeagueInfo(const KvHttpResponseData& reply)
 {
     picojson::object info;

@@ -29,7 +29,7 @@ public:
 
     static constexpr int kTicketItemId = 809001;
 
-    ~PvpRankLeagueInfoManager() override = default;
+    ~PvpRankLeagueInfoManager() override;
 
     KV_VALUE_PROPERTY(bool, FirstUpdate, false)
     KV_VALUE_PROPERTY(int, WinCount, 0)

@@ -24,6 +24,8 @@ void addOnce(std::vector<int>& list, int round)
 
 } // namespace
 
+PvpReplayInfoManager::~PvpReplayInfoManager() = default;
+
 bool PvpReplayInfoManager::isExistUser(int value, bool attackerList) const
 {
     const std::vector<int>& list = attackerList ? m_log.attackerList : m_log.defenderList;

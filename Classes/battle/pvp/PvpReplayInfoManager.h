@@ -31,7 +31,7 @@ class PvpReplayInfoManager : public PvpSingleton<PvpReplayInfoManager> {
     friend class PvpSingleton<PvpReplayInfoManager>;
 
 public:
-    ~PvpReplayInfoManager() override = default;
+    ~PvpReplayInfoManager() override;
 
     virtual pvpreplaylog::pvpreplayrealtimelog getPvpReplayRealTimeLog() const { return m_log; }
     virtual void setPvpReplayRealTimeLog(const pvpreplaylog::pvpreplayrealtimelog& log) { m_log = log; }

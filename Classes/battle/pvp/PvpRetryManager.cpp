@@ -507,6 +507,8 @@ bool readBattleFile(std::string& payload)
 
 } // namespace
 
+PvpRetryManager::~PvpRetryManager() = default;
+
 int PvpRetryManager::s_IsStartBattleType = PvpRetryManager::kStart;
 bool PvpRetryManager::s_NeedLoadOptionFlag = false;
 bool PvpRetryManager::s_IsContinueFromTitleForEndlessBattle = false;

@@ -31,7 +31,7 @@ public:
         int partyIndex = 0;
     };
 
-    ~PvpRetryManager() override = default;
+    ~PvpRetryManager() override;
 
     // Start types of the file: battle start, endless start, battle on the way, endless asking
     // to continue, new challenger.

@@ -56,6 +56,8 @@ void grantCurrency(const pvprewarddata::pvprewarddatastruct& bonus)
 
 } // namespace
 
+PvpRewardManager::~PvpRewardManager() = default;
+
 void PvpRewardManager::setRewardListFromResponse(const KvHttpResponseData& reply, bool clearFirst)
 {
     if (clearFirst) {

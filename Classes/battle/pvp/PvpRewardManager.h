@@ -46,7 +46,7 @@ class PvpRewardManager : public PvpSingleton<PvpRewardManager> {
     friend class PvpSingleton<PvpRewardManager>;
 
 public:
-    ~PvpRewardManager() override = default;
+    ~PvpRewardManager() override;
 
     KV_VALUE_PROPERTY(std::string, BannerName, std::string())
 

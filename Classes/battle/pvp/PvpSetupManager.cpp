@@ -20,6 +20,8 @@ constexpr int64_t kRecordListLifetime = 3600;
 
 } // namespace
 
+PvpSetupManager::~PvpSetupManager() = default;
+
 int PvpSetupManager::s_UsingInventoryIds[5][5] = {
     {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};

@@ -102,7 +102,7 @@ public:
         int skillSlot = -1;
     };
 
-    ~PvpSetupManager() override = default;
+    ~PvpSetupManager() override;
 
     KV_VALUE_PROPERTY(int, Seed, 0)
     KV_VALUE_PROPERTY(bool, IsAttackerSide, false)

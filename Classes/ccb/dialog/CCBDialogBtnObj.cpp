@@ -23,6 +23,8 @@ void CCBDialogBtnObj::onNodeLoaded(CCNode* node, CCNodeLoader* nodeLoader)
     (void)node;
     (void)nodeLoader;
     m_button = findFirstDescendant<CCControlButton>(this);
+    m_centredOnOrigin = m_button && m_button->getParent() == this && m_button->getPositionX() == 0.f &&
+                        m_button->getPositionY() == 0.f;
     wireDialogControl(m_button, this, cccontrol_selector(CCBDialogBtnObj::pressedButton));
 }
 
@@ -73,9 +75,18 @@ void CCBDialogBtnObj::setButtonSize(const CCSize& size)
     if (m_button) {
         // The file centres the button on its holder; it stays centred at the new size.
         m_button->setPreferredSize(size);
-        m_button->setPosition(CCPoint(size.width / 2.f, size.height / 2.f));
+        m_button->setPosition(m_centredOnOrigin ? CCPointZero : CCPoint(size.width / 2.f, size.height / 2.f));
     }
     setContentSize(size);
+}
+
+void CCBDialogBtnObj::placeCentreAt(const CCPoint& centre)
+{
+    if (m_centredOnOrigin) {
+        setPosition(centre);
+    } else {
+        placeCentred(this, getButtonSize(), centre);
+    }
 }
 
 void CCBDialogBtnObj::pressedButton(CCObject* sender, unsigned int event)

@@ -52,6 +52,10 @@ public:
     engine::CCSize getButtonSize() const;
     // A fixed size for the control's background.
     void setButtonSize(const engine::CCSize& size);
+    // Places the button with its control's centre at the point of its holder. A file that stands
+    // its control on its origin makes the button's own point its centre (what it adds and moves
+    // counts from there), and its own size the room it takes in a row.
+    void placeCentreAt(const engine::CCPoint& centre);
 
     void pressedButton(engine::CCObject* sender, unsigned int event);
 
@@ -60,6 +64,7 @@ private:
     CCBDialogBtnObjDelegate* m_delegate = nullptr;
     engine::CCControlButton* m_button = nullptr;  // a descendant
     bool m_disabled = false;
+    bool m_centredOnOrigin = false;  // the file stands the control on the button's origin
 };
 
 CCB_DECLARE_LOADER(CCBDialogBtnObjLoader, CCBDialogBtnObj, engine::CCNodeLoader);

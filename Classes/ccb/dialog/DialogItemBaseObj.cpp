@@ -40,7 +40,8 @@ CCSize DialogItemBaseObj::getItemContentSize()
 CCRect DialogItemBaseObj::getItemContentRect()
 {
     CCSize size = getItemContentSize();
-    return CCRect(getPositionX() - size.width / 2, getPositionY() - size.height / 2, size.width, size.height);
+    return CCRect(getPositionX() - size.width * getItemAnchorX(), getPositionY() - size.height / 2, size.width,
+                  size.height);
 }
 
 void DialogItemBaseObj::setInsetSpade(float left, float top, float right, float bottom)

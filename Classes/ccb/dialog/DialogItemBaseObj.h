@@ -1,7 +1,8 @@
 #pragma once
 // One line of a dialog's content: a text, a row of buttons, an edit box, a widget. The dialog
 // stacks its items top-down in the order added, each inside its own insets, and places it by
-// its item alignment; the item's position is the centre of its content.
+// its item alignment; the item's position is the centre of its content, or its left edge for an
+// item whose getItemAnchorX is 0.
 
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     // dialog's space around the item's position.
     virtual engine::CCSize getItemContentSize();
     virtual engine::CCRect getItemContentRect();
+    // Where the item's position lies across its content: 0.5 its centre, 0 its left edge.
+    virtual float getItemAnchorX() const { return 0.5f; }
     virtual void setString(const char* text) { (void)text; }
     virtual void setDialogAlignment(int alignment) { m_itemAlignment = alignment; }
     virtual void setInsetSpade(float left, float top, float right, float bottom);

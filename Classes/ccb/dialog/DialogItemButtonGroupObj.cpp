@@ -106,7 +106,7 @@ void DialogItemButtonGroupObj::formationUpdate()
         size_t row = i / columns;
         float x = used > 1 ? -width / 2 + cellWidth / 2 + column * step : 0.f;
         float y = height / 2 - cellHeight / 2 - row * (cellHeight + kButtonSpacing);
-        placeCentred(m_buttons[i], m_buttons[i]->getButtonSize(), CCPoint(x, y));
+        m_buttons[i]->placeCentreAt(CCPoint(x, y));
     }
 }
 

@@ -5,6 +5,8 @@ DialogItemCheckBox* DialogItemCheckBox::create(engine::CCNode* dialog, const std
 {
     auto* item = new DialogItemCheckBox();
     item->autorelease();
+    // 29.5 points a line with the short window's insets.
+    item->m_rowHeight = 25.5f;
     item->initSwitch(dialog, DIALOG_CHECK_BOX_FILE, title, itemId, groupId, 0.f, checked);
     return item;
 }

@@ -1,8 +1,15 @@
 #include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
 
+#include <algorithm>
+
+#include "engine/core/CCLayer.h"
 #include "engine/labels/CCLabelTTF.h"
 
 using namespace engine;
+
+namespace {
+const float kOptionGroupWidth = 288.f;
+}
 
 DialogItemOptionToggleGroupObj* DialogItemOptionToggleGroupObj::create(CCNode* dialog, const std::string& title,
                                                                        const std::string& itemId, float offset,
@@ -25,10 +32,14 @@ void DialogItemOptionToggleGroupObj::formationUpdate()
     setContentSize(size);
     const CCSize& label = m_label->getContentSize();
     m_label->setPosition(CCPoint(-size.width / 2 + m_offset + label.width / 2, 0.f));
+    // The divider runs under the title to the group's right end.
+    m_line->changeWidth(size.width - m_offset);
+    m_line->setPosition(CCPoint(-size.width / 2 + m_offset, -size.height / 2));
 }
 
 CCSize DialogItemOptionToggleGroupObj::getItemContentSize()
 {
+    // The group's line spans the dialog: its switches stand in two columns under it.
     CCSize label = m_label->getContentSize();
-    return CCSize(label.width + m_offset, label.height);
+    return CCSize(std::max(label.width + m_offset, kOptionGroupWidth), label.height);
 }

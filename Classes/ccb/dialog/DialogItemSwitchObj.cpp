@@ -11,6 +11,7 @@ using namespace engine;
 
 namespace {
 const float kBoxGap = 6.f;
+const float kSwitchTitleFontSize = 12.f;
 }
 
 bool DialogItemSwitchObj::initSwitch(CCNode* dialog, const char* file, const std::string& title,
@@ -25,7 +26,7 @@ bool DialogItemSwitchObj::initSwitch(CCNode* dialog, const char* file, const std
     } else {
         Log::writef(LogLevel::Error, "dialog", "no box in %s", file);
     }
-    m_label = CCLabelTTF::create(title.c_str(), "Helvetica", 14.f);
+    m_label = CCLabelTTF::create(title.c_str(), "Helvetica", kSwitchTitleFontSize);
     m_label->setAnchorPoint(CCPoint(0.f, 0.5f));
     addChild(m_label);
     setCheck(on);
@@ -50,7 +51,7 @@ void DialogItemSwitchObj::formationUpdate()
 {
     CCSize size = getItemContentSize();
     setContentSize(size);
-    float x = -size.width / 2 + m_padding;
+    float x = m_padding;
     if (m_box) {
         const CCSize& box = m_box->getContentSize();
         placeCentred(m_box, box, CCPoint(x + box.width / 2, 0.f));
@@ -64,5 +65,5 @@ CCSize DialogItemSwitchObj::getItemContentSize()
     CCSize box = m_box ? m_box->getContentSize() : CCSizeZero;
     CCSize text = m_label ? m_label->getContentSize() : CCSizeZero;
     return CCSize(m_padding + box.width + (box.width > 0.f ? kBoxGap : 0.f) + text.width,
-                  std::max(box.height, text.height));
+                  std::max({box.height, text.height, m_rowHeight}));
 }

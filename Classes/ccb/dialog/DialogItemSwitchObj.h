@@ -1,6 +1,7 @@
 #pragma once
 // A dialog line with a check or toggle box and its title, the box first, after a left
-// padding. The box is a direct child of the item.
+// padding. The box is a direct child of the item. The item's position is its left edge (a
+// screen places a switch by where its line starts), and its line is as high as its kind's row.
 
 #include <string>
 
@@ -21,6 +22,7 @@ public:
     engine::CCLabelTTF* getLabelObj() const { return m_label; }
     void formationUpdate();
     engine::CCSize getItemContentSize() override;
+    float getItemAnchorX() const override { return 0.f; }
 
 protected:
     // A box whose file cannot be read leaves the item with its title alone (logged).
@@ -31,4 +33,5 @@ protected:
     engine::CCLabelTTF* m_label = nullptr; // child
     std::string m_groupId;
     float m_padding = 0.f;
+    float m_rowHeight = 0.f;  // the line's height, set by the kind before initSwitch
 };

@@ -8,6 +8,9 @@ DialogItemToggleBox* DialogItemToggleBox::create(engine::CCNode* dialog, const s
 {
     auto* item = new DialogItemToggleBox();
     item->autorelease();
+    // With the short window's insets a toggle's line stands 42.5 points below the one above,
+    // so a toggle moved up by that stands beside it.
+    item->m_rowHeight = 38.5f;
     item->initSwitch(dialog, DIALOG_TOGGLE_BOX_FILE, title, itemId, groupId, padding, on);
     return item;
 }

@@ -47,6 +47,14 @@ public:
         (void)event;
         return m_dialog->isBlockingTouches();
     }
+    // Kept on the window's origin, wherever the dialog is placed or its holders scroll after it
+    // opened.
+    void update(float) override
+    {
+        if (isVisible() && getParent()) {
+            setPosition(getParent()->convertToNodeSpace(CCPointZero));
+        }
+    }
 
 private:
     DialogObj* m_dialog;  // the parent
@@ -183,6 +191,7 @@ bool DialogObj::initDialog(CCNode* owner, int frameType, int animeType, bool wit
     back->setTouchPriority(kDialogBackTouchPriority);
     back->setTouchEnabled(true);
     back->setVisible(false);
+    back->scheduleUpdate();
     m_backLayer = back;
     addChild(m_backLayer, -1);
     m_content = CCNode::create();
@@ -583,7 +592,7 @@ void DialogObj::layOut(bool mailbox)
         } else if (alignment == kDialogItemAlignRight) {
             x = width / 2 - item->getInsetRight() - size.width / 2;
         }
-        item->setPosition(CCPoint(x, y));
+        item->setPosition(CCPoint(x + (item->getItemAnchorX() - 0.5f) * size.width, y));
         if (item == title && protect) {
             CCSize other = protect->getItemContentSize();
             protect->setPosition(CCPoint(width / 2 - protect->getInsetRight() - other.width / 2,

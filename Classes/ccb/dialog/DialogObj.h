@@ -48,6 +48,9 @@ class DialogObj : public engine::CCNode, public CCBDialogBtnObjDelegate {
 public:
     enum State { kClosed, kOpening, kOpen, kClosing };
     static const float kAnimeDuration;  // 0.2 s each way
+    // The frame's margin above its first row and below its last, room for rows a screen moves
+    // after opening.
+    static constexpr float kFrameMargin = 8.f;
 
     DialogObj() = default;
     ~DialogObj() override;
@@ -182,7 +185,8 @@ public:
     bool isButtonEnabled(const std::string& name) const;
 
     // Lays the items out top-down and sizes the frame: as wide as the widest item (at most
-    // 95 % of the window), as high as all of them, plus the extra frame size.
+    // 95 % of the window), as high as all of them, plus the extra frame size (by default a
+    // margin of kFrameMargin above the first row and below the last).
     void formationUpdate();
     void setExtraFrameSize(const engine::CCSize& size) { m_extraFrameSize = size; }
     const engine::CCSize& getExtraFrameSize() const { return m_extraFrameSize; }
@@ -236,7 +240,7 @@ private:
     engine::CCLayerColor* m_backLayer = nullptr;  // child
     DialogFrameObj* m_frame = nullptr;         // child of m_content
     std::vector<DialogItemBaseObj*> m_contents;  // children of m_content
-    engine::CCSize m_extraFrameSize;
+    engine::CCSize m_extraFrameSize{0.f, 2 * kFrameMargin};
     engine::CCSize m_frameSize;
     int m_animeType = kDialogAnimeScale;
     State m_state = kClosed;

@@ -27,6 +27,7 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
+#include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
@@ -82,6 +83,7 @@
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 
@@ -738,7 +740,7 @@ TEST_F(SamplePackReadingTest, EveryShownTextLiesOnThePictureUnderIt)
 
 // The dialogs that hold a player's row, with the pack's rows: a friend's with the friend count,
 // a request's, and a rival's card. Each row, line and button lies inside the frame, and none over
-// another.
+// another; the player's message stands clear of the leader's icon.
 TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
 {
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
@@ -778,6 +780,13 @@ TEST_F(SamplePackReadingTest, ADialogsRowsLieInsideItsFrameAndClearOfEachOther)
                 EXPECT_FALSE(overlap(drawn, at)) << what << " at " << rectText(drawn) << " over " << other << " at " << rectText(at);
             }
             items.emplace_back(item->getItemId(), drawn);
+        }
+        auto* bar = dynamic_cast<DialogItemUserInfoBarObj*>(dialog->getObjFromitemId("row"));
+        CCLabelTTF* message = bar ? bar->getFriendRow()->_ccbMessage : nullptr;
+        if (message && *message->getString() && bar->getThumbnail()) {
+            const CCRect ink = inkOnScreen(message), icon = drawnBounds(bar->getThumbnail());
+            EXPECT_FALSE(overlap(ink, icon)) << "dialog " << k << ": \"" << message->getString() << "\" at "
+                                             << rectText(ink) << " over the leader's icon at " << rectText(icon);
         }
         dialog->removeFromParent();
     }
@@ -1210,6 +1219,45 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
     }
 }
 
+// The tutorial header's numbers each follow their caption on their line (its maximum stamina
+// the current one, after a slash): a name or another number before one leaves it unexplained.
+TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* header = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbHeader");
+    ASSERT_NE(header, nullptr);
+    // Values as a player past the first draw has them (the header's class-wide state is another
+    // test's business).
+    const std::pair<const char*, const char*> values[] = {{"_ccbLabelLevel", "12"},    {"_ccbLabelStaminaCrt", "18"},
+                                                          {"_ccbLabelStaminaMax", "24"}, {"_ccbLabelGold", "15200"},
+                                                          {"_ccbLabelCoin", "7"}};
+    for (const auto& [value, shown] : values) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, value));
+        ASSERT_NE(label, nullptr) << value;
+        label->setString(shown);
+    }
+    const std::vector<CCNode*> texts = shownTexts(header);
+    for (const auto& entry : values) {
+        const char* value = entry.first;
+        CCNode* label = namedNode(header, value);
+        const CCRect ink = inkOnScreen(label);
+        CCNode* before = nullptr;
+        float gap = 1e9f;
+        for (CCNode* other : texts) {
+            const CCRect o = inkOnScreen(other);
+            const float g = ink.getMinX() - o.getMaxX();
+            if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
+                gap = g;
+                before = other;
+            }
+        }
+        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap <= 12.f)
+            << value << " \"" << labelText(label) << "\" follows " << (before ? "\"" + labelText(before) + "\"" : "nothing")
+            << " " << gap << " points before it";
+    }
+}
+
 // The screens a new player waits on or reads on the way in, before any reply fills them: each
 // shows a text or a picture once it has come in, not a black screen.
 const char* const kWayIn[] = {"CCBSceneAgreement.ccbi", "CCBSceneAttention.ccbi", "CCBSceneTopLogin.ccbi",
@@ -1293,6 +1341,27 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
 
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
 // an English line, so the dialog says more than its title.
+// A battle's end says how it ended: the win and loss effects stand hidden until their staging
+// shows them, and then a word on the screen.
+TEST_F(SamplePackReadingTest, TheBattleEndEffectsSayHowTheBattleEnded)
+{
+    const std::pair<const char*, const char*> effects[] = {
+        {"interface/sceneparts/pvp/CCBScenePartsPvpEffectWin.ccbi", "You win!"},
+        {"interface/sceneparts/pvp/CCBScenePartsPvpEffectLose.ccbi", "You lose"}};
+    for (const auto& [file, word] : effects) {
+        CCNode* effect = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(effect, nullptr) << file;
+        EXPECT_FALSE(effect->isVisible()) << file << " shows before its staging";
+        effect->setVisible(true);
+        std::vector<std::string> shown;
+        for (CCNode* label : shownTexts(effect)) {
+            shown.push_back(labelText(label));
+            EXPECT_TRUE(within(inkOnScreen(label), kScreen)) << file << ": \"" << labelText(label) << "\" off the screen";
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{word}) << file;
+    }
+}
+
 TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
 {
     const std::string shown = CCLocalizedString("\xe9\x80\x9a\xe4\xbf\xa1\xe3\x82\xa8\xe3\x83\xa9\xe3\x83\xbc", "");

@@ -1,10 +1,13 @@
-// The text-over-text rule on its own small screens: two texts in one place are over each other
-// unless a player sees only one of them, the other faded out (or the two crossing over in a
-// cross-fade) or hidden under a picture drawn whole over it before the second.
+// The reading rules on their own small screens. Text over text: two texts in one place are over
+// each other unless a player sees only one of them, the other faded out (or the two crossing over
+// in a cross-fade) or hidden under a picture drawn whole over it before the second. A row cut by
+// its list: only where the list cannot scroll to show the rest. Bare numbers: a number shown needs
+// words beside it that say what it counts.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/CCNode.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTextureCache.h"
@@ -62,6 +65,86 @@ TEST(ScreenReadingRulesTest, TwoTextsInOnePlaceAreOverEachOtherUnlessAPlayerSees
         EXPECT_EQ(!reading::textsOverEachOther(root).empty(), c.fault) << c.what;
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct ListRowCase {
+    const char* what;
+    CCSize content;  // the list's content, in a 100 x 50 window
+    CCPoint row;     // the 40 x 40 row's centre in the content, shown from the content's top left
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, ARowIsCutByItsListOnlyWhereTheListCannotScroll)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(40, 40));
+    const ListRowCase cases[] = {
+        {"inside the window", CCSize(100, 50), CCPoint(50, 25), false},
+        {"past the top of a list one row high", CCSize(100, 40), CCPoint(50, 32), true},
+        {"past the bottom of a list one row high", CCSize(100, 40), CCPoint(50, 5), true},
+        {"past the bottom of a list that scrolls down to it", CCSize(100, 200), CCPoint(50, 160), false},
+        {"past the side of a list no wider than its window", CCSize(100, 50), CCPoint(90, 25), true},
+        {"past the side of a paged list", CCSize(200, 50), CCPoint(90, 25), false},
+        {"on the next page, wholly out of the window", CCSize(200, 50), CCPoint(150, 25), false},
+    };
+    for (const ListRowCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCScrollView* list = CCScrollView::create(CCSize(100, 50));
+        list->setPosition(CCPoint(100, 200));
+        list->setContentSize(c.content);
+        list->setContentOffset(CCPoint(0, 50 - c.content.height));
+        root->addChild(list);
+        CCSprite* row = CCSprite::create(kReadingPlate);
+        ASSERT_NE(row, nullptr);
+        row->setPosition(c.row);
+        list->getContainer()->addChild(row);
+        const auto faults = reading::rowsCutByTheirList(root);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what;
+        for (const auto& f : faults) {
+            EXPECT_EQ(f.rule, reading::kRowCutByItsList) << c.what;
+        }
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct NumberCase {
+    const char* what;
+    const char* number;
+    const char* other;    // another text, or null
+    float otherX, otherY;  // where it stands; the number stands at (160, 240)
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
+{
+    testing_support::TestHost host;
+    const NumberCase cases[] = {
+        {"alone", "12", nullptr, 0, 0, true},
+        {"a count alone", "2/5", nullptr, 0, 0, true},
+        {"gold alone", "0G", nullptr, 0, 0, true},
+        {"a caption before it on its line", "12", "Rank", 100, 240, false},
+        {"a row's caption across the table", "591", "HP", 20, 240, false},
+        {"a caption after it, a column away", "12", "EXP", 240, 240, true},
+        {"a unit right after it", "30", "gold", 190, 240, false},
+        {"another number before it", "24", "18", 120, 240, true},
+        {"a name above it", "12", "Rowan", 160, 260, true},
+        {"a line above ending in a colon", "380/10000", "Your friend points:", 160, 256, false},
+        {"a line above, a row away", "380/10000", "Your friend points:", 160, 300, true},
+        {"a date", "2026/12/13 - 2027/01/10", nullptr, 0, 0, false},
+        {"a level", "Lv:12", nullptr, 0, 0, false},
+    };
+    for (const NumberCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCLabelBMFont* number = CCLabelBMFont::create(c.number, "");
+        number->setPosition(CCPoint(160, 240));
+        root->addChild(number);
+        if (c.other) {
+            CCLabelBMFont* other = CCLabelBMFont::create(c.other, "");
+            other->setPosition(CCPoint(c.otherX, c.otherY));
+            root->addChild(other);
+        }
+        EXPECT_EQ(!reading::numbersWithoutCaption(root).empty(), c.fault) << c.what;
+    }
 }
 
 } // namespace

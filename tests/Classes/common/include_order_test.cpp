@@ -36,7 +36,9 @@ const Room kRooms[] = {
     {"map/", 6},
     {"ccb/sceneparts/", 7},
     {"ccb/scene/", 8},
-    {"ccb/CCBCustomClassLoaderLibrary.", 9},  // the loader registry names every class
+    {"ccb/CCBCustomClass", 9},  // the loader registry names every class
+    {"ccb/scene/SceneClassEntries.cpp", 9},  // the registry's part for scenes
+    {"ccb/sceneparts/ScenePartClassEntries.cpp", 9},  // and for scene parts
 };
 
 // Includes allowed to reach up: space-separated patterns below Classes/, '*' matching any text.

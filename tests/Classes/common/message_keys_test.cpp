@@ -275,6 +275,12 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
         const std::string line = std::string(CCLocalizedString(before, "")) + " 600G" + CCLocalizedString(after, "");
         EXPECT_EQ(line.find("  "), std::string::npos) << before << ": \"" << line << "\"";
     }
+    // The power-up's cost line, its amount "%dG" between two message labels, names gold once, as
+    // the rebirths' lines do.
+    MessageManager messages;
+    const std::string cost = std::string(messages.getMessageLabelValue("MESSAGE_SCENE_TUTOPOWERUP_GOLD")->getCString()) +
+                             "0G" + messages.getMessageLabelValue("MESSAGE_DESU_MARU")->getCString();
+    EXPECT_EQ(cost, "A power-up costs 0G.");
 }
 
 } // namespace

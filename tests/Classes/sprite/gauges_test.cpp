@@ -2,6 +2,7 @@
 // finger's loop over its points, and the small icon of a monster that joined.
 
 #include <functional>
+#include <vector>
 
 #include "Classes/sprite/SpriteTest.h"
 #include "engine/labels/CCLabelTTF.h"
@@ -68,6 +69,28 @@ TEST_F(BattleSpriteTest, GaugesKeepTheirValueWithinBoundsAndRedrawDamageOverHalf
     EXPECT_EQ(mp->getCurrentPoint(), 30);
     mp->fixMP(12);
     EXPECT_FLOAT_EQ(mp->getShownRate(), 0.4f);
+}
+
+// One gauge a member, in columns 51 points apart (the battle's status strip; the party panels
+// stand theirs 52 apart): the bars and the largest digits of neighbouring members stand apart.
+TEST_F(BattleSpriteTest, NeighbouringMembersGaugesStandApart)
+{
+    CCScene* scene = runEmptyScene();
+    std::vector<CCRect> bars, digits;
+    for (int slot = 0; slot < 2; ++slot) {
+        CCSpriteGage* hp = CCSpriteGage::create();
+        hp->initHP(9999, false, false);
+        hp->setPosition(CCPoint(28.f + 51.f * slot, 40.f));
+        scene->addChild(hp);
+        const CCSize& bar = hp->getContentSize();
+        bars.push_back(CCRectApplyAffineTransform(CCRect(0, 0, bar.width, bar.height), hp->nodeToWorldTransform()));
+        const CCSize& text = hp->getDigits()->getContentSize();
+        digits.push_back(CCRectApplyAffineTransform(CCRect(0, 0, text.width, text.height),
+                                                    hp->getDigits()->nodeToWorldTransform()));
+    }
+    EXPECT_LE(bars[0].getMaxX(), bars[1].getMinX()) << "the bars run into each other";
+    EXPECT_LE(digits[0].getMaxX(), digits[1].getMinX()) << "the digits run into each other";
+    EXPECT_GE(digits[1].getMinX(), bars[1].getMinX()) << "the digits leave their bar's column";
 }
 
 TEST_F(BattleSpriteTest, TheFingerLoopsOverItsPointsAndStopsWhenHidden)

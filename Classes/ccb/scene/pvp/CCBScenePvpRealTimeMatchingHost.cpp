@@ -170,6 +170,22 @@ void CCBScenePvpRealTimeMatchingHost::openDialogOption()
     for (DialogItemBaseObj* item : dialog->getContents()) {
         item->setPositionY(item->getPositionY() + (small ? -36.f : -30.f));
     }
+    // The second toggle stands beside the first; the rows below it close up, and those below the
+    // hidden box close its row too.
+    auto nudge = [](CCNode* node, float dx, float dy) {
+        if (node) {
+            node->setPosition(CCPoint(node->getPositionX() + dx, node->getPositionY() + dy));
+        }
+    };
+    nudge(m_toggles[1], 110.f, 42.5f);
+    for (CCNode* node : {static_cast<CCNode*>(m_toggles[2]), static_cast<CCNode*>(m_levelItem),
+                         static_cast<CCNode*>(dialog->getObjFromitemId("group_2"))}) {
+        nudge(node, 0.f, 40.f);
+    }
+    for (CCNode* node : {static_cast<CCNode*>(m_duplicateBox), static_cast<CCNode*>(m_friendsBox),
+                         static_cast<CCNode*>(dialog->getObjFromitemId("button"))}) {
+        nudge(node, 0.f, 69.5f);
+    }
     showDialogChrome(kCaptionKey, kDialogCaptionIcon, true);
 }
 

@@ -66,7 +66,8 @@ TEST_F(DialogTest, ItemsStackTopDownAndTheFrameFitsTheWidestWithinTheWindow)
     for (DialogItemBaseObj* item : order) {
         heights += item->getItemContentSize().height + item->getInsetTop() + item->getInsetBottom();
     }
-    EXPECT_FLOAT_EQ(dialog->getFrameSize().height, heights);
+    EXPECT_FLOAT_EQ(dialog->getFrameSize().height, heights + 2 * DialogObj::kFrameMargin)
+        << "a margin above the first row and below the last";
     // A left-aligned item starts at the frame's left edge plus its inset.
     EXPECT_FLOAT_EQ(left->getItemContentRect().getMinX(), -dialog->getFrameSize().width / 2 + 6);
     EXPECT_EQ(dialog->getObjFromitemId("icons"), row);

@@ -85,8 +85,10 @@ TEST_F(DialogWidgetTest, ToggleBoxesOfOneGroupAreExclusive)
     testing_support::press(b->getBox()->getButtonObj());
     EXPECT_TRUE(b->getCheck()) << "a pressed box stays on";
     EXPECT_EQ(listener.toggles, (std::vector<CCNode*>{b, b}));
-    EXPECT_FLOAT_EQ(b->getBox()->getPositionX(), -b->getItemContentSize().width / 2 + 10)
-        << "the box sits after the padding";
+    EXPECT_FLOAT_EQ(b->getBox()->getPositionX(), 10) << "the box sits after the padding";
+    EXPECT_FLOAT_EQ(b->getItemContentRect().getMinX(), b->getPositionX()) << "a switch stands from its left edge";
+    EXPECT_FLOAT_EQ(b->getPositionY() - a->getPositionY(), -(38.5f + b->getInsetTop() + b->getInsetBottom()))
+        << "a toggle's line is 38.5 points high";
 }
 
 class SliderListener : public DialogObjDelegate {
@@ -244,7 +246,7 @@ TEST_F(DialogWidgetTest, AnOptionRowPlacesItsTitleAfterItsOffset)
     EXPECT_FALSE(row->isLineVisible());
     EXPECT_TRUE(lined->isLineVisible());
     const CCSize size = row->getItemContentSize();
-    EXPECT_FLOAT_EQ(size.width, row->getLabelObj()->getContentSize().width + 25);
+    EXPECT_FLOAT_EQ(size.width, 288) << "the group's line spans the dialog";
     EXPECT_FLOAT_EQ(row->getLabelObj()->getPositionX() - row->getLabelObj()->getContentSize().width / 2,
                     -size.width / 2 + 25);
     EXPECT_EQ(row->getDialogAlignment(), kDialogItemAlignLeft);

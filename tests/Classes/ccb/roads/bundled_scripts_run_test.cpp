@@ -5,7 +5,9 @@
 // The roads' own pictures read as a player reads them: each road played by the host that puts
 // every picture it takes (both hosts of a pair), the scene as drawn, through the reading rules
 // (no shown text over another on one layer, none past the screen, its box, its clip or the side
-// of its list, none outside its dialog's frame, a dialog's rows inside it;
+// of its list, no row cut by its list where it cannot scroll, none outside its dialog's frame, a
+// dialog's rows inside it, an open dialog's background over the whole screen, no number without
+// words beside it that say what it counts;
 // support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
 // with the reason.
 
@@ -184,18 +186,21 @@ const Meant kMeant[] = {
     // The footer's news line runs across the screen and scrolls through its clip.
     {"", reading::kPastItsBox, "_ccbNodeMarqueeNode"},
     {"", reading::kPastTheScreen, "_ccbNodeMarqueeNode"},
-    // A navigator's speech stands over the screen it explains, which takes no touch while it talks.
-    {"", reading::kTextOverText, "_message"},
-    // Left: the real-time rules dialogs move their items by fixed offsets after opening, made for
-    // taller rows and wider frame margins than the dialog's own stacking gives, so the moved
-    // switches, the instant-match icon and the buttons land over their neighbours or off the frame.
-    {"CCBScenePvpRealTimeMatchingHost", reading::kOutsideItsDialog, ""},
-    {"CCBScenePvpRealTimeMatchingHost", reading::kRowOutsideFrame, ""},
-    {"CCBScenePvpRealTimeBattleMenu", reading::kOutsideItsDialog, ""},
-    {"CCBScenePvpRealTimeBattleMenu", reading::kRowOutsideFrame, ""},
-    {"CCBScenePvpRealTimeMatchingMenu", reading::kTextOverText, ""},
-    {"CCBScenePvpRealTimeMatchingMenu", reading::kOutsideItsDialog, ""},
-    {"CCBScenePvpRealTimeMatchingMenu", reading::kRowOutsideFrame, ""},
+    // The skill rebirth's paged skill list lays its 48-point cells out as the list's paged strip
+    // does: a third of a cell below the top of a content one cell high, shown from its top in a
+    // window 50 points high, so each cell's top 8 points stand above the window.
+    {"CCBSceneTransmigrationSkill", reading::kRowCutByItsList, "m_ccbScrollView"},
+    // A member's HP and MP digits stand on its green and blue gauges under its icon (the battles'
+    // status strips, the party panels).
+    {"", reading::kBareNumber, "_status"},
+    {"", reading::kBareNumber, "_ccbStatusFrame"},
+    // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
+    {"", reading::kBareNumber, "_ccbBadgeNumber"},
+    // The debug menu's build lines: the master data's version, build and update time, the
+    // resources' version, for a developer.
+    {"", reading::kBareNumber, "_ccbLabelMasterVersion"},
+    {"", reading::kBareNumber, "_ccbLabelMasterBuild"},
+    {"", reading::kBareNumber, "_ccbLabelResourceVersion"},
 };
 
 bool meant(const PictureFault& f)
@@ -250,18 +255,8 @@ TEST_P(RoadPicturesRunTest, EveryPictureReads)
     }
 }
 
-// Every bundled road, a pair under its first host's name, but the lone random registrant: it
-// waits a minute of wall time for no rival (a live socket keeps the host at the wall clock's
-// pace) for two pictures past pvp-random-match's, its failure dialog and the party confirmation
-// the other PvP roads show.
-std::vector<std::string> roadsToRead()
-{
-    std::vector<std::string> out = bundledScripts();
-    out.erase(std::remove(out.begin(), out.end(), "pvp-random-nobody.txt"), out.end());
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Bundled, RoadPicturesRunTest, ::testing::ValuesIn(roadsToRead()),
+// Every bundled road, a pair under its first host's name.
+INSTANTIATE_TEST_SUITE_P(Bundled, RoadPicturesRunTest, ::testing::ValuesIn(bundledScripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string id = info.param.substr(0, info.param.size() - 4);
                              std::replace(id.begin(), id.end(), '-', '_');

@@ -96,13 +96,17 @@ protected:
     std::string ta, tb;  // the two transcripts of the last playBoth
 };
 
+// The device's clock moves on this far in the lone registrant's script, after the widenings.
+constexpr double kNobodyClockStep = 45.0;
+
 // With nobody else waiting, the random registration is sent again with the next search range
-// each "quick_match_interval" (5 s in the fixtures) while the range list lasts; a minute after
-// the first wait the failure dialog's OK leads to the offline confirmation of the random battle.
+// each "quick_match_interval" (5 s in the fixtures) while the range list lasts; a minute by the
+// device's clock after the first wait (the script moves the clock on part of it) the failure
+// dialog's OK leads to the offline confirmation of the random battle.
 TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInTheConfirmationAfterAMinute)
 {
     HostRun& host = *first;
-    const std::string transcript = host.run(scriptPath("pvp-random-nobody.txt"), 155);
+    const std::string transcript = host.run(scriptPath("pvp-random-nobody.txt"), 130);
     const std::vector<std::string> lines = road(transcript);
     const auto from = std::find(lines.begin(), lines.end(), "scene   CCBScenePvpRealTimeMatchingMenu");
     ASSERT_NE(from, lines.end()) << transcript;
@@ -126,7 +130,7 @@ TEST_F(MatchingChannelRunTest, ALoneRandomClientWidensItsSearchTwiceAndIsBackInT
     EXPECT_NEAR(sent[2] - sent[0], 10.0, 1.0) << transcript;
     const std::vector<double> failed = timesOf(transcript, "dialog  opened \"No rival found\"");
     ASSERT_EQ(failed.size(), 1u) << transcript;
-    EXPECT_NEAR(failed[0] - sent[0], 60.0, 1.0) << transcript;
+    EXPECT_NEAR(failed[0] - sent[0] + kNobodyClockStep, 60.0, 1.0) << transcript;
 }
 
 // How often `part` occurs in `text`.

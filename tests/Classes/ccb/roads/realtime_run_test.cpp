@@ -67,7 +67,7 @@ TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheCh
 
 // The second player joins by code: the host's road with the join row, whose party confirmation
 // leads straight to the code input. The host asks for its code once that shows.
-const HostRun::Edits kJoinerEdits = {{"78.0 tap 170 304", "78.0 tap 170 240"}, {"81.0 tap 160 58\n", ""}};
+const HostRun::Edits kJoinerEdits = {{"78.0 tap 170 304", "78.0 tap 170 240"}, {"81.0 tap 160 92\n", ""}};
 const HostRun::Edits kHostEdits = {
     {"84.0 press _buttonNext", "83.5 wait rival key_codeinput_search_rivals 300\n84.0 press _buttonNext"}};
 // The tails below count their times as the road after an earlier first road did; the first road

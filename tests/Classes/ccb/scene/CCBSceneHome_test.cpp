@@ -51,7 +51,11 @@ protected:
         }
         clearAfterLoadState();
     }
-    void TearDown() override { GachaLayoutDataManager::purgeSharedGachaLayoutManager(); }
+    void TearDown() override
+    {
+        GachaLayoutDataManager::purgeSharedGachaLayoutManager();
+        clearAfterLoadState();  // the news a test's reply left must not open in a later test
+    }
 
     CCBSceneHome* open(int step, const std::string& members = "")
     {

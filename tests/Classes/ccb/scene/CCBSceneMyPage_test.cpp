@@ -10,6 +10,7 @@
 
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/CCBSceneMyPage.h"
 #include "ccb/scene/top/CCBSceneLoginBonus.h"
@@ -20,15 +21,23 @@
 #include "ccb/sceneparts/CCBScenePartsFooter.h"
 #include "ccb/sceneparts/CCBScenePartsMonsterStatus.h"
 #include "ccb/sceneparts/CCBScenePartsMypageInfoWindow.h"
+#include "ccb/sceneparts/TouchLayer.h"
 #include "common/KvCommon.h"
+#include "data/BadgeData.h"
+#include "data/BannerManager.h"
 #include "data/CampaignDataList.h"
 #include "engine/base/CCArray.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/labels/CCLabelTTF.h"
+#include "engine/sprites/CCSpriteFrame.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/platform/CCFileUtils.h"
 #include "map/MapLayer.h"
+#include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 
 using namespace engine;
+namespace reading = testing_support::reading;
 
 namespace ccb_test {
 namespace {
@@ -254,6 +263,60 @@ TEST_F(HomePageTest, TheSamplePacksPageBindsItsPartsOverTheServersData)
     ASSERT_NE(stamps->getRushStamps(), nullptr);
     EXPECT_EQ(stamps->getRushStamps()->count(), 8u) << "the card's eight days";
     EXPECT_EQ(stamps->getPageCount(), 1);
+}
+
+// The node of that lookup name under the node, or null.
+CCNode* homeNodeNamed(CCNode* node, const std::string& name)
+{
+    if (node->getLookupName() == name) {
+        return node;
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        if (CCNode* found = homeNodeNamed(static_cast<CCNode*>(children->objectAtIndex(i)), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The sample pack's page as a player sees it: the banner shown over the whole of the area a tap
+// on it takes, and the new-mail count on its badge's plate.
+TEST_F(HomePageTest, TheSamplePacksBannerFillsItsTapAreaAndTheMailCountStandsOnItsPlate)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    // The pack's pictures are drawn for a window of twice the design size, as the game runs.
+    host.director()->setContentScaleFactor(2.f);
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    picojson::value replies;
+    ASSERT_EQ(picojson::parse(replies, readTextFile(sourceDir() + "/server/fixtures/replies.json")), "");
+    BannerManager::sharedBannerManager()->init(replies.get("home").get("bannerdata").get<picojson::array>());
+    BadgeData::setNewMailCount(5);
+
+    CCBSceneMyPage* page = openPage();
+    BadgeData::setNewMailCount(0);
+    BannerManager::sharedBannerManager()->init(picojson::array());
+    ASSERT_NE(page, nullptr);
+    CCBScenePartsRotationBanner* banner = page->getRotationBanner();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->getBanner(), nullptr);
+    ASSERT_NE(banner->getBanner()->getTexture(), nullptr) << "a banner is shown";
+    ASSERT_NE(banner->getTouchLayer(), nullptr);
+    EXPECT_EQ(reading::rectText(reading::onScreen(banner->getBanner())),
+              reading::rectText(reading::onScreen(banner->getTouchLayer())));
+
+    auto* badge = dynamic_cast<CCBObjIconBadge*>(homeNodeNamed(page, "_ccbIconBadgeMail"));
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->getFrame(), nullptr);
+    ASSERT_NE(badge->getNumber(), nullptr);
+    EXPECT_EQ(std::string(badge->getNumber()->getString()), "5");
+    ASSERT_TRUE(badge->getFrame()->isVisible());
+    ASSERT_NE(badge->getFrame()->getSpriteFrame(), nullptr) << "the plate has a picture";
+    EXPECT_NE(badge->getFrame()->getSpriteFrame()->getTexture(), nullptr) << "the plate has a picture";
+    EXPECT_TRUE(reading::within(reading::inkOnScreen(badge->getNumber()), reading::onScreen(badge->getFrame())));
 }
 
 TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaignsWait)

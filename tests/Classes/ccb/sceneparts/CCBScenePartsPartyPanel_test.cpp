@@ -17,9 +17,12 @@
 #include "data/savemonsterdata.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "engine/platform/CCFileUtils.h"
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/ScreenReading.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -202,6 +205,31 @@ TEST_F(PartyPanelTest, TheLeadersSkillsComeFirstAndItsLeaderSkillShowsWithItsFam
         auto* fade = dynamic_cast<CCBCommonFadeChange*>(panel->getLevelAndType()->getChildByTag(0));
         ASSERT_NE(fade, nullptr);
         EXPECT_EQ(fade->getTextFirst()->getColor(), (ccColor3B{255, 255, 0}));
+        panel->removeFromParent();
+    }
+}
+
+// The sample pack's page, as the party screens lay their pages side by side: the leader skill's
+// name, which the code places left of the page's middle, shows on its own page, on the screen
+// when its page is.
+TEST_F(PartyPanelTest, ThePacksPageShowsTheLeaderSkillOnItsOwnPage)
+{
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadSave("{}");
+    const int leader = addMonster(kSlime, 50);
+    for (const float pageX : {0.f, 320.f}) {
+        auto* panel = dynamic_cast<CCBScenePartsPartyPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsPartyPanel.ccbi"));
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(CCPoint(pageX, 100));
+        scene->addChild(panel);
+        panel->init(party({leader}), 0, static_cast<CCBSceneParty*>(nullptr));
+        CCLabelBMFont* name = panel->getLeaderSkillName();
+        ASSERT_NE(name, nullptr);
+        ASSERT_EQ(std::string(name->getString()), "Guard");
+        const CCRect ink = testing_support::reading::inkOnScreen(name);
+        EXPECT_GE(ink.getMinX(), pageX) << testing_support::reading::rectText(ink);
+        EXPECT_LE(ink.getMaxX(), pageX + 320) << testing_support::reading::rectText(ink);
         panel->removeFromParent();
     }
 }

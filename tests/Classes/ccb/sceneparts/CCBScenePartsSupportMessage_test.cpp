@@ -9,13 +9,17 @@
 #include "battle/pvp/PvpMessageManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "ccb/obj/CCBIconTap.h"
+#include "ccb/scenebase/CCBSceneManager.h"
 #include "ccb/scene/tutorial/CCBSceneTutorialNameInput.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "data/MessageManager.h"
 #include "engine/labels/CCLabelBMFont.h"
+#include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTexture2D.h"
+#include "support/ScreenReading.h"
 #include "support/TestImages.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -103,6 +107,40 @@ protected:
     CCNode* tap = nullptr;
     CCNode* board = nullptr;
 };
+
+// The sample pack's balloon, with the pack's texts: a page the code gives no window of its own
+// (the party tutorial's) is shown on the navigator's window, inside it.
+TEST_F(SupportMessageTest, ThePacksBalloonShowsItsPageOnTheNavigatorsWindow)
+{
+    // The pack's pictures are drawn for a window of twice the design size, as the game runs.
+    host.director()->setContentScaleFactor(2.f);
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/"});
+    auto* pack = dynamic_cast<CCBScenePartsSupportMessage*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi"));
+    ASSERT_NE(pack, nullptr);
+    pack->setPosition(CCPoint(160, 120));
+    scene->addChild(pack);
+    pack->showMessage(15);
+    CCLabelBMFont* page = nullptr;
+    CCSprite* navigatorWindow = nullptr;
+    for (CCObject* child : pack->getChildren()->data()) {
+        auto* node = static_cast<CCNode*>(child);
+        if (node->getLookupName() == "_message") {
+            page = dynamic_cast<CCLabelBMFont*>(node);
+        } else if (node->getLookupName() == "_ccbWindow") {
+            navigatorWindow = dynamic_cast<CCSprite*>(node);
+        }
+    }
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(navigatorWindow, nullptr);
+    EXPECT_EQ(std::string(page->getString()), "Tap the empty place beside your leader.");
+    ASSERT_NE(navigatorWindow->getTexture(), nullptr) << "the navigator's window has a picture";
+    EXPECT_TRUE(navigatorWindow->isVisible());
+    EXPECT_TRUE(testing_support::reading::within(testing_support::reading::inkOnScreen(page),
+                                                 testing_support::reading::onScreen(navigatorWindow)))
+        << testing_support::reading::rectText(testing_support::reading::inkOnScreen(page)) << " on "
+        << testing_support::reading::rectText(testing_support::reading::onScreen(navigatorWindow));
+}
 
 TEST_F(SupportMessageTest, TheLastPageEndsTheMessageUnlessItRemains)
 {

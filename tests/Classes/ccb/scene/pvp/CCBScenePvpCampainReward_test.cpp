@@ -13,11 +13,13 @@
 #include "ccb/scene/pvp/CCBScenePvpCampainReward.h"
 #include "ccb/sceneparts/CCBScenePartsPvpEffectRannyu.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "engine/core/CCDirector.h"
 #include "engine/core/CCTouchInput.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/network/FakeHttpTransport.h"
 #include "engine/sprites/CCSprite.h"
+#include "support/ScreenReading.h"
 #include "support/TestImages.h"
 
 namespace ccb_test {
@@ -269,6 +271,27 @@ TEST_F(PvpCampaignRewardTest, TheChainWaitsForSceneIdleAndATenthOfASecondAfterOk
     // Kind 7 returns to the league top.
     scene->pressedDialogButtonName("join_close_button");
     EXPECT_EQ(scene->getNextScene(), "pvp/CCBScenePvpDailyBattleMenu.ccbi");
+}
+
+// The reward dialog stands in the scroll list's container and is placed after it opens; its
+// background dims the whole screen all the same, before and after the list scrolls.
+TEST_F(PvpCampaignRewardTest, TheRewardDialogDimsTheWholeScreen)
+{
+    setKind(7);
+    setRewards({reward(1, "A", "a", ""), reward(1, "A", "b", ""), reward(1, "A", "c", "")});
+    CCBScenePvpCampainReward* scene = open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getRewardDialog(), nullptr);
+    scene->getScrollView()->setClippingToBounds(false);  // as the pack's list, which shows the dialog whole
+    CCNode* shown = CCDirector::sharedDirector()->getRunningScene();
+    for (float offset : {0.f, 30.f}) {
+        scene->getScrollView()->setContentOffset(scene->getScrollView()->minContainerOffset() + CCPoint(0.f, offset));
+        host.advance(0.3f);
+        ASSERT_TRUE(scene->getRewardDialog()->getBackLayer()->isVisible());
+        for (const auto& fault : testing_support::reading::dialogBackgroundsShortOfTheScreen(shown)) {
+            ADD_FAILURE() << "scrolled " << offset << ": " << fault.line;
+        }
+    }
 }
 
 TEST_F(PvpCampaignRewardTest, WithoutARewardManagerTheSceneLeavesAtOnce)
