@@ -237,6 +237,7 @@ for n in range(1, 11):
     SIZED["images/layout/icon_reward_%d" % n] = (32, 32)
     SIZED["images/layout/pvp_promote_icon_%02d" % n] = (80, 80)
 SIZED["images/layout/icon_reward_stamp"] = (32, 32)
+SIZED["images/layout/icon_check"] = (32, 32)
 # The league ranking's leaders (the fixture's Cave Ogres, which no other fixture shows as an
 # icon, and whose rarity 4 alone has the rank-C frame, which sizes the icon): the ranking stands
 # its rows the leader icon's height plus 8 apart, and its rows are 58 points high, so that
@@ -327,7 +328,9 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 
 # The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
 # dot, white, centred): the league ranking panel's bands of the all-time and the event ranking.
-LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING"}
+LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
+            # The dialogs' check and toggle boxes' mark, shown while a box is on (one glyph, drawn large).
+            "images/layout/icon_check": "/"}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
@@ -342,6 +345,7 @@ GLYPHS = {
     "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
+    "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
 }
 
 
@@ -363,7 +367,8 @@ def pictures():
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         edge = k * (2 if min(w, h) >= 20 else 1)
         if name in LETTERED:
-            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(LETTERED[name], w * k, h * k)
+            text = LETTERED[name]
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, 4 if len(text) == 1 else 2)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
             continue

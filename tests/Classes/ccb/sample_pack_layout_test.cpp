@@ -27,6 +27,8 @@
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
+#include "ccb/dialog/DialogItemCheckBox.h"
+#include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
@@ -1359,6 +1361,21 @@ TEST_F(SamplePackReadingTest, TheBattleEndEffectsSayHowTheBattleEnded)
             EXPECT_TRUE(within(inkOnScreen(label), kScreen)) << file << ": \"" << labelText(label) << "\" off the screen";
         }
         EXPECT_EQ(shown, std::vector<std::string>{word}) << file;
+    }
+}
+
+// A dialog's check and toggle boxes look otherwise on than off: the mark is drawn only while on.
+TEST_F(SamplePackReadingTest, ASwitchShowsItsMarkOnlyWhileOn)
+{
+    for (const char* file : {DIALOG_CHECK_BOX_FILE, DIALOG_TOGGLE_BOX_FILE}) {
+        auto* box = dynamic_cast<DialogSwitchWidget*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file));
+        ASSERT_NE(box, nullptr) << file;
+        std::vector<CCRect> on, off;
+        box->setCheck(true);
+        drawnRects(box, on);
+        box->setCheck(false);
+        drawnRects(box, off);
+        EXPECT_GT(on.size(), off.size()) << file << ": on and off draw alike";
     }
 }
 
