@@ -31,7 +31,6 @@ public:
         rows_.clear();
         chars_.clear();
     }
-    bool empty() const { return rows_.empty(); }
     // f(kind, first, second) for each record, oldest first; stops at the first true.
     template <class F>
     bool any(F f) const

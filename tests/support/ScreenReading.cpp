@@ -173,6 +173,20 @@ CCRect stencilOnScreen(CCClippingNode* clip)
     return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
 }
 
+namespace {
+
+// Whether the node is a sprite or a nine-slice sprite with a picture to draw.
+bool drawsPicture(CCNode* node)
+{
+    if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+        return sprite->getTexture() != nullptr;
+    }
+    auto* nine = dynamic_cast<CCScale9Sprite*>(node);
+    return nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture();
+}
+
+} // namespace
+
 void drawnRects(CCNode* node, std::vector<CCRect>& out)
 {
     if (!node->isVisible()) {
@@ -181,10 +195,8 @@ void drawnRects(CCNode* node, std::vector<CCRect>& out)
     bool draws = false;
     if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
         draws = labelText(node).find_first_not_of(' ') != std::string::npos;
-    } else if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
-        draws = sprite->getTexture() != nullptr;
-    } else if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
-        draws = nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture();
+    } else {
+        draws = drawsPicture(node);
     }
     if (draws) {
         out.push_back(onScreen(node));
@@ -340,11 +352,8 @@ bool opaquePicture(CCNode* node)
     if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node->getParent())) {
         return false;
     }
-    if (auto* nine = dynamic_cast<CCScale9Sprite*>(node)) {
-        return nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture() && nine->getDisplayedOpacity() == 255;
-    }
-    auto* sprite = dynamic_cast<CCSprite*>(node);
-    return sprite && sprite->getTexture() && sprite->getDisplayedOpacity() == 255;
+    auto* rgba = dynamic_cast<CCNodeRGBA*>(node);
+    return drawsPicture(node) && rgba && rgba->getDisplayedOpacity() == 255;
 }
 
 // Where each shown node comes in the drawing, and the opaque pictures with their places.
@@ -502,9 +511,7 @@ CCRect rowDrawingInTheWorld(CCNode* node)
         return labelText(node).find_first_not_of(" \n") != std::string::npos ? inkInTheWorld(node) : CCRect();
     }
     std::vector<CCRect> parts;
-    auto* sprite = dynamic_cast<CCSprite*>(node);
-    auto* nine = dynamic_cast<CCScale9Sprite*>(node);
-    if ((sprite && sprite->getTexture()) || (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture())) {
+    if (drawsPicture(node)) {
         const CCSize& size = node->CCNode::getContentSize();
         parts.push_back(CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), node->nodeToWorldTransform()));
     }

@@ -30,6 +30,14 @@ inline void placeCentred(engine::CCNode* node, const engine::CCSize& size, const
         engine::CCPoint(centre.x + (anchor.x - 0.5f) * size.width, centre.y + (anchor.y - 0.5f) * size.height));
 }
 
+// Moves a node (none: nothing) by the offset, as a screen moves its dialog's items after opening.
+inline void moveDialogNodeBy(engine::CCNode* node, float dx, float dy)
+{
+    if (node) {
+        node->setPosition(engine::CCPoint(node->getPositionX() + dx, node->getPositionY() + dy));
+    }
+}
+
 namespace engine {
 class CCControlButton;
 class CCTouch;

@@ -8,6 +8,7 @@
 #include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
+#include "ccb/dialog/DialogNodeUtil.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/PvpRealTimeMessage.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
@@ -172,19 +173,14 @@ void CCBScenePvpRealTimeMatchingHost::openDialogOption()
     }
     // The second toggle stands beside the first; the rows below it close up, and those below the
     // hidden box close its row too.
-    auto nudge = [](CCNode* node, float dx, float dy) {
-        if (node) {
-            node->setPosition(CCPoint(node->getPositionX() + dx, node->getPositionY() + dy));
-        }
-    };
-    nudge(m_toggles[1], 110.f, 42.5f);
+    moveDialogNodeBy(m_toggles[1], 110.f, 42.5f);
     for (CCNode* node : {static_cast<CCNode*>(m_toggles[2]), static_cast<CCNode*>(m_levelItem),
                          static_cast<CCNode*>(dialog->getObjFromitemId("group_2"))}) {
-        nudge(node, 0.f, 40.f);
+        moveDialogNodeBy(node, 0.f, 40.f);
     }
     for (CCNode* node : {static_cast<CCNode*>(m_duplicateBox), static_cast<CCNode*>(m_friendsBox),
                          static_cast<CCNode*>(dialog->getObjFromitemId("button"))}) {
-        nudge(node, 0.f, 69.5f);
+        moveDialogNodeBy(node, 0.f, 69.5f);
     }
     showDialogChrome(kCaptionKey, kDialogCaptionIcon, true);
 }

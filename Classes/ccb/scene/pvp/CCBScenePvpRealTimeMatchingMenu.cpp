@@ -10,6 +10,7 @@
 #include "ccb/dialog/DialogItemOptionToggleGroupObj.h"
 #include "ccb/dialog/DialogItemTextObj.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
+#include "ccb/dialog/DialogNodeUtil.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/pvp/PvpSceneOut.h"
 #include "ccb/scenebase/CCBSceneManager.h"
@@ -47,13 +48,6 @@ constexpr int kKindRandom = 10;
 constexpr int kKindCondition = 11;
 
 PvpSetupManager* session() { return PvpSetupManager::getInstance(); }
-
-void moveBy(CCNode* node, float dx, float dy)
-{
-    if (node) {
-        node->setPosition(CCPoint(node->getPositionX() + dx, node->getPositionY() + dy));
-    }
-}
 
 } // namespace
 
@@ -305,16 +299,16 @@ void CCBScenePvpRealTimeMatchingMenu::openMatchingDialog_Condition_()
     m_duplicateBox->setPositionX(-80.f);
     for (CCNode* node : {static_cast<CCNode*>(m_conditionText), static_cast<CCNode*>(m_ruleGroup),
                          static_cast<CCNode*>(m_timeArrows), static_cast<CCNode*>(m_toggles[0])}) {
-        moveBy(node, 0.f, -30.f);
+        moveDialogNodeBy(node, 0.f, -30.f);
     }
-    moveBy(m_toggles[1], 110.f, 12.5f);
+    moveDialogNodeBy(m_toggles[1], 110.f, 12.5f);
     for (CCNode* node : {static_cast<CCNode*>(m_toggles[2]), static_cast<CCNode*>(m_levelItem),
                          static_cast<CCNode*>(m_boxGroup)}) {
-        moveBy(node, 0.f, 10.f);
+        moveDialogNodeBy(node, 0.f, 10.f);
     }
     m_hpTwiceBox->setVisible(false);
-    moveBy(m_duplicateBox, 0.f, 39.5f);
-    moveBy(m_startGroup, 0.f, 25.f);
+    moveDialogNodeBy(m_duplicateBox, 0.f, 39.5f);
+    moveDialogNodeBy(m_startGroup, 0.f, 25.f);
     const CCSize frame = dialog->getFrameSize();
     dialog->setFrameSize(CCSize(frame.width, frame.height - 60.f));
 }
