@@ -1,6 +1,7 @@
 #pragma once
 // Reference-counted base of every engine object, with the selector types used for callbacks.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,11 @@ public:
     virtual ~CCObject();
     CCObject(const CCObject&) = delete;
     CCObject& operator=(const CCObject&) = delete;
+
+    // Objects take their memory from blocks the thread freed before, by size: a scene makes
+    // and frees hundreds of nodes at a time.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     virtual void retain();
     virtual void release();
