@@ -97,7 +97,8 @@ __attribute__((noinline)) void CCObject::operator delete(void* p, std::size_t si
         return;
     }
     const std::size_t block = blockBytes(c);
-    if (!t_blocks.gone && t_blocks.classBytes[c] + block <= kBytesKeptPerClass && t_blocks.bytes + block <= kBytesKept) {
+    if (!t_blocks.gone && t_blocks.classBytes[c] + block <= kBytesKeptPerClass &&
+        t_blocks.bytes + block <= kBytesKept) {
         if (!t_blocks.registered) {
             t_blocks.registered = true;
             t_blocksRelease.armed = true;  // made now, so that it runs as the thread ends
@@ -111,6 +112,7 @@ __attribute__((noinline)) void CCObject::operator delete(void* p, std::size_t si
     }
     ::operator delete(p, block);
 }
+#undef GAME_OBJECT_BLOCKS_KEPT
 
 CCObject::CCObject() : m_uID(g_nextId++), m_uReference(1) {}
 
