@@ -69,12 +69,12 @@ struct ObjectBlocksRelease {
 thread_local ObjectBlocksRelease t_blocksRelease;
 } // namespace
 
-// Out of line: inlined, the heap's own allocation shows through and reads as mismatched with the
-// class's delete.
-__attribute__((noinline)) void* CCObject::operator new(std::size_t size)
+namespace object_blocks {
+
+void* take(std::size_t size)
 {
     const std::size_t c = blockClass(size);
-    if (!GAME_OBJECT_BLOCKS_KEPT || c >= kBlockClasses) {
+    if (c >= kBlockClasses) {
         return ::operator new(size);
     }
     if (FreeBlock* b = t_blocks.heads[c]) {
@@ -86,13 +86,13 @@ __attribute__((noinline)) void* CCObject::operator new(std::size_t size)
     return ::operator new(blockBytes(c));
 }
 
-__attribute__((noinline)) void CCObject::operator delete(void* p, std::size_t size)
+void give(void* p, std::size_t size)
 {
     if (!p) {
         return;
     }
     const std::size_t c = blockClass(size);
-    if (!GAME_OBJECT_BLOCKS_KEPT || c >= kBlockClasses) {
+    if (c >= kBlockClasses) {
         ::operator delete(p, size);
         return;
     }
@@ -111,6 +111,26 @@ __attribute__((noinline)) void CCObject::operator delete(void* p, std::size_t si
         return;
     }
     ::operator delete(p, block);
+}
+
+std::size_t keptBytes() { return t_blocks.bytes; }
+
+} // namespace object_blocks
+
+// Out of line: inlined, the heap's own allocation shows through and reads as mismatched with the
+// class's delete.
+__attribute__((noinline)) void* CCObject::operator new(std::size_t size)
+{
+    return GAME_OBJECT_BLOCKS_KEPT ? object_blocks::take(size) : ::operator new(size);
+}
+
+__attribute__((noinline)) void CCObject::operator delete(void* p, std::size_t size)
+{
+    if (GAME_OBJECT_BLOCKS_KEPT) {
+        object_blocks::give(p, size);
+    } else {
+        ::operator delete(p, size);
+    }
 }
 #undef GAME_OBJECT_BLOCKS_KEPT
 

@@ -10,6 +10,14 @@ namespace engine {
 class CCNode;
 class CCEvent;
 
+// The calling thread's freed object memory, by size, bounded; what CCObject's new and delete use
+// outside sanitizer builds (there the sanitizer sees every object come and go).
+namespace object_blocks {
+void* take(std::size_t size);         // a kept block of at least `size` bytes, or the heap's
+void give(void* p, std::size_t size); // `p` from take(size): kept if there is room, else freed
+std::size_t keptBytes();
+} // namespace object_blocks
+
 class CCObject {
 public:
     CCObject();

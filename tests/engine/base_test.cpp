@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -104,6 +105,54 @@ TEST(ObjectMemory, ObjectsOfEverySizeKeepTheirContentsAsOthersComeAndGo)
     set.make(10);
     EXPECT_TRUE(set.intact());
     set.release(0, 1);
+}
+
+// The block cache itself, in every build (objects use it outside sanitizer builds): a block
+// holds the bytes asked for when it is taken again, what is kept is bounded, and a thread's
+// blocks are its own and go back to the heap as it ends.
+TEST(ObjectMemory, TheBlockCacheReusesBlocksWithinItsBounds)
+{
+    for (size_t size = 1; size <= 2048; size += 7) {
+        void* p = object_blocks::take(size);
+        std::memset(p, 0xA5, size);
+        object_blocks::give(p, size);
+        void* q = object_blocks::take(size);
+        std::memset(q, 0x5A, size);  // a class too small shows as an overflow here
+        object_blocks::give(q, size);
+    }
+    void* a = object_blocks::take(200);
+    object_blocks::give(a, 200);
+    EXPECT_EQ(object_blocks::take(200), a) << "the last block given is taken first";
+    object_blocks::give(a, 200);
+
+    const size_t keptBeforeOneClass = object_blocks::keptBytes();
+    std::vector<void*> one;
+    for (int i = 0; i < 3000; ++i) {
+        one.push_back(object_blocks::take(24));
+    }
+    for (void* p : one) {
+        object_blocks::give(p, 24);
+    }
+    const size_t oneClass = object_blocks::keptBytes() - keptBeforeOneClass;
+    EXPECT_GT(oneClass, 0u);
+    EXPECT_LE(oneClass, size_t(64 * 1024)) << "one size keeps at most 64 KB";
+
+    std::vector<void*> many;
+    for (int i = 0; i < 2000; ++i) {
+        many.push_back(object_blocks::take(40 + (i % 60) * 16));
+    }
+    for (size_t i = 0; i < many.size(); ++i) {
+        object_blocks::give(many[i], 40 + (i % 60) * 16);
+    }
+    EXPECT_LE(object_blocks::keptBytes(), size_t(512 * 1024)) << "all sizes keep at most 512 KB";
+
+    size_t workerKept = 0;
+    std::thread([&workerKept] {
+        void* p = object_blocks::take(64);
+        object_blocks::give(p, 64);
+        workerKept = object_blocks::keptBytes();
+    }).join();  // the worker's block goes back to the heap as it ends (the leak check sees it)
+    EXPECT_GT(workerKept, 0u);
 }
 
 TEST(AutoreleasePool, FreesUnretainedAndKeepsRetained)
