@@ -628,7 +628,11 @@ std::vector<ReadingFault> textsAcrossAButtonsEdge(CCNode* root)
     const Drawing drawing(root);
     for (CCNode* label : textsOnTheScreen(root)) {
         const CCRect ink = onTheScreen(inkOnScreen(label));
-        for (CCControlButton* button : buttons) {
+        bool title = false;  // a control's own title goes with its control, over another or not
+        for (CCNode* n = label->getParent(); n && !title; n = n->getParent()) {
+            title = dynamic_cast<CCControl*>(n) != nullptr;
+        }
+        for (CCControlButton* button : title ? std::vector<CCControlButton*>() : buttons) {
             if (inside(label, button) || dialogOf(label) != dialogOf(button) ||
                 drawing.onAPlateOver(button, label, ink)) {
                 continue;

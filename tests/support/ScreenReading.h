@@ -97,7 +97,8 @@ std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
 // Shown texts that lie across the edge of a shown button of their layer that they are not part
 // of, partly on it and partly off: a mark or a caption over a button's frame. A text wholly on a
 // button (a row's caption on its row) or clear of it is read as it is, and so is one on its own
-// plate drawn over the button (a badge's count, a speech window's lines).
+// plate drawn over the button (a badge's count, a speech window's lines) or a control's own title
+// (a control over another is a matter of the controls).
 std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
 // Open dialogs whose frame passes the screen's edge.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);

@@ -1430,6 +1430,22 @@ TEST_F(SamplePackReadingTest, AShopRowHoldsItsIcon)
     EXPECT_TRUE(within(outer, kScreen)) << rectText(outer);
 }
 
+// A header's count-up numbers read 0 until their first count, which stamina and gold above 0
+// alone start: a player out of stamina sees "0/24", not "/24".
+TEST_F(SamplePackReadingTest, AHeadersCountsReadZeroBeforeTheirFirstCount)
+{
+    for (const char* file :
+         {"interface/sceneparts/CCBScenePartsTutorialHeader.ccbi", "interface/sceneparts/CCBScenePartsHeader.ccbi"}) {
+        CCNode* header = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(header, nullptr) << file;
+        for (const char* name : {"_ccbLabelStaminaCrt", "_ccbLabelGold"}) {
+            auto* count = dynamic_cast<CCLabelBMFont*>(namedNode(header, name));
+            ASSERT_NE(count, nullptr) << file << " " << name;
+            EXPECT_STREQ(count->getString(), "0") << file << " " << name;
+        }
+    }
+}
+
 TEST_F(SamplePackReadingTest, TheRealTimeBattlesConnectionErrorReadsInEnglish)
 {
     const std::string shown = CCLocalizedString("\xe9\x80\x9a\xe4\xbf\xa1\xe3\x82\xa8\xe3\x83\xa9\xe3\x83\xbc", "");

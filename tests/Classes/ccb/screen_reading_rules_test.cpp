@@ -169,6 +169,7 @@ TEST(ScreenReadingRulesTest, AMarkLyingAcrossAButtonsEdgeIsNotRead)
         {"wholly on it, as a row's caption", 160, 240, false, false},
         {"the button's own, across its top edge", 35, 31, true, false},
         {"on a plate drawn over the button", 160, 226, false, false},
+        {"the title of a control on its corner", 160, 226, false, false},
     };
     for (const ButtonEdgeCase& c : cases) {
         CCNode* root = CCNode::create();
@@ -184,7 +185,16 @@ TEST(ScreenReadingRulesTest, AMarkLyingAcrossAButtonsEdgeIsNotRead)
         }
         CCLabelBMFont* mark = CCLabelBMFont::create("NEW", "");
         mark->setPosition(CCPoint(c.x, c.y));
-        (c.onTheButton ? static_cast<CCNode*>(button) : root)->addChild(mark);
+        if (std::string(c.what).find("corner") != std::string::npos) {
+            CCControlButton* corner = CCControlButton::create("", "Helvetica", 12);
+            corner->setPreferredSize(CCSize(20, 20));
+            corner->setPosition(CCPoint(c.x, c.y));
+            root->addChild(corner);
+            mark->setPosition(CCPoint(10, 10));  // its middle
+            corner->addChild(mark);
+        } else {
+            (c.onTheButton ? static_cast<CCNode*>(button) : root)->addChild(mark);
+        }
         const auto faults = reading::textsAcrossAButtonsEdge(root);
         EXPECT_EQ(!faults.empty(), c.fault) << c.what;
         for (const auto& f : faults) {
