@@ -2,9 +2,10 @@
 // What a player can read on the screen as drawn: where each node and each label's characters lie,
 // and the rules a readable screen keeps. No shown text lies over another on the same layer (the
 // scene, or one dialog; the pieces of one message line and a text's shadow aside), none passes
-// the screen, the box it is drawn in or the clip that shows it, none leaves its dialog's frame,
-// and a dialog's rows lie inside its frame. Each rule names the faults it finds; the callers'
-// tables say which are meant (a news line that scrolls, a developer screen).
+// the screen, the box it is drawn in or the clip that shows it, none leaves its dialog's frame or
+// lies across a button's edge, and a dialog's rows lie inside its frame. Each rule names the
+// faults it finds; the callers' tables say which are meant (a news line that scrolls, a
+// developer screen).
 
 #include <string>
 #include <vector>
