@@ -35,6 +35,7 @@ const char* const kRowOutsideFrame = "row outside its frame";
 const char* const kBareNumber = "number without caption";
 const char* const kRowCutByItsList = "row cut by its list";
 const char* const kShortBackground = "background short of the screen";
+const char* const kAcrossAButton = "across a button's edge";
 
 std::string rectText(const CCRect& r)
 {
@@ -385,6 +386,16 @@ struct Drawing {
             return p.first > first && p.first < second && within(under, p.second);
         });
     }
+    // Whether a picture drawn after the node and before the text holds the text's ink whole: the
+    // text's own plate, laid over the node.
+    bool onAPlateOver(CCNode* node, CCNode* text, const CCRect& ink) const
+    {
+        const auto under = place.find(node), over = place.find(text);
+        return under != place.end() && over != place.end() &&
+               std::any_of(pictures.begin(), pictures.end(), [&](const std::pair<size_t, CCRect>& p) {
+                   return p.first > under->second && p.first < over->second && within(ink, p.second);
+               });
+    }
     std::map<CCNode*, size_t> place;
     std::vector<std::pair<size_t, CCRect>> pictures;
 };
@@ -576,6 +587,63 @@ std::vector<ReadingFault> rowsCutByTheirList(CCNode* root)
                                   "row " + pathOf(row) + " at " + rectText(drawn) + " cut by " + pathOf(list) +
                                       " at " + rectText(window) + ", which cannot scroll " +
                                       (narrow && side ? "sideways" : "up and down")});
+            }
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// How far a text must reach over a button's edge to lie across it, in points.
+const float kAcrossAnEdge = 2.f;
+
+// The shown buttons under the node that draw something smaller than the screen (a tap catcher
+// over the whole screen shows nothing).
+void shownButtons(CCNode* node, std::vector<CCControlButton*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    if (auto* button = dynamic_cast<CCControlButton*>(node)) {
+        const CCRect box = onScreen(button);
+        if (box.size.width > 0 && box.size.height > 0 && !within(kScreen, box)) {
+            out.push_back(button);
+        }
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            shownButtons(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ReadingFault> textsAcrossAButtonsEdge(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    std::vector<CCControlButton*> buttons;
+    shownButtons(root, buttons);
+    const Drawing drawing(root);
+    for (CCNode* label : textsOnTheScreen(root)) {
+        const CCRect ink = onTheScreen(inkOnScreen(label));
+        bool title = false;  // a control's own title goes with its control, over another or not
+        for (CCNode* n = label->getParent(); n && !title; n = n->getParent()) {
+            title = dynamic_cast<CCControl*>(n) != nullptr;
+        }
+        for (CCControlButton* button : title ? std::vector<CCControlButton*>() : buttons) {
+            if (inside(label, button) || dialogOf(label) != dialogOf(button) ||
+                drawing.onAPlateOver(button, label, ink)) {
+                continue;
+            }
+            const CCRect box = onScreen(button);
+            const float across = std::min(ink.getMaxX(), box.getMaxX()) - std::max(ink.getMinX(), box.getMinX());
+            const float up = std::min(ink.getMaxY(), box.getMaxY()) - std::max(ink.getMinY(), box.getMinY());
+            if (across > kAcrossAnEdge && up > kAcrossAnEdge && !within(ink, box)) {
+                faults.push_back({kAcrossAButton, label, button,
+                                  "\"" + labelText(label) + "\" on " + pathOf(label) + " at " + rectText(ink) +
+                                      " across the edge of " + pathOf(button) + " at " + rectText(box)});
             }
         }
     }

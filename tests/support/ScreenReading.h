@@ -2,9 +2,10 @@
 // What a player can read on the screen as drawn: where each node and each label's characters lie,
 // and the rules a readable screen keeps. No shown text lies over another on the same layer (the
 // scene, or one dialog; the pieces of one message line and a text's shadow aside), none passes
-// the screen, the box it is drawn in or the clip that shows it, none leaves its dialog's frame,
-// and a dialog's rows lie inside its frame. Each rule names the faults it finds; the callers'
-// tables say which are meant (a news line that scrolls, a developer screen).
+// the screen, the box it is drawn in or the clip that shows it, none leaves its dialog's frame or
+// lies across a button's edge, and a dialog's rows lie inside its frame. Each rule names the
+// faults it finds; the callers' tables say which are meant (a news line that scrolls, a
+// developer screen).
 
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ extern const char* const kRowOutsideFrame;   // "row outside its frame"
 extern const char* const kBareNumber;        // "number without caption"
 extern const char* const kRowCutByItsList;   // "row cut by its list"
 extern const char* const kShortBackground;   // "background short of the screen"
+extern const char* const kAcrossAButton;     // "across a button's edge"
 
 // Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
 // show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
@@ -93,6 +95,12 @@ std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
 // for good, one no taller than its window a row at its top or bottom. A row wholly out of the
 // window (a page waiting beside it) is left out.
 std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
+// Shown texts that lie across the edge of a shown button of their layer that they are not part
+// of, partly on it and partly off: a mark or a caption over a button's frame. A text wholly on a
+// button (a row's caption on its row) or clear of it is read as it is, and so is one on its own
+// plate drawn over the button (a badge's count, a speech window's lines) or a control's own title
+// (a control over another is a matter of the controls).
+std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
 // Open dialogs whose frame passes the screen's edge.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Open dialogs whose shown background leaves part of the screen undimmed.
