@@ -681,6 +681,24 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
                               pathOf(balloon) + "'s window at " + rectText(drawn) + " shows no text"});
         }
     }
+    // A navigator window of a scene's own that shows its text with no window picture under it.
+    std::vector<CCNode*> windows;
+    if (root) {
+        collectShown(root, [](CCNode* n) { return n->getLookupName() == "_ccbNaviWindow"; }, windows);
+    }
+    for (CCNode* window : windows) {
+        std::vector<CCNode*> pictures;
+        collectShown(window, [](CCNode* n) { return drawsPicture(n) && !dynamic_cast<CCLabelBMFont*>(n->getParent()); },
+                     pictures);
+        const std::vector<CCNode*> texts = shownTexts(window);
+        const bool under = !texts.empty() && std::any_of(pictures.begin(), pictures.end(), [&](CCNode* p) {
+            return within(onTheScreen(inkOnScreen(texts.front())), onScreen(p));
+        });
+        if (!texts.empty() && !under) {
+            faults.push_back({kEmptyBalloon, window, nullptr,
+                              pathOf(window) + " shows \"" + labelText(texts.front()) + "\" with no window under it"});
+        }
+    }
     for (DialogObj* dialog : openDialogs(root)) {
         if (dialog->getFrameObj() && !within(onScreen(dialog->getFrameObj()), kScreen)) {
             faults.push_back({kPastTheScreen, dialog, nullptr,

@@ -102,8 +102,9 @@ std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
 // for good, one no taller than its window a row at its top or bottom. A row wholly out of the
 // window (a page waiting beside it) is left out.
 std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
-// Open dialogs whose frame passes the screen's edge, and shown guide balloons whose window does or
-// that show no text (a page whose text the tables lack).
+// Open dialogs whose frame passes the screen's edge, shown guide balloons whose window does or
+// that show no text (a page whose text the tables lack), and a scene's navigator window
+// ("_ccbNaviWindow") that shows its text with no window picture under it.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Open dialogs whose shown background leaves part of the screen undimmed.
 std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(engine::CCNode* root);
