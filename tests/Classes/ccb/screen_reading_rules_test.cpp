@@ -2,8 +2,8 @@
 // each other unless a player sees only one of them, the other faded out (or the two crossing over
 // in a cross-fade) or hidden under a picture drawn whole over it before the second. A row cut by
 // its list: only where the list cannot scroll to show the rest. Bare numbers: a number shown needs
-// words beside it that say what it counts. A text across a button's edge, partly on it and partly
-// off, is a fault unless it is the button's own.
+// words beside it that say what it counts, a caption of the pack or its message tables, not a name.
+// A text across a button's edge, partly on it and partly off, is a fault unless it is the button's own.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +117,7 @@ struct NumberCase {
     const char* other;    // another text, or null
     float otherX, otherY;  // where it stands; the number stands at (160, 240)
     bool fault;
+    const char* otherName = "";  // the other text's lookup name
 };
 
 TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
@@ -130,6 +131,13 @@ TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
         {"a row's caption across the table", "591", "HP", 20, 240, false},
         {"a caption after it, a column away", "12", "EXP", 240, 240, true},
         {"a unit right after it", "30", "gold", 190, 240, false},
+        {"a unit a message text puts after its number", "3", "gem(s)", 200, 240, false},
+        {"a player's name before it", "12", "Rowan", 100, 240, true},
+        {"a monster's name before it", "15", "Flamewyrm", 100, 240, true},
+        {"a name that a message text also reads", "12", "Sage", 100, 240, true, "_ccbLabelUsrName"},
+        {"another value with a number before it", "10", "Lv.1", 100, 240, true},
+        {"the colon of a clock before it", "15", ":", 140, 240, true},
+        {"a word of no text before it, ending in a colon", "4", "Tally:", 100, 240, false},
         {"another number before it", "24", "18", 120, 240, true},
         {"a name above it", "12", "Rowan", 160, 260, true},
         {"a line above ending in a colon", "380/10000", "Your friend points:", 160, 256, false},
@@ -145,6 +153,7 @@ TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
         if (c.other) {
             CCLabelBMFont* other = CCLabelBMFont::create(c.other, "");
             other->setPosition(CCPoint(c.otherX, c.otherY));
+            other->setLookupName(c.otherName);
             root->addChild(other);
         }
         EXPECT_EQ(!reading::numbersWithoutCaption(root).empty(), c.fault) << c.what;

@@ -167,9 +167,14 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         {"KVGLOBALDATA_1565_0", {int64_t{1}}, "1 day left"},
         {"CCBSCENEPARTSLISTFRIENDSMAILBOX_616_0", {int64_t{1}}, "1 hr ago"},
         {"CCBSCENEPARTSLISTFRIENDSMAILBOX_626_0", {int64_t{3}}, "3 days ago"},
+        {"CCBSCENEPARTSLISTFRIENDLIST_568_0", {int64_t{1}}, "1 hr ago"},
+        {"CCBSCENEPARTSLISTFRIENDLIST_572_0", {int64_t{3}}, "3 days ago"},
         {"CCBSCENEPVPONLINEFRIENDSLIST_1668_0_135", {int64_t{30}}, "Time limit: 30 s"},
         {"CCBSCENEPVPREALTIMEMATCHINGMENU_430_00_135",
          {int64_t{30}, std::string(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGMENU_430_02_135", ""))},
+         "Time limit: 30 s"},
+        {"CCBSCENEPVPREALTIMEMATCHINGHOST_1720_00_135",
+         {int64_t{30}, std::string(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGHOST_1720_02_135", ""))},
          "Time limit: 30 s"},
     };
     for (const auto& c : cases) {
