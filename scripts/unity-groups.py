@@ -413,10 +413,16 @@ def write_if_changed(path, text):
         f.write(text)
 
 
+def group_weight(group):
+    """What a group costs to compile, roughly: its sources' tokens and something for each project
+    header it reads (a source including many headers tends to instantiate much)."""
+    return sum(s.weight for s in group) + 100 * len({h for s in group for h in s.headers})
+
+
 def write_groups(out, groups, alone):
     """The unity sources, the heaviest first (a parallel build then ends on the light ones), and
     OUT listing them; a source with a using-directive has a unity source of its own."""
-    ordered = sorted(groups + [[s] for s in alone], key=lambda g: -sum(s.weight for s in g))
+    ordered = sorted(groups + [[s] for s in alone], key=lambda g: -group_weight(g))
     folder = os.path.splitext(out)[0]
     os.makedirs(folder, exist_ok=True)
     unity = [os.path.join(folder, f"g{n}.cxx") for n in range(len(ordered))]
