@@ -210,7 +210,8 @@ class Source:
         stmt = []
 
         def at_namespace_scope():
-            return all(s != "block" for s in stack)
+            # namespaces open only at namespace scope, so the blocks are the top of the stack
+            return not stack or stack[-1] != "block"
 
         def finish(stmt):
             i = 0
