@@ -417,7 +417,7 @@ def write_if_changed(path, text):
 def group_weight(group):
     """What a group costs to compile, roughly: its sources' tokens and something for each project
     header it reads (a source including many headers tends to instantiate much)."""
-    return sum(s.weight for s in group) + 100 * len({h for s in group for h in s.headers})
+    return sum(s.weight for s in group) + 150 * len({h for s in group for h in s.headers})
 
 
 def write_groups(out, groups, alone):
