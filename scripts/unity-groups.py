@@ -16,8 +16,7 @@ thing under one name and keeps them apart only where one of them declares the na
                                            at most SIZE; writes each group's unity source into
                                            the folder OUT names without its .cmake (g0.cxx, the
                                            heaviest group, first), and OUT, a CMake file listing
-                                           them (GAME_UNITY_SOURCES) and marking the sources they
-                                           include as compiled there
+                                           them (GAME_UNITY_SOURCES) and the sources each includes
   unity-groups.py --check SIZE LIST OUT [STAMP]
                                            the groups in OUT still keep the rules with the sources
                                            as they are now (at once when STAMP is newer than every
@@ -429,10 +428,9 @@ def write_groups(out, groups, alone):
     unity = [os.path.join(folder, f"g{n}.cxx") for n in range(len(ordered))]
     lines = ["# Written by scripts/unity-groups.py: the unity sources, the heaviest first, and the sources each compiles.",
              "set(GAME_UNITY_SOURCES " + " ".join(f'"{u}"' for u in unity) + ")"]
-    for g, u in zip(ordered, unity):
+    for n, (g, u) in enumerate(zip(ordered, unity)):
         files = " ".join(f'"{s.path}"' for s in g)
-        lines.append(f"set_property(SOURCE {files} TARGET_DIRECTORY ${{GAME_UNITY_TARGET}} "
-                     f"PROPERTY HEADER_FILE_ONLY ON)")
+        lines.append(f"set(GAME_UNITY_GROUP_g{n} {files})")
         write_if_changed(u, f"/* {os.path.basename(u)}: written by scripts/unity-groups.py */\n" +
                          "".join(f'#include "{s.path}"\n' for s in g))
     write_if_changed(out, "\n".join(lines) + "\n")
@@ -451,7 +449,7 @@ def read_groups(out):
     groups = []
     with open(out, encoding="utf-8") as f:
         for line in f:
-            if line.startswith("set_property(SOURCE "):
+            if line.startswith("set(GAME_UNITY_GROUP_"):
                 groups.append(re.findall(r'"([^"]+)"', line))
     return groups
 
