@@ -51,7 +51,7 @@ void releaseBlocks()
     for (std::size_t c = 0; c < kBlockClasses; ++c) {
         while (FreeBlock* b = t_blocks.heads[c]) {
             t_blocks.heads[c] = b->next;
-            ::operator delete(b, blockBytes(c));
+            ::operator delete(b);
         }
         t_blocks.classBytes[c] = 0;
     }
@@ -70,6 +70,7 @@ thread_local ObjectBlocksRelease t_blocksRelease;
 } // namespace
 
 namespace object_blocks {
+// Blocks go back with the unsized delete: clang offers the sized one only when asked to.
 
 void* take(std::size_t size)
 {
@@ -93,7 +94,7 @@ void give(void* p, std::size_t size)
     }
     const std::size_t c = blockClass(size);
     if (c >= kBlockClasses) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     const std::size_t block = blockBytes(c);
@@ -110,7 +111,7 @@ void give(void* p, std::size_t size)
         t_blocks.bytes += block;
         return;
     }
-    ::operator delete(p, block);
+    ::operator delete(p);
 }
 
 std::size_t keptBytes() { return t_blocks.bytes; }
@@ -129,7 +130,7 @@ __attribute__((noinline)) void CCObject::operator delete(void* p, std::size_t si
     if (GAME_OBJECT_BLOCKS_KEPT) {
         object_blocks::give(p, size);
     } else {
-        ::operator delete(p, size);
+        ::operator delete(p);
     }
 }
 #undef GAME_OBJECT_BLOCKS_KEPT
