@@ -99,8 +99,12 @@ done
 log=$tree.log
 mkdir -p build
 echo "run.sh: building $tree (progress in $log)" >&2
+# A new tree is made for Ninja where it is installed (one schedule for every target's sources); a
+# tree keeps the generator it was made with.
+generator=()
+[ -f "$tree/CMakeCache.txt" ] || ! command -v ninja >/dev/null 2>&1 || generator=(-G Ninja)
 if ! { bash scripts/setup.sh &&
-       cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF \
+       cmake "${generator[@]}" -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS="$debug_tools" -DGAME_BUILD_TESTS=OFF \
              -DGAME_BUILD_BENCH=OFF -DGAME_UNITY_BUILD=ON &&
        cmake --build "$tree" -j "$(nproc)" --target game_host scene_pack text_pack floor_pack sound_pack; } >"$log" 2>&1; then
   tail -n 30 "$log" >&2

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing (clang and its runtime
 # libraries, libFuzzer among them, build the fuzz targets; the pictures draw the characters
-# sans-serif lacks from fonts-droid-fallback), and the local servers' npm packages
-# (server/, pinned by its package-lock.json).
+# sans-serif lacks from fonts-droid-fallback; the build scripts make new trees for ninja, and the
+# tests link with lld), and the local servers' npm packages (server/, pinned by its package-lock.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(g++ cmake make ccache pkg-config picojson-dev zlib1g-dev libminizip-dev libssl-dev
+PACKAGES=(g++ cmake make ninja-build lld ccache pkg-config picojson-dev zlib1g-dev libminizip-dev libssl-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcairo2-dev nodejs
           fonts-droid-fallback python3 clang libclang-rt-dev valgrind)
 # Debian's nodejs comes without npm; some nodejs builds bring their own.

@@ -32,7 +32,10 @@ report() {
   fi
 }
 trap report EXIT
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_DEBUG_TOOLS=ON -DGAME_BUILD_TESTS=ON \
+# A new tree is made for Ninja where it is installed; a tree keeps the generator it was made with.
+generator=()
+[ -f build/test/CMakeCache.txt ] || ! command -v ninja >/dev/null 2>&1 || generator=(-G Ninja)
+cmake "${generator[@]}" -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_DEBUG_TOOLS=ON -DGAME_BUILD_TESTS=ON \
       -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
 cmake --build build/test -j "$jobs"
 built=$SECONDS

@@ -13,11 +13,15 @@ same file-scope using-declaration in two sources (`using testing_support::TestHo
 thing under one name and keeps them apart only where one of them declares the name otherwise.
 
   unity-groups.py --assign SIZE LIST OUT   the sources named in LIST (one a line) into groups of
-                                           at most SIZE; writes OUT, a CMake file giving each
-                                           source its UNITY_GROUP
-  unity-groups.py --check SIZE LIST OUT    the groups in OUT still keep the rules with the sources
-                                           as they are now; if not, names the clashes, writes new
-                                           groups to OUT and exits with 1
+                                           at most SIZE; writes each group's unity source into
+                                           the folder OUT names without its .cmake (g0.cxx, the
+                                           heaviest group, first), and OUT, a CMake file listing
+                                           them (GAME_UNITY_SOURCES) and the sources each includes
+  unity-groups.py --check SIZE LIST OUT [STAMP]
+                                           the groups in OUT still keep the rules with the sources
+                                           as they are now (at once when STAMP is newer than every
+                                           source); if not, names the clashes, writes new groups
+                                           and exits with 1
   unity-groups.py --names SOURCE           what one source declares and names
 """
 import concurrent.futures
@@ -186,20 +190,27 @@ class Source:
         self.directives = []
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
-        self._scan(tokens(text))
+        toks = tokens(text)
+        self.weight = len(toks)  # what it costs to compile, roughly
+        self._scan(toks)
         # what the project headers it includes declare at namespace scope: in a group, these reach
         # the sources after it as well
+        self.headers = included_headers(text, path)
         self.included = set()
         if headers:
-            for h in included_headers(text, path):
-                self.included |= header_names(h)
+            self.read_headers()
+
+    def read_headers(self):
+        for h in self.headers:
+            self.included |= header_names(h)
 
     def _scan(self, toks):
         stack = []  # "anon", "ns" or "block"
         stmt = []
 
         def at_namespace_scope():
-            return all(s != "block" for s in stack)
+            # namespaces open only at namespace scope, so the blocks are the top of the stack
+            return not stack or stack[-1] != "block"
 
         def finish(stmt):
             i = 0
@@ -337,12 +348,25 @@ def included_headers(text, path):
     return out
 
 
+def bare_source(path):
+    return Source(path, headers=False)
+
+
+def header_global_names(path):
+    return header_names(path)
+
+
 def scan(paths):
-    """The sources read, several at once when they are many."""
+    """The sources read, several at once when they are many (each header once)."""
     if len(paths) < 64:
         return [Source(p) for p in paths]
     with concurrent.futures.ProcessPoolExecutor() as pool:
-        return list(pool.map(Source, paths, chunksize=16))
+        sources = list(pool.map(bare_source, paths, chunksize=16))
+        headers = sorted({h for s in sources for h in s.headers} - HEADER_NAMES.keys())
+        HEADER_NAMES.update(zip(headers, pool.map(header_global_names, headers, chunksize=32)))
+    for s in sources:
+        s.read_headers()
+    return sources
 
 
 def assign(size, paths):
@@ -377,40 +401,67 @@ def clashes(groups):
     return bad
 
 
-def write_groups(out, groups, alone):
-    lines = ["# Written by scripts/unity-groups.py: each source's unity group."]
-    for n, g in enumerate(groups):
-        files = " ".join(f'"{s.path}"' for s in g)
-        lines.append(f"set_property(SOURCE {files} TARGET_DIRECTORY ${{GAME_UNITY_TARGET}} "
-                     f"PROPERTY UNITY_GROUP g{n})")
-    for s in alone:
-        lines.append(f"# alone (using namespace {s.directives[0]}): {s.path}")
-    text = "\n".join(lines) + "\n"
+def write_if_changed(path, text):
+    """Leaves a file of the same text untouched (its compile stays up to date)."""
     try:
-        with open(out, encoding="utf-8") as f:
+        with open(path, encoding="utf-8") as f:
             if f.read() == text:
                 return
     except OSError:
         pass
-    with open(out, "w", encoding="utf-8") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def group_weight(group):
+    """What a group costs to compile, roughly: its sources' tokens and something for each project
+    header it reads (a source including many headers tends to instantiate much)."""
+    return sum(s.weight for s in group) + 150 * len({h for s in group for h in s.headers})
+
+
+def write_groups(out, groups, alone):
+    """The unity sources, the heaviest first (a parallel build then ends on the light ones), and
+    OUT listing them; a source with a using-directive has a unity source of its own."""
+    ordered = sorted(groups + [[s] for s in alone], key=lambda g: -group_weight(g))
+    folder = os.path.splitext(out)[0]
+    os.makedirs(folder, exist_ok=True)
+    unity = [os.path.join(folder, f"g{n}.cxx") for n in range(len(ordered))]
+    lines = ["# Written by scripts/unity-groups.py: the unity sources, the heaviest first, and the sources each compiles.",
+             "set(GAME_UNITY_SOURCES " + " ".join(f'"{u}"' for u in unity) + ")"]
+    for n, (g, u) in enumerate(zip(ordered, unity)):
+        files = " ".join(f'"{s.path}"' for s in g)
+        lines.append(f"set(GAME_UNITY_GROUP_g{n} {files})")
+        write_if_changed(u, f"/* {os.path.basename(u)}: written by scripts/unity-groups.py */\n" +
+                         "".join(f'#include "{s.path}"\n' for s in g))
+    write_if_changed(out, "\n".join(lines) + "\n")
+
+
+def unchanged_since(stamp, paths):
+    """Whether every source is older than the stamp."""
+    try:
+        made = os.stat(stamp).st_mtime_ns
+        return all(os.stat(p).st_mtime_ns < made for p in paths)
+    except OSError:
+        return False
 
 
 def read_groups(out):
     groups = []
     with open(out, encoding="utf-8") as f:
         for line in f:
-            if line.startswith("set_property(SOURCE "):
+            if line.startswith("set(GAME_UNITY_GROUP_"):
                 groups.append(re.findall(r'"([^"]+)"', line))
     return groups
 
 
 def main(argv):
-    if len(argv) == 4 and argv[0] in ("--assign", "--check"):
+    if (len(argv) == 4 and argv[0] == "--assign") or (len(argv) in (4, 5) and argv[0] == "--check"):
         size = int(argv[1])
         with open(argv[2], encoding="utf-8") as f:
-            paths = [line.strip() for line in f if line.strip().endswith((".cpp", ".c"))]
+            paths = [line.strip() for line in f if line.strip().endswith(".cpp")]
         if argv[0] == "--check":
+            if len(argv) == 5 and unchanged_since(argv[4], paths + [os.path.abspath(__file__)]):
+                return 0
             groups = read_groups(argv[3])
             read = iter(scan([p for g in groups for p in g]))
             bad = clashes([[next(read) for _ in g] for g in groups])

@@ -1,6 +1,7 @@
 #pragma once
 // Reference-counted base of every engine object, with the selector types used for callbacks.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -9,12 +10,25 @@ namespace engine {
 class CCNode;
 class CCEvent;
 
+// The calling thread's freed object memory, by size, bounded; what CCObject's new and delete use
+// outside sanitizer builds (there the sanitizer sees every object come and go).
+namespace object_blocks {
+void* take(std::size_t size);         // a kept block of at least `size` bytes, or the heap's
+void give(void* p, std::size_t size); // `p` from take(size): kept if there is room, else freed
+std::size_t keptBytes();
+} // namespace object_blocks
+
 class CCObject {
 public:
     CCObject();
     virtual ~CCObject();
     CCObject(const CCObject&) = delete;
     CCObject& operator=(const CCObject&) = delete;
+
+    // Objects take their memory from blocks the thread freed before, by size: a scene makes
+    // and frees hundreds of nodes at a time.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     virtual void retain();
     virtual void release();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/base/CCLog.h"
@@ -75,8 +76,9 @@ void stepLiveManagers(float dt)
 
 bool isContinuous(const std::string& name)
 {
-    return name == "position" || name == "scale" || name == "rotation" || name == "rotationX" ||
-           name == "rotationY" || name == "skew" || name == "opacity" || name == "color";
+    using namespace std::string_view_literals;  // names against literals: the lengths settle most
+    return name == "position"sv || name == "scale"sv || name == "rotation"sv || name == "rotationX"sv ||
+           name == "rotationY"sv || name == "skew"sv || name == "opacity"sv || name == "color"sv;
 }
 
 // Easings may overshoot: the value stays within a byte.
@@ -430,18 +432,19 @@ void CCBAnimationManager::addTrack(CCNode* node, const std::string& name, std::v
 SceneValue CCBAnimationManager::absoluteValue(const NodeAnimations& entry, const std::string& name,
                                               const SceneValue& value)
 {
+    using namespace std::string_view_literals;  // names against literals: the lengths settle most
     CCNode* node = entry.node;
     SceneValue v = value;
     auto kindOf = [&entry](const std::string& baseName) {
         const SceneValue* base = entry.baseValues.find(baseName);
         return base ? base->i[0] : 0;
     };
-    if (name == "position") {
+    if (name == "position"sv) {
         CCSize container = node->getParent() ? node->getParent()->getContentSize() : m_rootContainerSize;
         CCPoint p = ccbAbsolutePosition(value.f[0], value.f[1], kindOf(name), container);
         v.f[0] = p.x;
         v.f[1] = p.y;
-    } else if (name == "scale") {
+    } else if (name == "scale"sv) {
         int kind = kindOf(name);
         v.f[0] = ccbAbsoluteScale(value.f[0], kind);
         v.f[1] = ccbAbsoluteScale(value.f[1], kind);
@@ -452,29 +455,30 @@ SceneValue CCBAnimationManager::absoluteValue(const NodeAnimations& entry, const
 
 SceneValue CCBAnimationManager::currentValue(CCNode* node, const std::string& name, const SceneValue& like) const
 {
+    using namespace std::string_view_literals;  // names against literals: the lengths settle most
     SceneValue v = like;
     auto* rgba = kindCast<CCRGBAProtocol>(node);
-    if (name == "position") {
+    if (name == "position"sv) {
         v.f[0] = node->getPositionX();
         v.f[1] = node->getPositionY();
-    } else if (name == "scale") {
+    } else if (name == "scale"sv) {
         v.f[0] = node->getScaleX();
         v.f[1] = node->getScaleY();
-    } else if (name == "rotation" || name == "rotationX") {
+    } else if (name == "rotation"sv || name == "rotationX"sv) {
         v.f[0] = node->getRotationX();
-    } else if (name == "rotationY") {
+    } else if (name == "rotationY"sv) {
         v.f[0] = node->getRotationY();
-    } else if (name == "skew") {
+    } else if (name == "skew"sv) {
         v.f[0] = node->getSkewX();
         v.f[1] = node->getSkewY();
-    } else if (name == "opacity" && rgba) {
+    } else if (name == "opacity"sv && rgba) {
         v.bytes[0] = rgba->getOpacity();
-    } else if (name == "color" && rgba) {
+    } else if (name == "color"sv && rgba) {
         const ccColor3B& c = rgba->getColor();
         v.bytes[0] = c.r;
         v.bytes[1] = c.g;
         v.bytes[2] = c.b;
-    } else if (name == "visible") {
+    } else if (name == "visible"sv) {
         v.b[0] = node->isVisible();
     }
     return v;
@@ -482,28 +486,29 @@ SceneValue CCBAnimationManager::currentValue(CCNode* node, const std::string& na
 
 void CCBAnimationManager::applyValue(CCNode* node, const std::string& name, const SceneValue& v)
 {
+    using namespace std::string_view_literals;  // names against literals: the lengths settle most
     auto* rgba = kindCast<CCRGBAProtocol>(node);
-    if (name == "position") {
+    if (name == "position"sv) {
         node->setPosition(CCPoint(v.f[0], v.f[1]));
-    } else if (name == "scale") {
+    } else if (name == "scale"sv) {
         node->setScaleX(v.f[0]);
         node->setScaleY(v.f[1]);
-    } else if (name == "rotation") {
+    } else if (name == "rotation"sv) {
         node->setRotation(v.f[0]);
-    } else if (name == "rotationX") {
+    } else if (name == "rotationX"sv) {
         node->setRotationX(v.f[0]);
-    } else if (name == "rotationY") {
+    } else if (name == "rotationY"sv) {
         node->setRotationY(v.f[0]);
-    } else if (name == "skew") {
+    } else if (name == "skew"sv) {
         node->setSkewX(v.f[0]);
         node->setSkewY(v.f[1]);
-    } else if (name == "opacity" && rgba) {
+    } else if (name == "opacity"sv && rgba) {
         rgba->setOpacity(v.bytes[0]);
-    } else if (name == "color" && rgba) {
+    } else if (name == "color"sv && rgba) {
         rgba->setColor(ccc3(v.bytes[0], v.bytes[1], v.bytes[2]));
-    } else if (name == "visible") {
+    } else if (name == "visible"sv) {
         node->setVisible(v.b[0]);
-    } else if (name == "displayFrame") {
+    } else if (name == "displayFrame"sv) {
         if (auto* sprite = kindCast<CCSprite>(node)) {
             CCSpriteFrame* frame = CCBReader::spriteFrameFor(v.s[0], v.s[1]);
             if (frame) {

@@ -286,8 +286,10 @@ CCNode* CCBReader::build(const SceneNodeTable& doc, CCObject* owner, const CCSiz
         m_documentChain[m_documentDepth++] = fullPath;
     }
     m_document = &doc;
+    m_loaderSlots.fill({UINT32_MAX, nullptr});
     CCNode* root = doc.nodes.empty() ? nullptr : readNode(0, nullptr);
     m_document = nullptr;
+    m_currentClassName = "";
     if (chained) {
         --m_documentDepth;
     }
@@ -324,12 +326,12 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
     static const std::vector<SceneNodeAnimation> kNoTimelines;
     const std::vector<SceneNodeAnimation>& timelines =
         data.timelines < 0 ? kNoTimelines : doc.timelines[static_cast<size_t>(data.timelines)];
-    CCNodeLoader* loader = m_pLibrary ? m_pLibrary->getCCNodeLoader(className.c_str()) : nullptr;
+    CCNodeLoader* loader = loaderFor(data.className);
     if (!loader) {
         Log::writef(LogLevel::Error, "ccb", "no corresponding node loader for %s", className.c_str());
         return nullptr;
     }
-    m_currentClassName.assign(className.data(), className.size());
+    m_currentClassName = className.c_str();
     CCNode* node = loader->loadCCNode(parent, this);
     if (!node) {
         Log::writef(LogLevel::Error, "ccb", "the loader of %s made no node", className.c_str());
@@ -393,15 +395,15 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
     }
 
     if (data.memberTarget != kSceneTargetNone && !doc.string(data.memberName).empty()) {
-        const std::string memberName = doc.string(data.memberName).str();
-        node->setLookupName(memberName);
-        m_currentClassName.assign(className.data(), className.size());
-        assignMember(data.memberTarget, memberName, m_currentClassName, node);
+        const SceneText memberName = doc.string(data.memberName);
+        node->setLookupName(memberName.str());
+        m_currentClassName = className.c_str();
+        assignMember(data.memberTarget, memberName.c_str(), node);
     }
     const ScenePropertyRecord* extras = properties + data.propertyCount;
     for (const ScenePropertyRecord& record : PropertySpan{extras, extras + data.extraCount}) {
         if (record.platform != kDesktopPlatform) {
-            m_currentClassName.assign(className.data(), className.size());
+            m_currentClassName = className.c_str();
             assignCustomProperty(node, ScenePropertyView{doc.string(record.name), record.value, doc});
         }
     }
@@ -423,11 +425,18 @@ CCNode* CCBReader::readNode(size_t index, CCNode* parent)
     return node;
 }
 
-void CCBReader::assignMember(int memberTarget, const std::string& memberName, const std::string& className,
-                             CCNode* node)
+CCNodeLoader* CCBReader::loaderFor(uint32_t className)
+{
+    std::pair<uint32_t, CCNodeLoader*>& slot = m_loaderSlots[className % kLoaderSlots];
+    if (slot.first != className) {
+        slot = {className, m_pLibrary ? m_pLibrary->getCCNodeLoader(m_document->string(className).c_str()) : nullptr};
+    }
+    return slot.second;
+}
+
+void CCBReader::assignMember(int memberTarget, const char* name, CCNode* node)
 {
     CCObject* target = targetFor(memberTarget);
-    const char* name = memberName.c_str();
     bool taken = false;
     if (auto* assigner = kindCast<CCBMemberVariableAssigner>(target)) {
         taken = assigner->onAssignCCBMemberVariable(target, name, node);
@@ -436,7 +445,7 @@ void CCBReader::assignMember(int memberTarget, const std::string& memberName, co
         taken = m_pAssigner->onAssignCCBMemberVariable(target, name, node);
     }
     if (!taken) {
-        Log::writef(LogLevel::Warn, "ccb", "member %s of %s not taken by its target (%s)", name, className.c_str(),
+        Log::writef(LogLevel::Warn, "ccb", "member %s of %s not taken by its target (%s)", name, m_currentClassName,
                     memberTarget == kSceneTargetOwner ? "owner" : "document root");
     }
 }
@@ -454,7 +463,7 @@ void CCBReader::assignCustomProperty(CCNode* node, const ScenePropertyView& prop
     }
     if (!taken) {
         Log::writef(LogLevel::Warn, "ccb", "property %s (type %d) of %s not taken", prop.name.c_str(), prop.value.type,
-                    m_currentClassName.c_str());
+                    m_currentClassName);
     }
 }
 
@@ -487,7 +496,7 @@ Handler CCBReader::resolveSelector(CCObject* target, const SceneText& name,
     }
     if (!handler) {
         Log::writef(LogLevel::Warn, "ccb", "selector %s of %s not taken by its target", name.c_str(),
-                    m_currentClassName.c_str());
+                    m_currentClassName);
     }
     return handler;
 }
@@ -549,7 +558,7 @@ CCSpriteFrame* CCBReader::loadSpriteFrame(CCNode* node, const ScenePropertyView&
     if (!frame) {
         Log::writef(LogLevel::Warn, "ccb", "picture %s%s%s (%s of %s) not found", picture.sheet.c_str(),
                     picture.sheet.empty() ? "" : ":", picture.name.c_str(), property.name.c_str(),
-                    m_currentClassName.c_str());
+                    m_currentClassName);
     }
     picture.loaded = frame != nullptr;
     m_pAnimationManager->recordPicture(node, property.name.str(), std::move(picture));
@@ -566,7 +575,7 @@ CCTexture2D* CCBReader::loadTexture(CCNode* node, const ScenePropertyView& prope
     m_pAnimationManager->recordPicture(node, property.name.str(), CCBPicture{"", name.str(), texture != nullptr});
     if (!texture) {
         Log::writef(LogLevel::Warn, "ccb", "picture %s (%s of %s) not found", name.c_str(), property.name.c_str(),
-                    m_currentClassName.c_str());
+                    m_currentClassName);
     }
     return texture;
 }

@@ -87,8 +87,8 @@ public:
     CCSpriteFrame* loadSpriteFrame(CCNode* node, const ScenePropertyView& property);
     // The texture of a texture value, recorded and logged the same way.
     CCTexture2D* loadTexture(CCNode* node, const ScenePropertyView& property);
-    // The class name of the node being read (for messages).
-    const std::string& currentClassName() const { return m_currentClassName; }
+    // The class name of the node being read (for messages); "" outside a read.
+    const char* currentClassName() const { return m_currentClassName; }
 
 private:
     // The document a name resolved to (the full path keys the decoded documents kept).
@@ -98,7 +98,9 @@ private:
                   const std::string& fullPath, std::shared_ptr<const SceneNodeTable> shared);
     // The node at index of the document being built, with its subtree.
     CCNode* readNode(size_t index, CCNode* parent);
-    void assignMember(int memberTarget, const std::string& memberName, const std::string& className, CCNode* node);
+    void assignMember(int memberTarget, const char* memberName, CCNode* node);
+    // The loader of a class name of the document being built (a document names few classes).
+    CCNodeLoader* loaderFor(uint32_t className);
     void assignCustomProperty(CCNode* node, const ScenePropertyView& property);
     CCObject* targetFor(int target) const;
     template <class Handler>
@@ -113,8 +115,11 @@ private:
     CCObject* m_pOwner = nullptr;
     CCNode* m_pRoot = nullptr;
     CCBAnimationManager* m_pAnimationManager = nullptr;
-    std::string m_currentClassName;
+    const char* m_currentClassName = "";  // in the document being built
     const SceneNodeTable* m_document = nullptr;  // while building
+    // The document's class names looked up last, by string index and its low bits.
+    static constexpr size_t kLoaderSlots = 8;
+    std::array<std::pair<uint32_t, CCNodeLoader*>, kLoaderSlots> m_loaderSlots{};
     std::string m_lastError;
     // The full paths of the documents being read, outermost first (a document that includes
     // itself is refused). The callers up the stack own the texts.

@@ -26,7 +26,29 @@ CCControlState stateOf(std::string_view name, std::string_view& base)
     }
 }
 
+// The node properties whose setters neither read nor change what the button's layout does.
+bool leavesButtonLayout(const ScenePropertyView& p)
+{
+    switch (p.value.type) {
+    case kScenePosition: return p.name == "position";
+    case kScenePoint: return p.name == "anchorPoint";
+    case kSceneScaleLock: return p.name == "scale";
+    case kSceneDegrees: return p.name == "rotation" || p.name == "rotationX" || p.name == "rotationY";
+    case kSceneFloatXY: return p.name == "skew";
+    case kSceneInteger: return p.name == "tag";
+    case kSceneCheck: return p.name == "visible" || p.name == "ignoreAnchorPointForPosition";
+    default: return false;
+    }
+}
+
 } // namespace
+
+CCNode* CCControlButtonLoader::createCCNode(CCNode* parent, CCBReader* reader)
+{
+    (void)parent;
+    (void)reader;
+    return CCControlButton::createUpdating();
+}
 
 bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& p, CCBReader* reader)
 {
@@ -34,8 +56,9 @@ bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const
     if (!button) {
         return CCControlLoader::onHandleProperty(node, parent, p, reader);
     }
-    // The titles, fonts, colours, backgrounds and preferred size lay the button out once, before
-    // a property that may read its size or at the end of the node's properties.
+    // The button is made with updates begun: the titles, fonts, colours, backgrounds and
+    // preferred size lay it out once, before a property that may read or set its size or at
+    // the end of the node's properties.
     const SceneFields& v = p.value;
     std::string_view base;
     if (CCControlState state = stateOf(p.name, base)) {
@@ -79,7 +102,7 @@ bool CCControlButtonLoader::onHandleProperty(CCNode* node, CCNode* parent, const
     }
     if (v.type == kSceneCheck && (p.name == "enabled" || p.name == "selected")) {
         button->beginUpdates();  // a state change asks for a layout too
-    } else {
+    } else if (!leavesButtonLayout(p)) {
         button->endUpdates();
     }
     return CCControlLoader::onHandleProperty(node, parent, p, reader);

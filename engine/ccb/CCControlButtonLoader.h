@@ -11,6 +11,10 @@ public:
     CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(CCControlButtonLoader, loader)
     bool onHandleProperty(CCNode* node, CCNode* parent, const ScenePropertyView& property, CCBReader* reader) override;
     void onPropertiesApplied(CCNode* node) override;
+
+protected:
+    // Laid out first at the end of the node's properties.
+    CCNode* createCCNode(CCNode* parent, CCBReader* reader) override;
 };
 
 } // namespace engine

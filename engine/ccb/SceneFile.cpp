@@ -634,13 +634,17 @@ private:
     }
 
     // A block with room for n more properties: the last one, or a new one. Blocks are never
-    // grown past their room, so what they hold stays in place.
+    // grown past their room, so what they hold stays in place. Each new block has twice the
+    // room of the one before, up to a limit: a large file takes few large allocations.
     static std::vector<ScenePropertyRecord>& propertyBlock(SceneNodeTable& table, size_t n)
     {
-        constexpr size_t kBlockProperties = 256;
-        if (table.propertyBlocks.empty() ||
-            table.propertyBlocks.back().capacity() - table.propertyBlocks.back().size() < n) {
-            table.propertyBlocks.emplace_back().reserve(std::max(n, kBlockProperties));
+        constexpr size_t kFirstBlockProperties = 256;
+        constexpr size_t kMostBlockProperties = 4096;
+        if (table.propertyBlocks.empty()) {
+            table.propertyBlocks.emplace_back().reserve(std::max(n, kFirstBlockProperties));
+        } else if (table.propertyBlocks.back().capacity() - table.propertyBlocks.back().size() < n) {
+            const size_t room = std::min(table.propertyBlocks.back().capacity() * 2, kMostBlockProperties);
+            table.propertyBlocks.emplace_back().reserve(std::max(n, room));
         }
         return table.propertyBlocks.back();
     }

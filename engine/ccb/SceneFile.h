@@ -302,8 +302,9 @@ public:
     operator std::string_view() const { return view(); }
 
     friend bool operator==(const SceneText& a, std::string_view b) { return a.view() == b; }
-    // Loaders compare names with literals one after another: the lengths settle most of them.
-    friend bool operator==(const SceneText& a, const char* b)
+    // Loaders compare names with literals one after another: the lengths settle most of them
+    // (inline, a literal's length is known when compiled).
+    __attribute__((always_inline)) friend bool operator==(const SceneText& a, const char* b)
     {
         const size_t n = std::char_traits<char>::length(b);
         return a.m_size == n && std::char_traits<char>::compare(a.m_data, b, n) == 0;

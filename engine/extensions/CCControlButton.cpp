@@ -28,6 +28,14 @@ CCControlButton* CCControlButton::create()
     return initAndAutorelease<CCControlButton>([](CCControlButton* b) { return b->init(); });
 }
 
+CCControlButton* CCControlButton::createUpdating()
+{
+    return initAndAutorelease<CCControlButton>([](CCControlButton* b) {
+        b->beginUpdates();
+        return b->init();
+    });
+}
+
 CCControlButton* CCControlButton::create(CCNode* label, CCScale9Sprite* backgroundSprite)
 {
     return initAndAutorelease<CCControlButton>(

@@ -74,6 +74,9 @@ public:
     static CCControlButton* create(CCNode* label, CCScale9Sprite* backgroundSprite);
     static CCControlButton* create(const char* title, const char* fontName, float fontSize);
     static CCControlButton* create(CCScale9Sprite* sprite);
+    // As create(), with updates begun: the first layout waits for endUpdates (a loader sets
+    // the titles, fonts and backgrounds first).
+    static CCControlButton* createUpdating();
     bool init() override;
     virtual bool initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sprite* backgroundSprite);
     virtual bool initWithTitleAndFontNameAndFontSize(const char* title, const char* fontName, float fontSize);

@@ -1,12 +1,16 @@
 #include "shell/driver/ScreenPicture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/ccb/CCBAnimationManager.h"
 #include "engine/core/CCDirector.h"
@@ -24,6 +28,7 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "engine/textures/CCTexture2D.h"
+#include "shell/WebMailViews.h"
 #include "shell/driver/CairoLibrary.h"
 
 namespace shell {
@@ -153,6 +158,8 @@ public:
     }
 
     void visit(CCNode* node);
+    // The shell's web view over the scene, where it stands (pixels from the window's top left).
+    void drawWebView(const WebMailViews::WebView& view, double scale);
 
 private:
     void drawSelf(CCNode* node);
@@ -449,10 +456,11 @@ void Painter::frame(const Box& box, const std::string& name, double alpha)
 }
 
 // A button whose background shows nothing gets a frame of its size, so that it reads as one;
-// one covering the whole screen takes taps anywhere and shows nothing.
+// one covering the whole screen takes taps anywhere and shows nothing. The background is the one
+// its state shows (a turned-off button's own picture, or the normal one).
 void Painter::drawButtonFrame(CCControlButton* button)
 {
-    CCScale9Sprite* background = button->getBackgroundSpriteForState(CCControlStateNormal);
+    CCScale9Sprite* background = button->getBackgroundSpriteForState(button->getState());
     if (background && background->isVisible() && background->getSpriteFrame() &&
         background->getSpriteFrame()->getTexture()) {
         return;
@@ -607,6 +615,73 @@ void Painter::textLine(const std::string& text, double x, double centreY, double
         cairo_move_to(m_cr, at, 0);
         cairo_show_text(m_cr, runs[i].second.c_str());
         at += advances[i];
+    }
+    cairo_restore(m_cr);
+}
+
+// The lines a web page of that markup shows: its text without the tags, a line for each heading,
+// paragraph, list entry or break, the common character references read.
+std::vector<std::string> webPageLines(const std::string& html)
+{
+    std::vector<std::string> lines(1);
+    for (size_t at = 0; at < html.size();) {
+        if (html[at] == '<') {
+            const size_t end = html.find('>', at);
+            std::string tag = html.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+            std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::tolower(c); });
+            static const char* const kBreaks[] = {"br", "/p", "/h1", "/h2", "/h3", "/li", "/div", "/tr"};
+            if (std::any_of(std::begin(kBreaks), std::end(kBreaks),
+                            [&](const char* b) { return tag.compare(0, std::strlen(b), b) == 0; }) &&
+                !lines.back().empty()) {
+                lines.emplace_back();
+            }
+            at = end == std::string::npos ? html.size() : end + 1;
+            continue;
+        }
+        static const std::pair<const char*, char> kReferences[] = {
+            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
+        const auto* reference = std::find_if(std::begin(kReferences), std::end(kReferences), [&](const auto& r) {
+            return html.compare(at, std::strlen(r.first), r.first) == 0;
+        });
+        if (reference != std::end(kReferences)) {
+            lines.back() += reference->second;
+            at += std::strlen(reference->first);
+        } else {
+            char c = html[at++];
+            c = c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+            if (c != ' ' || (!lines.back().empty() && lines.back().back() != ' ')) {
+                lines.back() += c;
+            }
+        }
+    }
+    if (lines.back().empty()) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+// A light page with its text, as the shell shows it over the game; a page named by its address
+// alone says so.
+void Painter::drawWebView(const WebMailViews::WebView& view, double scale)
+{
+    if (!view.shown || view.width <= 0 || view.height <= 0 || scale <= 0) {
+        return;
+    }
+    const Box page{view.x / scale, (m_height - view.y - view.height) / scale, view.width / scale, view.height / scale};
+    std::vector<std::string> lines = webPageLines(view.html);
+    if (lines.empty() && !view.url.empty()) {
+        lines.push_back("web page " + view.url);
+    }
+    cairo_save(m_cr);
+    cairo_rectangle(m_cr, page.x, page.y, page.w, page.h);
+    cairo_clip_preserve(m_cr);
+    setSource(m_cr, {0.96, 0.96, 0.94, 1});
+    cairo_fill(m_cr);
+    const double size = 12, margin = 8;
+    double middle = page.y + page.h - margin - size / 2;
+    for (const std::string& line : lines) {
+        textLine(line, page.x + margin, middle, page.w - 2 * margin, size, kCCTextAlignmentLeft, {0.1, 0.1, 0.12, 1});
+        middle -= size * 1.5;
     }
     cairo_restore(m_cr);
 }
@@ -790,6 +865,7 @@ bool ScreenPicture::write(const std::string& path, std::string& error)
     {
         Painter painter(cr, width, height);
         painter.visit(scene);
+        painter.drawWebView(WebMailViews::webView(), scale);
     }
     cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -13,7 +16,144 @@ struct Probe : CCObject {
     ~Probe() override { ++*deleted; }
     int* deleted;
 };
+// An object of N payload bytes, each set from its seed.
+template <size_t N>
+struct Payload : CCObject {
+    explicit Payload(unsigned char s) : seed(s)
+    {
+        for (size_t i = 0; i < N; ++i) {
+            bytes[i] = static_cast<unsigned char>(seed + i);
+        }
+    }
+    bool intact() const
+    {
+        for (size_t i = 0; i < N; ++i) {
+            if (bytes[i] != static_cast<unsigned char>(seed + i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    unsigned char seed;
+    unsigned char bytes[N];
+};
+
+// Objects of sizes around and past every 16-byte step the engine's objects take, with checks of
+// their contents.
+struct PayloadSet {
+    template <size_t... N>
+    void makeEach(unsigned char seed, std::index_sequence<N...>)
+    {
+        (add(new Payload<N * 24 + 1>(seed), &checkPayload<N * 24 + 1>), ...);
+    }
+    void make(unsigned char seed) { makeEach(seed, std::make_index_sequence<70>()); }
+    void add(CCObject* o, bool (*check)(CCObject*)) { objects.emplace_back(o, check); }
+    template <size_t N>
+    static bool checkPayload(CCObject* o)
+    {
+        return static_cast<Payload<N>*>(o)->intact();
+    }
+    bool intact() const
+    {
+        for (const auto& [o, check] : objects) {
+            if (!check(o)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void release(size_t from, size_t step)
+    {
+        for (size_t i = from; i < objects.size(); i += step) {
+            objects[i].first->release();
+            objects[i].first = nullptr;
+        }
+        std::vector<std::pair<CCObject*, bool (*)(CCObject*)>> left;
+        for (const auto& entry : objects) {
+            if (entry.first) {
+                left.push_back(entry);
+            }
+        }
+        objects.swap(left);
+    }
+    std::vector<std::pair<CCObject*, bool (*)(CCObject*)>> objects;
+};
 } // namespace
+
+// Freed objects' memory is taken again by the thread's later objects, and objects made on one
+// thread may be freed on another: no object's contents change under another's.
+TEST(ObjectMemory, ObjectsOfEverySizeKeepTheirContentsAsOthersComeAndGo)
+{
+    PayloadSet set;
+    for (unsigned char round = 0; round < 6; ++round) {
+        set.make(round);
+        set.make(static_cast<unsigned char>(round + 100));
+        ASSERT_TRUE(set.intact()) << "round " << int(round);
+        set.release(round % 3, 3);
+        ASSERT_TRUE(set.intact()) << "round " << int(round);
+    }
+    PayloadSet other;
+    std::thread([&other] {
+        other.make(7);
+        other.make(8);
+        other.release(0, 2);  // freed on the worker, then its thread ends
+    }).join();
+    set.make(9);
+    ASSERT_TRUE(other.intact());
+    ASSERT_TRUE(set.intact());
+    other.release(0, 1);  // made on the worker, freed here
+    set.make(10);
+    EXPECT_TRUE(set.intact());
+    set.release(0, 1);
+}
+
+// The block cache itself, in every build (objects use it outside sanitizer builds): a block
+// holds the bytes asked for when it is taken again, what is kept is bounded, and a thread's
+// blocks are its own and go back to the heap as it ends.
+TEST(ObjectMemory, TheBlockCacheReusesBlocksWithinItsBounds)
+{
+    for (size_t size = 1; size <= 2048; size += 7) {
+        void* p = object_blocks::take(size);
+        std::memset(p, 0xA5, size);
+        object_blocks::give(p, size);
+        void* q = object_blocks::take(size);
+        std::memset(q, 0x5A, size);  // a class too small shows as an overflow here
+        object_blocks::give(q, size);
+    }
+    void* a = object_blocks::take(200);
+    object_blocks::give(a, 200);
+    EXPECT_EQ(object_blocks::take(200), a) << "the last block given is taken first";
+    object_blocks::give(a, 200);
+
+    const size_t keptBeforeOneClass = object_blocks::keptBytes();
+    std::vector<void*> one;
+    for (int i = 0; i < 3000; ++i) {
+        one.push_back(object_blocks::take(24));
+    }
+    for (void* p : one) {
+        object_blocks::give(p, 24);
+    }
+    const size_t oneClass = object_blocks::keptBytes() - keptBeforeOneClass;
+    EXPECT_GT(oneClass, 0u);
+    EXPECT_LE(oneClass, size_t(64 * 1024)) << "one size keeps at most 64 KB";
+
+    std::vector<void*> many;
+    for (int i = 0; i < 2000; ++i) {
+        many.push_back(object_blocks::take(40 + (i % 60) * 16));
+    }
+    for (size_t i = 0; i < many.size(); ++i) {
+        object_blocks::give(many[i], 40 + (i % 60) * 16);
+    }
+    EXPECT_LE(object_blocks::keptBytes(), size_t(512 * 1024)) << "all sizes keep at most 512 KB";
+
+    size_t workerKept = 0;
+    std::thread([&workerKept] {
+        void* p = object_blocks::take(64);
+        object_blocks::give(p, 64);
+        workerKept = object_blocks::keptBytes();
+    }).join();  // the worker's block goes back to the heap as it ends (the leak check sees it)
+    EXPECT_GT(workerKept, 0u);
+}
 
 TEST(AutoreleasePool, FreesUnretainedAndKeepsRetained)
 {

@@ -19,6 +19,9 @@
 #include "engine/ccb/CCNodeLoaderLibrary.h"
 #include "engine/ccb/CCNodeLoaderListener.h"
 #include "engine/ccb/SceneFileWriter.h"
+#include "engine/base/CCValue.h"
+#include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/platform/CCFileUtils.h"
 #include "support/TestHost.h"
 #include "support/TestLog.h"
@@ -331,6 +334,71 @@ TEST_F(ReaderTest, ColourLayersTakeColourOpacityBlendAndGradient)
     EXPECT_EQ(gradient->getStartOpacity(), 7);
     EXPECT_EQ(gradient->getEndOpacity(), 8);
     EXPECT_EQ(gradient->getVector(), CCPoint(1, 0));
+}
+
+// A button is laid out once its properties are in, as one made in code with the same title,
+// size and preferred size; a content size the file gives after them stands.
+TEST_F(ReaderTest, ButtonsAreLaidOutAfterTheirPropertiesAsInCode)
+{
+    auto placed = [](int tag) {
+        SceneNode n("CCControlButton");
+        n.set("position", SceneValue::position(40, 30))
+            .set("anchorPoint", SceneValue::point(0.5f, 0.5f))
+            .set("scale", SceneValue::scaleLock(2, 2))
+            .set("tag", SceneValue::integer(tag));
+        return n;
+    };
+    SceneFileWriter w("CCLayer");
+    w.root()
+        .add(placed(1))
+        .add(placed(2).set("title|1", SceneValue::string("Go north")).set("titleTTFSize|1", SceneValue::floatScale(14)))
+        .add(placed(3)
+                 .set("title|1", SceneValue::string("Go"))
+                 .set("preferedSize", SceneValue::size(80, 36))
+                 .set("visible", SceneValue::check(true)))
+        .add(placed(4).set("title|1", SceneValue::string("Go")).set("contentSize", SceneValue::size(10, 12)));
+    CCNode* root = read(w);
+    ASSERT_NE(root, nullptr);
+
+    auto made = [](const char* title, float fontSize, CCSize preferred) {
+        CCControlButton* b = CCControlButton::create();
+        if (title) {
+            b->setTitleForState(CCString::create(title), CCControlStateNormal);
+        }
+        if (fontSize > 0) {
+            b->setTitleTTFSizeForState(fontSize, CCControlStateNormal);
+        }
+        if (preferred.width > 0) {
+            b->setPreferredSize(preferred);
+        }
+        return b;
+    };
+    struct Case {
+        int tag;
+        CCControlButton* expected;
+    } cases[] = {
+        {1, made(nullptr, 0, CCSize())},
+        {2, made("Go north", 14, CCSize())},
+        {3, made("Go", 0, CCSize(80, 36))},
+    };
+    for (const Case& c : cases) {
+        auto* button = dynamic_cast<CCControlButton*>(root->getChildByTag(c.tag));
+        ASSERT_NE(button, nullptr) << c.tag;
+        EXPECT_GT(button->getContentSize().width, 0.f) << c.tag;
+        EXPECT_EQ(button->getContentSize(), c.expected->getContentSize()) << c.tag;
+        ASSERT_NE(button->getTitleLabel(), nullptr);
+        EXPECT_EQ(button->getTitleLabel()->getPosition(), c.expected->getTitleLabel()->getPosition()) << c.tag;
+        ASSERT_NE(button->getBackgroundSprite(), nullptr) << c.tag;
+        EXPECT_EQ(button->getBackgroundSprite()->getContentSize(), c.expected->getBackgroundSprite()->getContentSize())
+            << c.tag;
+        EXPECT_EQ(button->getPosition(), CCPoint(40, 30)) << c.tag;
+        EXPECT_FLOAT_EQ(button->getScaleX(), 2.f) << c.tag;
+    }
+    auto* sized = dynamic_cast<CCControlButton*>(root->getChildByTag(4));
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->getContentSize(), CCSize(10, 12));
+    EXPECT_EQ(sized->getTitleLabel()->getPosition(), made("Go", 0, CCSize())->getTitleLabel()->getPosition())
+        << "laid out before the size was set";
 }
 
 TEST_F(ReaderTest, PropertiesNoLoaderKnowsGoToTheCustomHookOrTheLog)

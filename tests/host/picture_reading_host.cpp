@@ -52,7 +52,8 @@ int main(int argc, char** argv)
         const std::string file = CCBSceneManager::sharedCCBSceneManager()->getCurrentSceneName();
         std::vector<ReadingFault> found = unreadable(scene);
         for (auto* rule : {&textsCutAtTheSideOfTheirList, &rowsCutByTheirList, &dialogsPastTheScreen,
-                           &dialogBackgroundsShortOfTheScreen, &numbersWithoutCaption}) {
+                           &dialogBackgroundsShortOfTheScreen, &numbersWithoutCaption, &textsAcrossAButtonsEdge,
+                           &partlyUnderAPicture}) {
             const std::vector<ReadingFault> more = (*rule)(scene);
             found.insert(found.end(), more.begin(), more.end());
         }

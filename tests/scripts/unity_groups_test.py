@@ -98,22 +98,45 @@ class UnityGroupsTest(unittest.TestCase):
             a = source(d, "a.cpp", "namespace { int text(int v) { return v; } }\n").path
             b = source(d, "b.cpp", "namespace { int label(int v) { return v; } }\n").path
             listing, out = os.path.join(d, "list.txt"), os.path.join(d, "groups.cmake")
+            stamp = os.path.join(d, "groups.checked")
             with open(listing, "w", encoding="utf-8") as f:
                 f.write(f"{a}\n{b}\n")
 
-            def run(mode):
-                return subprocess.run([sys.executable, SCRIPT, mode, "8", listing, out],
+            def run(mode, *more):
+                return subprocess.run([sys.executable, SCRIPT, mode, "8", listing, out, *more],
                                       capture_output=True, text=True)
 
             self.assertEqual(run("--assign").returncode, 0)
             self.assertEqual(unity_groups.read_groups(out), [[a, b]])
             self.assertEqual(run("--check").returncode, 0)
             source(d, "b.cpp", "namespace { int text(double v) { return v > 0; } }\n")
-            failed = run("--check")
+            # a stamp older than the change does not pass the check at once
+            with open(stamp, "w", encoding="utf-8"):
+                pass
+            os.utime(stamp, ns=(os.stat(b).st_mtime_ns - 10**9,) * 2)
+            failed = run("--check", stamp)
             self.assertEqual(failed.returncode, 1)
             self.assertIn("a.cpp and " + b + ": text", failed.stderr)
-            self.assertEqual(unity_groups.read_groups(out), [[a], [b]])
+            self.assertEqual(sorted(unity_groups.read_groups(out)), [[a], [b]])
             self.assertEqual(run("--check").returncode, 0)
+
+    def test_each_group_is_a_unity_source_the_heaviest_first(self):
+        with tempfile.TemporaryDirectory() as d:
+            light = source(d, "light.cpp", "namespace { int text(int v) { return v; } }\n").path
+            heavy = source(d, "heavy.cpp", "namespace { int text(double v) { return v > 0; } }\n" +
+                           "int heavy(int v) { return v * 2 + 1; }\n" * 20).path
+            alone = source(d, "alone.cpp", "using namespace select_list;\nint alone() { return 1; }\n").path
+            near = source(d, "near.cpp", "int near() { return 3; }\n").path
+            out = os.path.join(d, "groups.cmake")
+            unity_groups.write_groups(out, *unity_groups.assign(8, [light, heavy, alone, near]))
+            self.assertEqual(unity_groups.read_groups(out), [[heavy, near], [light], [alone]])
+            with open(out, encoding="utf-8") as f:
+                folder = os.path.join(d, "groups")
+                self.assertIn(f'set(GAME_UNITY_SOURCES "{folder}/g0.cxx" "{folder}/g1.cxx" "{folder}/g2.cxx")',
+                              f.read())
+            with open(os.path.join(folder, "g0.cxx"), encoding="utf-8") as f:
+                self.assertEqual([line for line in f if line.startswith("#include")],
+                                 [f'#include "{heavy}"\n', f'#include "{near}"\n'])
 
 
 if __name__ == "__main__":

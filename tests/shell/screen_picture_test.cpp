@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,7 @@
 #include "engine/sprites/CCSpriteFrame.h"
 #include "engine/textures/CCTextureCache.h"
 #include "shell/EntryPoints.h"
+#include "shell/WebMailViews.h"
 #include "shell/driver/HeadlessHost.h"
 #include "shell/driver/ScreenPicture.h"
 #include "support/ScopedShell.h"
@@ -361,6 +363,107 @@ TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhe
     std::ostringstream refused;
     EXPECT_EQ(HeadlessHost::run(o, refused), 2);
     EXPECT_NE(refused.str().find("cannot make the pictures folder " + o.picturesFolder), std::string::npos);
+}
+
+// A turned-off button shows its turned-off picture alone: no frame is drawn under it, though its
+// normal picture is hidden.
+TEST(ScreenPictureTest, ATurnedOffButtonShowsItsOwnPictureWithoutAFrame)
+{
+    testing_support::TempDir folder;
+    testing_support::TestHost host;
+    host.director()->setContentScaleFactor(2);
+    writePng(folder.file("on.png"), std::vector<std::vector<Colour>>(12, std::vector<Colour>(12, kRed)));
+    // 12 x 12 pixels: a green ring two pixels wide round a clear middle.
+    cairo_surface_t* ring = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 12, 12);
+    cairo_t* cr = cairo_create(ring);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, 12, 12);
+    cairo_rectangle(cr, 2, 2, 8, 8);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(ring, folder.file("off.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(ring);
+
+    CCScene* scene = CCScene::create();
+    colourLayer(kBlue, 320, 480, 0, 0, -10, scene);
+    CCControlButton* button = CCControlButton::create("", "Helvetica", 20);
+    button->setBackgroundSpriteForState(CCScale9Sprite::create(folder.file("on.png").c_str()), CCControlStateNormal);
+    button->setBackgroundSpriteForState(CCScale9Sprite::create(folder.file("off.png").c_str()), CCControlStateDisabled);
+    button->setPreferredSize(CCSize(40, 40));
+    button->setPosition(CCPoint(160, 240));
+    scene->addChild(button);
+    button->setEnabled(false);
+    host.runScene(scene);
+    std::string path = folder.file("screen.png"), error;
+    ASSERT_TRUE(ScreenPicture::write(path, error)) << error;
+    Picture p(path);
+    ASSERT_TRUE(p.ok());
+    EXPECT_TRUE(p.at(140.5, 240).near(kGreen)) << "the ring: " << p.at(140.5, 240);
+    EXPECT_TRUE(p.at(160, 240).near(kBlue)) << "through the ring's middle: " << p.at(160, 240);
+}
+
+// The shell's web view shows over the scene where the game placed it (pixels from the window's
+// top left): a light page with its text, the markup's tags left out.
+TEST(ScreenPictureTest, AShownWebPageIsDrawnOverTheSceneWithItsText)
+{
+    testing_support::TempDir folder;
+    testing_support::TestHost host;
+    host.director()->setContentScaleFactor(2);
+    WebMailViews::install();
+    CCScene* scene = CCScene::create();
+    colourLayer(kBlue, 320, 480, 0, 0, -10, scene);
+    host.runScene(scene);
+    WebMailViews::WebView& view = WebMailViews::webView();
+    view.shown = true;
+    view.x = 0;
+    view.y = 40;
+    view.width = 640;
+    view.height = 772;
+    view.html = "<html><body><h1>Q&amp;A</h1><p>Ask the guild.</p></body></html>";
+    std::string path = folder.file("page.png"), error;
+    ASSERT_TRUE(ScreenPicture::write(path, error)) << error;
+    view.shown = false;
+    ASSERT_TRUE(ScreenPicture::write(folder.file("closed.png"), error)) << error;
+    WebMailViews::install();
+    Picture page(path), closed(folder.file("closed.png"));
+    ASSERT_TRUE(page.ok());
+    ASSERT_TRUE(closed.ok());
+    // The page spans design y 74 to 460; its first two lines stand at its top, 18 points apart.
+    EXPECT_FALSE(page.at(160, 200).near(kBlue)) << "the page's middle: " << page.at(160, 200);
+    EXPECT_TRUE(page.at(160, 470).near(kBlue)) << "above the page: " << page.at(160, 470);
+    EXPECT_TRUE(page.at(160, 60).near(kBlue)) << "below the page: " << page.at(160, 60);
+    EXPECT_TRUE(page.anywhere(CCRect(8, 446, 40, 12), {26, 26, 31})) << "the heading's text";
+    EXPECT_TRUE(page.anywhere(CCRect(8, 428, 80, 12), {26, 26, 31})) << "the paragraph's text";
+    EXPECT_TRUE(closed.at(160, 200).near(kBlue)) << "a page taken away";
+}
+
+// The flick arrows' pictures: one that can step is coloured and carries its mark; one turned off
+// is grey, so that it does not read as the brighter of the two.
+TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
+{
+    const auto colours = [](const char* name, bool& grey) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
+        cairo_surface_t* arrow = cairo_image_surface_create_from_png(path.c_str());
+        std::set<std::tuple<int, int, int>> seen;
+        grey = true;
+        EXPECT_EQ(cairo_surface_status(arrow), CAIRO_STATUS_SUCCESS) << path;
+        for (int y = 0; y < cairo_image_surface_get_height(arrow); ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(arrow) + y * cairo_image_surface_get_stride(arrow);
+            for (int x = 0; x < cairo_image_surface_get_width(arrow); ++x) {
+                const int b = row[4 * x], g = row[4 * x + 1], r = row[4 * x + 2];
+                seen.emplace(r, g, b);
+                grey = grey && std::max({r, g, b}) - std::min({r, g, b}) <= 8;
+            }
+        }
+        cairo_surface_destroy(arrow);
+        return seen.size();
+    };
+    bool grey = false;
+    EXPECT_GE(colours("button_flick.png", grey), 3u) << "the arrow that can step has no mark";
+    EXPECT_FALSE(grey) << "the arrow that can step is grey";
+    colours("button_flick_blank.png", grey);
+    EXPECT_TRUE(grey) << "the turned-off arrow is coloured";
 }
 
 // The league ranking panel's title bands carry their titles in the picture: across the band's

@@ -1,24 +1,36 @@
 #include "support/ScreenReading.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
+#include "engine/ccb/SceneFileJson.h"
 #include "engine/core/CCLayer.h"
 #include "engine/draw/CCClippingNode.h"
 #include "engine/draw/CCDrawNode.h"
+#include "engine/extensions/CCControl.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/labels/LabelMetrics.h"
+#include "engine/menu/CCMenuItem.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "support/TestPaths.h"
 
 namespace testing_support {
 namespace reading {
@@ -35,6 +47,9 @@ const char* const kRowOutsideFrame = "row outside its frame";
 const char* const kBareNumber = "number without caption";
 const char* const kRowCutByItsList = "row cut by its list";
 const char* const kShortBackground = "background short of the screen";
+const char* const kAcrossAButton = "across a button's edge";
+const char* const kUnderAPicture = "under a picture";
+const char* const kEmptyBalloon = "empty balloon";
 
 std::string rectText(const CCRect& r)
 {
@@ -287,6 +302,22 @@ std::vector<CCNode*> shownTexts(CCNode* root)
 
 namespace {
 
+// The shown nodes under the node, itself included, that the test takes, in tree order.
+void collectShown(CCNode* node, const std::function<bool(CCNode*)>& take, std::vector<CCNode*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    if (take(node)) {
+        out.push_back(node);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            collectShown(static_cast<CCNode*>(child), take, out);
+        }
+    }
+}
+
 void collectOpenDialogs(CCNode* node, std::vector<DialogObj*>& out)
 {
     CCArray* children = node->getChildren();
@@ -366,6 +397,7 @@ struct Drawing {
             place[order[i]] = i;
             if (opaquePicture(order[i])) {
                 pictures.push_back({i, onScreen(order[i])});
+                pictureNodes.push_back(order[i]);
             }
         }
     }
@@ -385,8 +417,19 @@ struct Drawing {
             return p.first > first && p.first < second && within(under, p.second);
         });
     }
+    // Whether a picture drawn after the node and before the text holds the text's ink whole: the
+    // text's own plate, laid over the node.
+    bool onAPlateOver(CCNode* node, CCNode* text, const CCRect& ink) const
+    {
+        const auto under = place.find(node), over = place.find(text);
+        return under != place.end() && over != place.end() &&
+               std::any_of(pictures.begin(), pictures.end(), [&](const std::pair<size_t, CCRect>& p) {
+                   return p.first > under->second && p.first < over->second && within(ink, p.second);
+               });
+    }
     std::map<CCNode*, size_t> place;
     std::vector<std::pair<size_t, CCRect>> pictures;
+    std::vector<CCNode*> pictureNodes;  // beside pictures
 };
 
 // Two texts that show in turn in one place: one faded out, or the two crossing over, one fading
@@ -430,6 +473,67 @@ std::vector<ReadingFault> textsOverEachOther(CCNode* root)
                                   "\"" + labelText(a) + "\" on " + pathOf(a) + " at " + rectText(inkA) + " under \"" +
                                       labelText(b) + "\" on " + pathOf(b) + " at " + rectText(inkB)});
             }
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> partlyUnderAPicture(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    if (!root) {
+        return faults;
+    }
+    const Drawing drawing(root);
+    std::vector<std::pair<CCNode*, CCRect>> shown;
+    for (CCNode* label : textsOnTheScreen(root)) {
+        shown.emplace_back(label, onTheScreen(inkOnScreen(label)));
+    }
+    std::vector<CCNode*> controls;
+    collectShown(root, [](CCNode* n) {
+        return (dynamic_cast<CCControl*>(n) || dynamic_cast<CCMenuItem*>(n)) &&
+               onTheScreen(onScreen(n)).size.width > 0 && onTheScreen(onScreen(n)).size.height > 0;
+    }, controls);
+    for (CCNode* control : controls) {
+        shown.emplace_back(control, onTheScreen(onScreen(control)));
+    }
+    const std::vector<DialogObj*> dialogs = openDialogs(root);
+    for (const auto& [node, drawn] : shown) {
+        const auto at = drawing.place.find(node);
+        if (at == drawing.place.end()) {
+            continue;
+        }
+        const bool text = dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node);
+        auto* shade = dynamic_cast<CCRGBAProtocol*>(node);
+        const size_t place = at->second;
+        const bool hidden = std::any_of(drawing.pictures.begin(), drawing.pictures.end(), [&](const auto& p) {
+            return p.first > place && within(drawn, p.second);
+        });
+        if (hidden || (text && shade && shade->getDisplayedOpacity() < 255)) {
+            continue;  // under a plate drawn whole over it, or a text fading in turn with a picture
+        }
+        const CCSize& size = drawn.size;
+        for (size_t i = 0; i < drawing.pictures.size(); ++i) {
+            CCNode* picture = drawing.pictureNodes[i];
+            const CCRect& cover = drawing.pictures[i].second;
+            // A text under any picture of its layer; a control under one that passes its edge and
+            // is no smaller than it (a window laid over it, not an icon or badge on it); a text of
+            // the screen's header or footer, which stay in view, under the frame of a dialog.
+            DialogObj* over = dialogOf(picture);
+            const bool frameOver = over && over != dialogOf(node) && picture == over->getFrameObj() &&
+                                   std::find(dialogs.begin(), dialogs.end(), over) != dialogs.end() &&
+                                   (heldBy(node, "_ccbFooter") || heldBy(node, "_ccbHeader"));
+            const bool sameLayer = over == dialogOf(node);
+            const bool large =
+                cover.size.width * cover.size.height >= size.width * size.height && !within(cover, drawn);
+            if (drawing.pictures[i].first <= at->second || inside(picture, node) || !overlap(drawn, cover) ||
+                within(drawn, cover) || !((frameOver && text) || (sameLayer && (text || large)))) {
+                continue;
+            }
+            faults.push_back({kUnderAPicture, node, picture,
+                              (text ? shownAt(node) : pathOf(node) + " at " + rectText(drawn)) + " partly under " +
+                                  pathOf(picture) + "'s picture at " + rectText(cover)});
+            break;
         }
     }
     return faults;
@@ -528,33 +632,20 @@ CCRect rowDrawingInTheWorld(CCNode* node)
     return bounds;
 }
 
-void collectClippingLists(CCNode* node, std::vector<CCScrollView*>& out)
-{
-    if (!node->isVisible()) {
-        return;
-    }
-    if (auto* list = dynamic_cast<CCScrollView*>(node)) {
-        if (list->isClippingToBounds() && list->getContainer()) {
-            out.push_back(list);
-        }
-    }
-    if (CCArray* children = node->getChildren()) {
-        for (CCObject* child : children->data()) {
-            collectClippingLists(static_cast<CCNode*>(child), out);
-        }
-    }
-}
-
 } // namespace
 
 std::vector<ReadingFault> rowsCutByTheirList(CCNode* root)
 {
     std::vector<ReadingFault> faults;
-    std::vector<CCScrollView*> lists;
+    std::vector<CCNode*> lists;
     if (root) {
-        collectClippingLists(root, lists);
+        collectShown(root, [](CCNode* n) {
+            auto* list = dynamic_cast<CCScrollView*>(n);
+            return list && list->isClippingToBounds() && list->getContainer();
+        }, lists);
     }
-    for (CCScrollView* list : lists) {
+    for (CCNode* node : lists) {
+        auto* list = static_cast<CCScrollView*>(node);
         const CCRect window = list->getViewRect();
         const CCSize& content = list->getContainer()->getContentSize();
         const bool narrow = content.width <= list->getViewSize().width + 0.5f;
@@ -582,9 +673,100 @@ std::vector<ReadingFault> rowsCutByTheirList(CCNode* root)
     return faults;
 }
 
+namespace {
+
+// How far a text must reach over a button's edge to lie across it, in points.
+const float kAcrossAnEdge = 2.f;
+
+// The shown buttons under the node that draw something smaller than the screen (a tap catcher
+// over the whole screen shows nothing).
+void shownButtons(CCNode* node, std::vector<CCControlButton*>& out)
+{
+    if (!node->isVisible()) {
+        return;
+    }
+    if (auto* button = dynamic_cast<CCControlButton*>(node)) {
+        const CCRect box = onScreen(button);
+        if (box.size.width > 0 && box.size.height > 0 && !within(kScreen, box)) {
+            out.push_back(button);
+        }
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            shownButtons(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ReadingFault> textsAcrossAButtonsEdge(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    std::vector<CCControlButton*> buttons;
+    shownButtons(root, buttons);
+    const Drawing drawing(root);
+    for (CCNode* label : textsOnTheScreen(root)) {
+        const CCRect ink = onTheScreen(inkOnScreen(label));
+        bool title = false;  // a control's own title goes with its control, over another or not
+        for (CCNode* n = label->getParent(); n && !title; n = n->getParent()) {
+            title = dynamic_cast<CCControl*>(n) != nullptr;
+        }
+        for (CCControlButton* button : title ? std::vector<CCControlButton*>() : buttons) {
+            if (inside(label, button) || dialogOf(label) != dialogOf(button) ||
+                drawing.onAPlateOver(button, label, ink)) {
+                continue;
+            }
+            const CCRect box = onScreen(button);
+            const float across = std::min(ink.getMaxX(), box.getMaxX()) - std::max(ink.getMinX(), box.getMinX());
+            const float up = std::min(ink.getMaxY(), box.getMaxY()) - std::max(ink.getMinY(), box.getMinY());
+            if (across > kAcrossAnEdge && up > kAcrossAnEdge && !within(ink, box)) {
+                faults.push_back({kAcrossAButton, label, button,
+                                  "\"" + labelText(label) + "\" on " + pathOf(label) + " at " + rectText(ink) +
+                                      " across the edge of " + pathOf(button) + " at " + rectText(box)});
+            }
+        }
+    }
+    return faults;
+}
+
 std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
 {
     std::vector<ReadingFault> faults;
+    std::vector<CCNode*> balloons;
+    if (root) {
+        collectShown(
+            root, [](CCNode* n) { return dynamic_cast<CCBScenePartsSupportMessage*>(n) != nullptr; }, balloons);
+    }
+    for (CCNode* balloon : balloons) {
+        const CCRect drawn = drawnBounds(balloon);
+        if (drawn.size.width > 0 && !within(drawn, kScreen)) {
+            faults.push_back({kPastTheScreen, balloon, nullptr,
+                              pathOf(balloon) + "'s window at " + rectText(drawn) + " cut at the screen's edge"});
+        }
+        if (drawn.size.width > 0 && shownTexts(balloon).empty()) {
+            faults.push_back({kEmptyBalloon, balloon, nullptr,
+                              pathOf(balloon) + "'s window at " + rectText(drawn) + " shows no text"});
+        }
+    }
+    // A navigator window of a scene's own that shows its text with no window picture under it.
+    std::vector<CCNode*> windows;
+    if (root) {
+        collectShown(root, [](CCNode* n) { return n->getLookupName() == "_ccbNaviWindow"; }, windows);
+    }
+    for (CCNode* window : windows) {
+        std::vector<CCNode*> pictures;
+        collectShown(window, [](CCNode* n) { return drawsPicture(n) && !dynamic_cast<CCLabelBMFont*>(n->getParent()); },
+                     pictures);
+        const std::vector<CCNode*> texts = shownTexts(window);
+        const bool under = !texts.empty() && std::any_of(pictures.begin(), pictures.end(), [&](CCNode* p) {
+            return within(onTheScreen(inkOnScreen(texts.front())), onScreen(p));
+        });
+        if (!texts.empty() && !under) {
+            faults.push_back({kEmptyBalloon, window, nullptr,
+                              pathOf(window) + " shows \"" + labelText(texts.front()) + "\" with no window under it"});
+        }
+    }
     for (DialogObj* dialog : openDialogs(root)) {
         if (dialog->getFrameObj() && !within(onScreen(dialog->getFrameObj()), kScreen)) {
             faults.push_back({kPastTheScreen, dialog, nullptr,
@@ -651,7 +833,143 @@ namespace {
 const float kUnitAfter = 16.f;
 const float kPieceOverlap = 2.f;
 
+// A text as the caption words are kept: trimmed of spaces and of a closing colon, in lower case.
+std::string captionKey(std::string text)
+{
+    auto trim = [&text] {
+        const size_t first = text.find_first_not_of(" \t\n");
+        const size_t last = text.find_last_not_of(" \t\n");
+        text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
+    trim();
+    if (!text.empty() && text.back() == ':') {
+        text.pop_back();
+        trim();
+    }
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The pieces of a text between its format fields ("%d", "%1$s", "%%") and line breaks.
+void addTextPieces(const std::string& text, std::set<std::string>& out)
+{
+    std::string piece;
+    auto flush = [&] {
+        const std::string key = captionKey(piece);
+        if (!key.empty()) {
+            out.insert(key);
+        }
+        piece.clear();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%') {
+            flush();
+            size_t j = i + 1;
+            while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '$' ||
+                                       text[j] == '.' || text[j] == '-' || text[j] == 'l')) {
+                ++j;
+            }
+            i = j;  // the field's conversion letter
+        } else if (text[i] == '\n' || (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n')) {
+            flush();
+            i += text[i] == '\\';
+        } else {
+            piece += text[i];
+        }
+    }
+    flush();
+}
+
+void addSceneTexts(const SceneNode& node, std::set<std::string>& out)
+{
+    for (const SceneProperty& p : node.properties) {
+        if (p.value.type == kSceneText || p.value.type == kSceneString) {
+            addTextPieces(p.value.s[0].str(), out);
+        }
+    }
+    for (const SceneNode& child : node.children) {
+        addSceneTexts(child, out);
+    }
+}
+
+// The XML text with its five entities read.
+std::string xmlText(std::string text)
+{
+    static const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, shown] : entities) {
+        for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
+            text.replace(at, std::strlen(entity), shown);
+        }
+    }
+    return text;
+}
+
+std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The words a caption may read: the English texts of the sample pack's scene files (labels and
+// titles) and of its message tables (the property lists' strings, the localised strings'
+// values), in pieces between their format fields.
+std::set<std::string> loadCaptionWords()
+{
+    std::set<std::string> words;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path scenes = fs::path(sourceDir()) / "resources/scenes/Published-iOS-EN";
+    for (fs::recursive_directory_iterator it(scenes, ec), end; !ec && it != end; it.increment(ec)) {
+        SceneDocument doc;
+        std::string error;
+        if (it->path().extension() == ".json" && sceneDocumentFromJson(fileText(it->path()), doc, error)) {
+            addSceneTexts(doc.root, words);
+        }
+    }
+    const fs::path texts = fs::path(sourceDir()) / "resources/texts/Published-iOS-EN";
+    for (fs::recursive_directory_iterator it(texts, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string text = fileText(it->path());
+        if (it->path().extension() == ".plist") {
+            for (size_t at = text.find("<string>"); at != std::string::npos; at = text.find("<string>", at)) {
+                at += 8;
+                addTextPieces(xmlText(text.substr(at, text.find("</string>", at) - at)), words);
+            }
+        } else if (it->path().filename().string().rfind("Localized_", 0) == 0) {
+            // "KEY" = "VALUE"; one a line.
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);) {
+                const size_t eq = line.find("\" = \"");
+                const size_t close = line.rfind("\";");
+                if (eq != std::string::npos && close != std::string::npos && close > eq + 4) {
+                    std::string value = line.substr(eq + 5, close - eq - 5);
+                    for (size_t q = value.find("\\\""); q != std::string::npos; q = value.find("\\\"", q + 1)) {
+                        value.erase(q, 1);
+                    }
+                    addTextPieces(value, words);
+                }
+            }
+        }
+    }
+    return words;
+}
+
 } // namespace
+
+bool captionText(CCNode* label)
+{
+    static const std::set<std::string> words = loadCaptionWords();
+    const std::string shown = labelText(label);
+    const bool letters = std::any_of(shown.begin(), shown.end(), [](unsigned char c) { return std::isalpha(c); });
+    const bool digits = std::any_of(shown.begin(), shown.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!letters || digits || label->getLookupName().find("Name") != std::string::npos) {
+        return false;
+    }
+    const size_t last = shown.find_last_not_of(" \t\n");
+    return shown[last] == ':' || words.count(captionKey(shown)) > 0;
+}
 
 std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
 {
@@ -664,8 +982,8 @@ std::vector<ReadingFault> numbersWithoutCaption(CCNode* root)
         const CCRect ink = inkOnScreen(a);
         const bool captioned = std::any_of(labels.begin(), labels.end(), [&](CCNode* b) {
             const CCRect other = inkOnScreen(b);
-            if (b == a || dialogOf(b) != dialogOf(a) || bareNumber(labelText(b)) ||
-                other.getMinY() >= ink.getMaxY() || ink.getMinY() >= other.getMaxY()) {
+            if (b == a || dialogOf(b) != dialogOf(a) || !captionText(b) || other.getMinY() >= ink.getMaxY() ||
+                ink.getMinY() >= other.getMaxY()) {
                 return false;
             }
             const float before = ink.getMinX() - other.getMaxX(), after = other.getMinX() - ink.getMaxX();

@@ -2,9 +2,10 @@
 // What a player can read on the screen as drawn: where each node and each label's characters lie,
 // and the rules a readable screen keeps. No shown text lies over another on the same layer (the
 // scene, or one dialog; the pieces of one message line and a text's shadow aside), none passes
-// the screen, the box it is drawn in or the clip that shows it, none leaves its dialog's frame,
-// and a dialog's rows lie inside its frame. Each rule names the faults it finds; the callers'
-// tables say which are meant (a news line that scrolls, a developer screen).
+// the screen, the box it is drawn in or the clip that shows it, none leaves its dialog's frame or
+// lies across a button's edge, and a dialog's rows lie inside its frame. Each rule names the
+// faults it finds; the callers' tables say which are meant (a news line that scrolls, a
+// developer screen).
 
 #include <string>
 #include <vector>
@@ -75,11 +76,21 @@ extern const char* const kRowOutsideFrame;   // "row outside its frame"
 extern const char* const kBareNumber;        // "number without caption"
 extern const char* const kRowCutByItsList;   // "row cut by its list"
 extern const char* const kShortBackground;   // "background short of the screen"
+extern const char* const kAcrossAButton;     // "across a button's edge"
+extern const char* const kUnderAPicture;     // "under a picture"
+extern const char* const kEmptyBalloon;      // "empty balloon"
 
 // Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
 // show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
 // before the other, such as a pop-up's plate, aside).
 std::vector<ReadingFault> textsOverEachOther(engine::CCNode* root);
+// Shown texts and controls that a picture drawn after them covers in part: a text under a picture
+// of its layer (a member's icon over its gauge's digits), a control under a picture of its layer
+// that passes its edge and is no smaller than it (a window laid over the top of a button; an icon
+// or badge on it is its own), and a text of the screen's header or footer, which stay in view,
+// under the frame of a dialog (the frame's edge across the news line). A picture that covers the
+// node whole hides it, as a plate over the scene does.
+std::vector<ReadingFault> partlyUnderAPicture(engine::CCNode* root);
 // Shown texts past the screen's edge, a fixed box's lines, their button (a control or a drawn
 // one) or the clip that shows them; a text wholly off the screen (a page waiting, a row scrolled
 // away) is left out.
@@ -93,7 +104,15 @@ std::vector<ReadingFault> textsCutAtTheSideOfTheirList(engine::CCNode* root);
 // for good, one no taller than its window a row at its top or bottom. A row wholly out of the
 // window (a page waiting beside it) is left out.
 std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
-// Open dialogs whose frame passes the screen's edge.
+// Shown texts that lie across the edge of a shown button of their layer that they are not part
+// of, partly on it and partly off: a mark or a caption over a button's frame. A text wholly on a
+// button (a row's caption on its row) or clear of it is read as it is, and so is one on its own
+// plate drawn over the button (a badge's count, a speech window's lines) or a control's own title
+// (a control over another is a matter of the controls).
+std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
+// Open dialogs whose frame passes the screen's edge, shown guide balloons whose window does or
+// that show no text (a page whose text the tables lack), and a scene's navigator window
+// ("_ccbNaviWindow") that shows its text with no window picture under it.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Open dialogs whose shown background leaves part of the screen undimmed.
 std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(engine::CCNode* root);
@@ -102,7 +121,13 @@ std::vector<ReadingFault> dialogContentOutsideItsFrame(engine::CCNode* root);
 // Whether the text is a bare number: digits with a sign, spaces, separators (a count "2/5", a
 // decimal point) or the gold mark "G"; a date ("2026/12/13") reads as one.
 bool bareNumber(const std::string& shown);
-// Shown bare numbers with no words beside them (on the same layer) to say what they count: a
+// Whether the shown label is a caption, words that say what a number counts: a text with letters
+// and no digits that ends in a colon or reads as a text of the sample pack's scene files or
+// message tables does (a piece between its format fields: "Sells for", "gem(s)"). A name is none,
+// even one a message text also reads (the player's default name): neither a label named as a
+// name ("_ccbLabelUsrName") nor a text that the pack and the tables do not give (a monster's).
+bool captionText(engine::CCNode* label);
+// Shown bare numbers with no caption beside them (on the same layer) to say what they count: a
 // caption before the number on its line (the row's caption of a table, past the row's other
 // numbers), a unit right after it, or a line just above that ends in a colon.
 std::vector<ReadingFault> numbersWithoutCaption(engine::CCNode* root);

@@ -54,15 +54,18 @@ def shape(path, w, h, fill, border, width=1):
     png(path, w, h, box(fill, border, width)(w, h))
 
 
-def sheet(folder, name, frames, cell, colour_of):
-    """A sprite sheet NAME.plist/NAME.png below FOLDER: the frames side by side, each a box. CELL
-    is in points; a sheet counts in pixels, twice as many in the game's window."""
+def sheet(folder, name, frames, cell, colour_of, ink=frozenset()):
+    """A sprite sheet NAME.plist/NAME.png below FOLDER: the frames side by side, each a box (INK:
+    the pixels of one frame drawn white). CELL is in points; a sheet counts in pixels, twice as
+    many in the game's window."""
     w, h = cell[0] * 2, cell[1] * 2
     count = len(frames)
 
     def pixel(x, y):
         fill, border = colour_of(x // w)
         inner = x % w
+        if (inner, y) in ink:
+            return (255, 255, 255, 255)
         edge = inner < 2 or y < 2 or inner >= w - 2 or y >= h - 2
         return border if edge else fill
 
@@ -108,9 +111,11 @@ def minimap():
 
 
 def sheets():
-    # The rebirth stage's material motion: frame 36 of the first monster kind's motion.
-    sheet("resources/images/motion", "MT_000000001_M", ["MT_000000001_M_36.png"], (48, 48),
-          lambda i: ((120, 90, 160, 255), (220, 200, 240, 255)))
+    # The rebirth stage's material motions: frame 36 of each monster kind's motion, lettered as its icon.
+    for motion, (letters, fill, border) in sorted(KIND_LOOKS.items()):
+        name = "MT_%09d_M" % motion
+        sheet("resources/images/motion", name, [name + "_36.png"], (48, 48), lambda i: (fill, border),
+              lettering(letters, 96, 96, 6))
     # The quest map's animated water tile: four frames of one floor cell.
     sheet("resources/images/quest/map", "mc60030001", ["mc60030001_%02d.png" % n for n in range(1, 5)], (16, 16),
           lambda i: ((40, 120, 200, 255), (40, 120, 200, 255)))
@@ -152,11 +157,34 @@ def tint(name):
 # fixture's monsters and the serial numbers the server's fixtures hand out.
 MONSTERS = json.load(open(os.path.join(ROOT, "server/fixtures/master.json")))["character"]["monster_data"]
 SERIALS = sorted(set(int(m) for m in MONSTERS) | {0, 1, 2, 3})
+
+
+def kind_look(monster):
+    """A monster kind's letters (the initials of its name's first two words, or the first two
+    letters of a one-word name) and its colours: a hue of its type (fire, water, earth), gold for
+    a shiny one."""
+    words = [w for w in re.split(r"[^A-Za-z]+", monster["name"]) if w]
+    letters = (words[0][0] + words[1][0] if len(words) > 1 else words[0][:2]).upper()
+    fill = {1: (170, 60, 40), 2: (40, 90, 170), 3: (120, 90, 50)}.get(monster["type"], (90, 90, 90))
+    if "Shiny" in monster["name"]:
+        fill = (190, 150, 30)
+    return letters, fill + (255,), tuple(min(c + 90, 255) for c in fill) + (255,)
+
+
+# Each kind's icon (by its picture number and by its own id), its figure (by its motion number)
+# and a drawn map's picture of it show its letters, so that a player tells the kinds apart.
+KIND_LOOKS = {int(m["motion_id"]): kind_look(m) for m in MONSTERS.values()}
+MONSTER_LOOKS = {}
+for kind, monster in MONSTERS.items():
+    for number in (int(kind), int(monster["image_id"])):
+        MONSTER_LOOKS["images/icon/monster/MS_%09d_M" % number] = kind_look(monster)
+    # A drawn map's large picture of its monster.
+    MONSTER_LOOKS["images/layout/magicmap_monster/magicmap_monster_%s" % kind] = kind_look(monster)
 DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
          "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
 PICTURES = {
     "images/menu/": ((40, 40), ["icon_menu_%02d" % n for n in range(1, 100)]),
-    "images/icon/monster/": ((52, 52), ["MS_%09d_M" % n for n in SERIALS] + ["icon_monster_leader"] +
+    "images/icon/monster/": ((52, 52), ["MS_%09d_M" % n for n in sorted(set(SERIALS) | set(int(m["image_id"]) for m in MONSTERS.values()))] + ["icon_monster_leader"] +
                              ["icon_monster_rank" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")] +
                              ["icon_act_%02d_a" % n for n in range(1, 9)] +
                              ["icon_question", "icon_official", "icon_act_gray", "icon_remove"]),
@@ -330,7 +358,9 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 # dot, white, centred): the league ranking panel's bands of the all-time and the event ranking.
 LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
             # The dialogs' check and toggle boxes' mark, shown while a box is on (one glyph, drawn large).
-            "images/layout/icon_check": "/"}
+            "images/layout/icon_check": "/",
+            # The home page's banners: where a tap on each leads.
+            "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
@@ -343,6 +373,14 @@ GLYPHS = {
     "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
+    "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
+    "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
+    "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
+    "O": [".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
     "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
@@ -358,6 +396,19 @@ def lettering(text, w, h, dot=2):
             if mark == "#" for dx in range(dot) for dy in range(dot)}
 
 
+# The flick arrows, pointing right (a left arrow shows the picture mirrored): bright with a white
+# mark while the arrow can step, grey with a faint mark when it is turned off.
+ARROWS = {"images/layout/button_flick": ((200, 120, 30, 255), (250, 210, 120, 255), (255, 255, 255, 255)),
+          "images/layout/button_flick_blank": ((80, 80, 84, 255), (120, 120, 124, 255), (105, 105, 110, 255))}
+
+
+def arrow_mark(w, h):
+    """The pixels of a right-pointing triangle in the middle of a w x h picture."""
+    left, right, middle = w * 3 // 10, w * 7 // 10, (h - 1) / 2
+    return {(x, y) for x in range(left, right + 1) for y in range(h)
+            if abs(y - middle) <= (h * 0.3) * (right - x) / (right - left)}
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
@@ -366,9 +417,21 @@ def pictures():
         fill, border = tint(name)
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         edge = k * (2 if min(w, h) >= 20 else 1)
+        if name in ARROWS:
+            fill, border, mark = ARROWS[name]
+            plain, ink = box(fill, border, edge)(w * k, h * k), arrow_mark(w * k, h * k)
+            png("resources/" + name + ".png", w * k, h * k, lambda x, y: mark if (x, y) in ink else plain(x, y))
+            continue
+        if name in MONSTER_LOOKS:
+            letters, fill, border = MONSTER_LOOKS[name]
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16)
+            png("resources/" + name + ".png", w * k, h * k,
+                lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
+            continue
         if name in LETTERED:
             text = LETTERED[name]
-            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, 4 if len(text) == 1 else 2)
+            dot = 4 if len(text) == 1 or name.startswith("images/banner/") else 2
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, dot)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
             continue

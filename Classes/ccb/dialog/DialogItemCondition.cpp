@@ -72,7 +72,18 @@ void DialogItemCondition::showValue()
     }
     int v = value();
     std::string text = std::to_string(v);
-    m_widget->setCcbTextVal((m_type == kDialogConditionLevel ? "Lv" + text : text).c_str());
+    if (m_type == kDialogConditionLevel) {
+        text = "Lv" + text;
+    } else {
+        // The time keeps the words its screen wrote around it ("Time limit: 30 s").
+        std::string shown = m_widget->getCcbTextVal();
+        const size_t first = shown.find_first_of("0123456789");
+        if (first != std::string::npos) {
+            const size_t end = shown.find_first_not_of("0123456789", first);
+            text = shown.replace(first, end == std::string::npos ? std::string::npos : end - first, text);
+        }
+    }
+    m_widget->setCcbTextVal(text.c_str());
     m_widget->setArrowsActive(v > range->low, v < range->high);
 }
 

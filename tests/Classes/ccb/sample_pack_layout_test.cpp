@@ -24,10 +24,12 @@
 #include "battle/BattleCharacterAnim.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/CCBDialogConditionObj.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogItemCheckBox.h"
+#include "ccb/dialog/DialogItemCondition.h"
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogObj.h"
@@ -80,6 +82,7 @@
 #include "engine/platform/CCFileUtils.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
+#include "engine/textures/CCTexture2D.h"
 #include "shell/driver/NamedPress.h"
 #include "shell/driver/ScreenPicture.h"
 #include "sprite/CCSpriteButtonBase.h"
@@ -1376,6 +1379,70 @@ TEST_F(SamplePackReadingTest, ASwitchShowsItsMarkOnlyWhileOn)
         box->setCheck(false);
         drawnRects(box, off);
         EXPECT_GT(on.size(), off.size()) << file << ": on and off draw alike";
+    }
+}
+
+// A condition row's arrow shows the arrow picture while it can step and the blank arrow once it
+// is turned off.
+TEST_F(SamplePackReadingTest, AConditionArrowShowsTheBlankArrowOnlyWhileTurnedOff)
+{
+    auto* widget =
+        dynamic_cast<CCBDialogConditionObj*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(DIALOG_CONDITION_FILE));
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(widget->getLeftArrow(), nullptr);
+    ASSERT_NE(widget->getRightArrow(), nullptr);
+    const auto shownPicture = [](CCControlButton* arrow) {
+        CCScale9Sprite* background = arrow->getBackgroundSpriteForState(arrow->getState());
+        if (!background || !background->isVisible() || !background->getSpriteFrame() ||
+            !background->getSpriteFrame()->getTexture()) {
+            return std::string("nothing");
+        }
+        return std::filesystem::path(background->getSpriteFrame()->getTexture()->getPath()).filename().string();
+    };
+    for (const bool leftOn : {false, true}) {
+        widget->setArrowsActive(leftOn, !leftOn);
+        CCControlButton* on = leftOn ? widget->getLeftArrow() : widget->getRightArrow();
+        CCControlButton* off = leftOn ? widget->getRightArrow() : widget->getLeftArrow();
+        EXPECT_EQ(shownPicture(on), "button_flick.png") << (leftOn ? "left" : "right") << " arrow on";
+        EXPECT_EQ(shownPicture(off), "button_flick_blank.png") << (leftOn ? "right" : "left") << " arrow off";
+    }
+}
+
+// The shop menus' rows (their icon a nine-slice at (-148, 0) of the row) hold the icon inside the
+// row's button, clear of its edge.
+TEST_F(SamplePackReadingTest, AShopRowHoldsItsIcon)
+{
+    CCNode* row = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsButtonBigStrong.ccbi");
+    ASSERT_NE(row, nullptr);
+    CCScale9Sprite* icon = CCScale9Sprite::create("images/menu/icon_menu_06.png");
+    ASSERT_NE(icon, nullptr);
+    icon->setPosition(CCPoint(-148.f, 0.f));
+    row->addChild(icon);
+    row->setPosition(CCPoint(195.f, 100.f));
+    CCControlButton* button = nullptr;
+    for (CCObject* child : row->getChildren()->data()) {
+        button = button ? button : dynamic_cast<CCControlButton*>(child);
+    }
+    ASSERT_NE(button, nullptr);
+    const CCRect inner = onScreen(icon), outer = onScreen(button);
+    EXPECT_TRUE(within(inner, CCRect(outer.origin.x + 2, outer.origin.y + 2, outer.size.width - 4, outer.size.height - 4)))
+        << rectText(inner) << " on the edge of " << rectText(outer);
+    EXPECT_TRUE(within(outer, kScreen)) << rectText(outer);
+}
+
+// A header's count-up numbers read 0 until their first count, which stamina and gold above 0
+// alone start: a player out of stamina sees "0/24", not "/24".
+TEST_F(SamplePackReadingTest, AHeadersCountsReadZeroBeforeTheirFirstCount)
+{
+    for (const char* file :
+         {"interface/sceneparts/CCBScenePartsTutorialHeader.ccbi", "interface/sceneparts/CCBScenePartsHeader.ccbi"}) {
+        CCNode* header = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(header, nullptr) << file;
+        for (const char* name : {"_ccbLabelStaminaCrt", "_ccbLabelGold"}) {
+            auto* count = dynamic_cast<CCLabelBMFont*>(namedNode(header, name));
+            ASSERT_NE(count, nullptr) << file << " " << name;
+            EXPECT_STREQ(count->getString(), "0") << file << " " << name;
+        }
     }
 }
 

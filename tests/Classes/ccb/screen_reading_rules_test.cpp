@@ -2,11 +2,15 @@
 // each other unless a player sees only one of them, the other faded out (or the two crossing over
 // in a cross-fade) or hidden under a picture drawn whole over it before the second. A row cut by
 // its list: only where the list cannot scroll to show the rest. Bare numbers: a number shown needs
-// words beside it that say what it counts.
+// words beside it that say what it counts, a caption of the pack or its message tables, not a name.
+// A text across a button's edge, partly on it and partly off, is a fault unless it is the button's own.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/CCNode.h"
+#include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
@@ -113,6 +117,7 @@ struct NumberCase {
     const char* other;    // another text, or null
     float otherX, otherY;  // where it stands; the number stands at (160, 240)
     bool fault;
+    const char* otherName = "";  // the other text's lookup name
 };
 
 TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
@@ -126,6 +131,13 @@ TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
         {"a row's caption across the table", "591", "HP", 20, 240, false},
         {"a caption after it, a column away", "12", "EXP", 240, 240, true},
         {"a unit right after it", "30", "gold", 190, 240, false},
+        {"a unit a message text puts after its number", "3", "gem(s)", 200, 240, false},
+        {"a player's name before it", "12", "Rowan", 100, 240, true},
+        {"a monster's name before it", "15", "Flamewyrm", 100, 240, true},
+        {"a name that a message text also reads", "12", "Sage", 100, 240, true, "_ccbLabelUsrName"},
+        {"another value with a number before it", "10", "Lv.1", 100, 240, true},
+        {"the colon of a clock before it", "15", ":", 140, 240, true},
+        {"a word of no text before it, ending in a colon", "4", "Tally:", 100, 240, false},
         {"another number before it", "24", "18", 120, 240, true},
         {"a name above it", "12", "Rowan", 160, 260, true},
         {"a line above ending in a colon", "380/10000", "Your friend points:", 160, 256, false},
@@ -141,10 +153,64 @@ TEST(ScreenReadingRulesTest, ANumberNeedsWordsBesideItThatSayWhatItCounts)
         if (c.other) {
             CCLabelBMFont* other = CCLabelBMFont::create(c.other, "");
             other->setPosition(CCPoint(c.otherX, c.otherY));
+            other->setLookupName(c.otherName);
             root->addChild(other);
         }
         EXPECT_EQ(!reading::numbersWithoutCaption(root).empty(), c.fault) << c.what;
     }
+}
+
+struct ButtonEdgeCase {
+    const char* what;
+    float x, y;  // where the mark "NEW" stands; the 70 x 30 button stands round (160, 240)
+    bool onTheButton;  // the mark is the button's own child
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, AMarkLyingAcrossAButtonsEdgeIsNotRead)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(60, 20));
+    const ButtonEdgeCase cases[] = {
+        {"clear below it", 160, 205, false, false},
+        {"across its bottom edge", 160, 226, false, true},
+        {"across its side", 195, 240, false, true},
+        {"wholly on it, as a row's caption", 160, 240, false, false},
+        {"the button's own, across its top edge", 35, 31, true, false},
+        {"on a plate drawn over the button", 160, 226, false, false},
+        {"the title of a control on its corner", 160, 226, false, false},
+    };
+    for (const ButtonEdgeCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCControlButton* button = CCControlButton::create("Mail", "Helvetica", 12);
+        button->setPreferredSize(CCSize(70, 30));
+        button->setPosition(CCPoint(160, 240));
+        root->addChild(button);
+        if (std::string(c.what).find("plate") != std::string::npos) {
+            CCSprite* plate = CCSprite::create(kReadingPlate);
+            ASSERT_NE(plate, nullptr);
+            plate->setPosition(CCPoint(c.x, c.y));
+            root->addChild(plate);
+        }
+        CCLabelBMFont* mark = CCLabelBMFont::create("NEW", "");
+        mark->setPosition(CCPoint(c.x, c.y));
+        if (std::string(c.what).find("corner") != std::string::npos) {
+            CCControlButton* corner = CCControlButton::create("", "Helvetica", 12);
+            corner->setPreferredSize(CCSize(20, 20));
+            corner->setPosition(CCPoint(c.x, c.y));
+            root->addChild(corner);
+            mark->setPosition(CCPoint(10, 10));  // its middle
+            corner->addChild(mark);
+        } else {
+            (c.onTheButton ? static_cast<CCNode*>(button) : root)->addChild(mark);
+        }
+        const auto faults = reading::textsAcrossAButtonsEdge(root);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what;
+        for (const auto& f : faults) {
+            EXPECT_EQ(f.node, mark) << c.what << ": " << f.line;
+        }
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
 }
 
 } // namespace

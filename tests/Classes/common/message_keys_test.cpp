@@ -167,9 +167,14 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         {"KVGLOBALDATA_1565_0", {int64_t{1}}, "1 day left"},
         {"CCBSCENEPARTSLISTFRIENDSMAILBOX_616_0", {int64_t{1}}, "1 hr ago"},
         {"CCBSCENEPARTSLISTFRIENDSMAILBOX_626_0", {int64_t{3}}, "3 days ago"},
+        {"CCBSCENEPARTSLISTFRIENDLIST_568_0", {int64_t{1}}, "1 hr ago"},
+        {"CCBSCENEPARTSLISTFRIENDLIST_572_0", {int64_t{3}}, "3 days ago"},
         {"CCBSCENEPVPONLINEFRIENDSLIST_1668_0_135", {int64_t{30}}, "Time limit: 30 s"},
         {"CCBSCENEPVPREALTIMEMATCHINGMENU_430_00_135",
          {int64_t{30}, std::string(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGMENU_430_02_135", ""))},
+         "Time limit: 30 s"},
+        {"CCBSCENEPVPREALTIMEMATCHINGHOST_1720_00_135",
+         {int64_t{30}, std::string(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGHOST_1720_02_135", ""))},
          "Time limit: 30 s"},
     };
     for (const auto& c : cases) {
@@ -206,12 +211,15 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         const std::string phrase = CCLocalizedString(r.phrase, "");
         EXPECT_EQ(label + ": " + value, phrase) << r.phrase;
     }
-    // The league top's ranking panel and the ranking page say the same things the same way.
+    // The league top's ranking panel and the ranking page say the same things the same way, and so
+    // do the campaign pop-ups.
     const std::pair<const char*, const char*> same[] = {
         {"CCBSCENEPARTSPVPRANKINGINFOPANEL_120_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_111_0_135"},
         {"CCBSCENEPARTSPVPRANKINGINFOPANEL_167_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_152_0_135"},
         {"CCBSCENEPARTSPVPRANKINGINFOPANEL_321_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_312_0_135"},
         {"CCBSCENEPARTSPVPRANKINGINFOPANEL_317_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_308_0_135"},
+        // The quest selection's campaign pop-up puts the time left after a word, as the home page's does.
+        {"CCBSCENEQUEST_910_0", "CCBSCENEMYPAGE_1003_0"},
     };
     for (const auto& [one, other] : same) {
         const std::string a = CCLocalizedString(one, "");
@@ -223,7 +231,7 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
 // The screens pick a caption by the monster's level: the one they show at the highest level says
 // so, the one below it names what the number counts to; the rebirth's status line names what
 // stops it (materials are missing, the base below its highest level, a pick to make, gold
-// short) or its cost.
+// short) or its cost; the draw result's buttons say what they do.
 TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
 {
     testing_support::TestHost host;
@@ -281,6 +289,15 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
     const std::string cost = std::string(messages.getMessageLabelValue("MESSAGE_SCENE_TUTOPOWERUP_GOLD")->getCString()) +
                              "0G" + messages.getMessageLabelValue("MESSAGE_DESU_MARU")->getCString();
     EXPECT_EQ(cost, "A power-up costs 0G.");
+    // The draw result's buttons, beside no question, say what each does: draw again, play the
+    // drawn map now, skip all.
+    const std::pair<const char*, const char*> buttons[] = {
+        {"MESSAGE_GACHARESULT_NO", "gain"}, {"MESSAGE_GACHARESULT_YES", "now"}, {"MESSAGE_GACHARESULT_ALL", "Skip"}};
+    for (const auto& [label, says] : buttons) {
+        const std::string shown = messages.getMessageLabelValue(label)->getCString();
+        EXPECT_NE(shown.find(says), std::string::npos) << label << ": \"" << shown << "\"";
+    }
+    EXPECT_NE(std::string(CCLocalizedString("CCBSCENEGACHAFRIENDRESULT_318_0", "")).find("Skip"), std::string::npos);
 }
 
 } // namespace

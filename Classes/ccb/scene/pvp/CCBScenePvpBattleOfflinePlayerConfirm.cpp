@@ -124,6 +124,29 @@ void addLine(DialogObj* dialog, const std::string& line, const ccColor3B& colour
     }
 }
 
+// A row's height in the dialog's stacking, its insets included.
+float ticketRowHeight(DialogItemBaseObj* item)
+{
+    return item->getItemContentSize().height + item->getInsetTop() + item->getInsetBottom();
+}
+
+// Lengthens the second spacer below so that the two spacers meet at the picture's height above the
+// dialog's centre, and the picture stands between them, clear of the title.
+void centreTicketPictureBetweenSpacers(DialogObj* dialog, DialogItemBaseObj* secondSpacer, float pictureY)
+{
+    float above = 0.f, below = 0.f;
+    bool past = false;
+    for (DialogItemBaseObj* item : dialog->getContents()) {
+        past = past || item == secondSpacer;
+        (past ? below : above) += ticketRowHeight(item);
+    }
+    const float extra = 2.f * pictureY - (below - above);
+    if (secondSpacer && extra > 0.f) {
+        secondSpacer->setInsetSpade(secondSpacer->getInsetLeft(), secondSpacer->getInsetTop(),
+                                    secondSpacer->getInsetRight(), secondSpacer->getInsetBottom() + extra);
+    }
+}
+
 int rawNumber(const savemonsterdata& member)
 {
     if (member.inventoryId == -1) {
@@ -819,9 +842,11 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openTicketWarningDialog_()
                                            : "CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3082_00_135"),
                                "title");
     // The two spacer lines keep the room the ticket picture stands in.
+    const float pictureY = enough ? 50.f : 60.f;
     dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "info_test");
-    dialog->addIconSpriteWithPoint(kTicketPicture, CCPoint(0.f, enough ? 50.f : 60.f));
-    dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "info_test");
+    dialog->addIconSpriteWithPoint(kTicketPicture, CCPoint(0.f, pictureY));
+    DialogItemTextObj* secondSpacer =
+        dialog->addItemString(DIALOG_SPACER_MARKER, kCentre, kCentre, ccWHITE, "info_test");
     if (enough) {
         addLine(dialog, formatted("CCBSCENEPVPBATTLEOFFLINEPLAYERCONFIRM_3055_0_135", {held, held - cost}), ccYELLOW,
                 "info_1", 30.f);
@@ -836,6 +861,7 @@ void CCBScenePvpBattleOfflinePlayerConfirm::openTicketWarningDialog_()
                 40.f);
         addOkButton(dialog, "key_pvp_noticket");
     }
+    centreTicketPictureBetweenSpacers(dialog, secondSpacer, pictureY);
     showDialog(dialog);
 }
 

@@ -144,6 +144,9 @@ TEST_F(DialogWidgetTest, TheConditionPickerStepsWithinItsBounds)
     EXPECT_FALSE(t->getRightArrow()->isEnabled());
     t->pressedLeft(nullptr, 0);
     EXPECT_EQ(t->getCcbTextVal(), "60");
+    t->setCcbTextVal("Time limit: 60 s");
+    t->pressedLeft(nullptr, 0);
+    EXPECT_EQ(t->getCcbTextVal(), "Time limit: 30 s") << "the words around the time stay";
 
     CCBDialogConditionObj* l = level->getConditionObj();
     l->pressedRight(nullptr, 0);

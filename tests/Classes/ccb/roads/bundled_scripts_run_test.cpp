@@ -6,8 +6,9 @@
 // every picture it takes (both hosts of a pair), the scene as drawn, through the reading rules
 // (no shown text over another on one layer, none past the screen, its box, its clip or the side
 // of its list, no row cut by its list where it cannot scroll, none outside its dialog's frame, a
-// dialog's rows inside it, an open dialog's background over the whole screen, no number without
-// words beside it that say what it counts;
+// dialog's rows inside it, an open dialog's background over the whole screen, no guide balloon
+// past the screen or empty, no number without a caption beside it that says what it counts, no
+// text or control partly under a picture drawn over it;
 // support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
 // with the reason.
 
@@ -196,6 +197,16 @@ const Meant kMeant[] = {
     {"", reading::kBareNumber, "_ccbStatusFrame"},
     // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
     {"", reading::kBareNumber, "_ccbBadgeNumber"},
+    // A battle's party icons stand over their members' gauge digits and level lines: the strip
+    // between the screen's bottom and the command row holds no room for a 26-point icon, two
+    // gauges with their digits and a level line one above the other. Left to the strip's own pass.
+    {"", reading::kUnderAPicture, "_thumbnail"},
+    // The PvP navigator's balloon stands over the menu's rows at its place (y 123) while it
+    // explains the menu, which takes no touches until it closes.
+    {"CCBScenePvpTrialMenu", reading::kUnderAPicture, "_ccbWindow"},
+    // A league ranking row's name longer than seven characters runs under the PvP rank picture the
+    // row is given at (59, 14). Left to the ranking row's own pass.
+    {"CCBScenePvpLeagueShowRanking", reading::kUnderAPicture, "m_ccbUserName"},
     // The debug menu's build lines: the master data's version, build and update time, the
     // resources' version, for a developer.
     {"", reading::kBareNumber, "_ccbLabelMasterVersion"},

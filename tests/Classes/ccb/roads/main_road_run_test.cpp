@@ -147,8 +147,12 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
     }
     const std::string home = transcript.substr(lastLoad, transcript.find("CCBScenePvpTrialMenu") - lastLoad);
     EXPECT_NE(home.find("bg_0023"), std::string::npos) << home;
+    // The fixture's team: two Flame Pups, a Tide Sprite, a Rock Golem and a shiny Flame Pup, each
+    // kind in the motion of its own.
+    const char* const motions[] = {"000000001", "000000001", "000000002", "000000003", "000000005"};
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_NE(home.find("home    team " + std::to_string(k) + ": interface/monster/CCB_MS_000000001.ccbi\n"),
+        EXPECT_NE(home.find("home    team " + std::to_string(k) + ": interface/monster/CCB_MS_" + motions[k - 1] +
+                            ".ccbi\n"),
                   std::string::npos)
             << k << home;
     }

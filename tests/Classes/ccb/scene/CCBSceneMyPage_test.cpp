@@ -5,6 +5,7 @@
 
 #include <picojson.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,16 @@
 #include "data/BadgeData.h"
 #include "data/BannerManager.h"
 #include "data/CampaignDataList.h"
+#include "data/KvSaveDataManager.h"
+#include "data/SavePartyData.h"
+#include "data/SavePlayerData.h"
+#include "data/savemonsterdata.h"
 #include "engine/base/CCArray.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
+#include "engine/textures/CCTexture2D.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/platform/CCFileUtils.h"
 #include "map/MapLayer.h"
@@ -263,6 +270,64 @@ TEST_F(HomePageTest, TheSamplePacksPageBindsItsPartsOverTheServersData)
     ASSERT_NE(stamps->getRushStamps(), nullptr);
     EXPECT_EQ(stamps->getRushStamps()->count(), 8u) << "the card's eight days";
     EXPECT_EQ(stamps->getPageCount(), 1);
+}
+
+// The picture files the node's sprites show.
+void homeSpritePictures(CCNode* node, std::vector<std::string>& out)
+{
+    if (auto* sprite = dynamic_cast<CCSprite*>(node); sprite && sprite->getTexture()) {
+        out.push_back(sprite->getTexture()->getPath());
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        homeSpritePictures(static_cast<CCNode*>(children->objectAtIndex(i)), out);
+    }
+}
+
+// The sample pack's team as a player sees it: members of one kind look alike, and each kind
+// has a picture of its own.
+TEST_F(HomePageTest, TheSamplePacksTeamShowsEachKindInAPictureOfItsOwn)
+{
+    using testing_support::readTextFile;
+    using testing_support::sourceDir;
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    loadMaster(readTextFile(sourceDir() + "/server/fixtures/master.json"));
+    loadSave(readTextFile(sourceDir() + "/server/fixtures/savedata.json"));
+    CCBSceneMyPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+
+    KvSaveDataManager* save = KvSaveDataManager::sharedSaveDataManager();
+    SavePlayerData player;
+    save->getPlayerData(&player);
+    SavePartyData party;
+    save->getPartyDataFromSlotId(player.teamSlot, &party);
+    const int members[5] = {party.leader, party.member1, party.member2, party.member3, party.member4};
+    std::map<int, std::string> looks;  // a kind's picture, as its file holds it
+    std::vector<int> kinds;
+    for (int k = 0; k < 5; ++k) {
+        savemonsterdata monster;
+        ASSERT_TRUE(save->getMonsterDataFromInventoryId(members[k], &monster)) << k;
+        BattleCharacterAnim* one = figure(page, k);
+        ASSERT_NE(one, nullptr) << k;
+        ASSERT_NE(one->getBody(), nullptr) << k << " " << one->getFileName();
+        std::vector<std::string> pictures;
+        homeSpritePictures(one->getBody(), pictures);
+        ASSERT_EQ(pictures.size(), 1u) << k << " " << one->getFileName();
+        const std::string look = readTextFile(pictures[0]);
+        ASSERT_FALSE(look.empty()) << pictures[0];
+        for (int other = 0; other < k; ++other) {
+            if (kinds[other] == monster.serialid) {
+                EXPECT_EQ(look, looks[kinds[other]]) << "members " << other << " and " << k << " are of one kind";
+            } else {
+                EXPECT_NE(look, looks[kinds[other]])
+                    << "members " << other << " and " << k << " (kinds " << kinds[other] << ", " << monster.serialid
+                    << ") look alike: " << pictures[0];
+            }
+        }
+        kinds.push_back(monster.serialid);
+        looks.emplace(monster.serialid, look);
+    }
+    EXPECT_GE(looks.size(), 3u) << "the fixture's team holds several kinds";
 }
 
 // The node of that lookup name under the node, or null.
