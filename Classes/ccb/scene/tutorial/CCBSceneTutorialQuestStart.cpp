@@ -490,6 +490,7 @@ void CCBSceneTutorialQuestStart::onHttpRequestCompleted(CCNode*, void* response)
     }
     CCBSceneQuestStart::resetMission();
     m_connectStatus->setFlag(false);
+    setTouch(false);  // a start the error dialog sent again left it on
     m_phase = kPhaseAnswered;
     playSE("se_00018");
     CriManager::sharedCriManager()->stopADXBGM(kBgmFadeSeconds);

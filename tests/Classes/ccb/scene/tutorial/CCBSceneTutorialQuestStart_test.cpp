@@ -229,6 +229,26 @@ TEST_F(TutorialQuestStartTest, APressAfterAnAnswerThatCameBeforeTheIdleTimelineE
     EXPECT_EQ(sentPaths(), std::vector<std::string>{"dungeon/start"});
 }
 
+// A failed departure turns the button back on; the error dialog's button sends it again, and
+// once that is answered a press sends nothing more (a second start the server refuses).
+TEST_F(TutorialQuestStartTest, APressAfterTheRetriedStartWasAnsweredSendsNothing)
+{
+    Start* scene = open(20);
+    ASSERT_NE(scene, nullptr);
+    http->answerOnce("dungeon/start", FakeHttpAnswer::failure());
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.2f);
+    EXPECT_TRUE(scene->isSceneTouchEnabled()) << "on again after the error";
+    http->answerOnce("dungeon/start", FakeHttpAnswer::respond(kStartAnswer));
+    scene->pressedDialogButtonName("http_errdig_ok");
+    host.advance(0.2f);
+    ASSERT_NE(scene->getPhase(), 0) << "answered";
+    EXPECT_FALSE(scene->isSceneTouchEnabled());
+    scene->pressedQuestStart(nullptr, 0);
+    host.advance(0.2f);
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{"dungeon/start", "dungeon/start"}));
+}
+
 // D5: the title replaces the scene while "dungeon/start" is still sent; its answer reaches no
 // completion of the replaced scene and the title's own answers keep their turn.
 TEST_F(TutorialQuestStartTest, StaminaEqualToTheCostSendsThePlayerToTheTitle)
