@@ -678,33 +678,19 @@ namespace {
 // How far a text must reach over a button's edge to lie across it, in points.
 const float kAcrossAnEdge = 2.f;
 
-// The shown buttons under the node that draw something smaller than the screen (a tap catcher
-// over the whole screen shows nothing).
-void shownButtons(CCNode* node, std::vector<CCControlButton*>& out)
-{
-    if (!node->isVisible()) {
-        return;
-    }
-    if (auto* button = dynamic_cast<CCControlButton*>(node)) {
-        const CCRect box = onScreen(button);
-        if (box.size.width > 0 && box.size.height > 0 && !within(kScreen, box)) {
-            out.push_back(button);
-        }
-    }
-    if (CCArray* children = node->getChildren()) {
-        for (CCObject* child : children->data()) {
-            shownButtons(static_cast<CCNode*>(child), out);
-        }
-    }
-}
-
 } // namespace
 
 std::vector<ReadingFault> textsAcrossAButtonsEdge(CCNode* root)
 {
     std::vector<ReadingFault> faults;
-    std::vector<CCControlButton*> buttons;
-    shownButtons(root, buttons);
+    // The shown buttons that draw something smaller than the screen (a tap catcher over the
+    // whole screen shows nothing).
+    std::vector<CCNode*> buttons;
+    collectShown(root, [](CCNode* n) {
+        const CCRect box = onScreen(n);
+        return dynamic_cast<CCControlButton*>(n) && box.size.width > 0 && box.size.height > 0 &&
+               !within(kScreen, box);
+    }, buttons);
     const Drawing drawing(root);
     for (CCNode* label : textsOnTheScreen(root)) {
         const CCRect ink = onTheScreen(inkOnScreen(label));
@@ -712,7 +698,7 @@ std::vector<ReadingFault> textsAcrossAButtonsEdge(CCNode* root)
         for (CCNode* n = label->getParent(); n && !title; n = n->getParent()) {
             title = dynamic_cast<CCControl*>(n) != nullptr;
         }
-        for (CCControlButton* button : title ? std::vector<CCControlButton*>() : buttons) {
+        for (CCNode* button : title ? std::vector<CCNode*>() : buttons) {
             if (inside(label, button) || dialogOf(label) != dialogOf(button) ||
                 drawing.onAPlateOver(button, label, ink)) {
                 continue;
