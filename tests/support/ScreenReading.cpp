@@ -30,6 +30,7 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "sprite/CCSpriteGage.h"
 #include "support/TestPaths.h"
 
 namespace testing_support {
@@ -497,13 +498,21 @@ std::vector<ReadingFault> partlyUnderAPicture(CCNode* root)
     for (CCNode* control : controls) {
         shown.emplace_back(control, onTheScreen(onScreen(control)));
     }
+    // A gauge's bar reads as a text does: half of it under an icon says nothing.
+    std::vector<CCNode*> gauges;
+    collectShown(
+        root, [](CCNode* n) { return dynamic_cast<CCSpriteGage*>(n) && overlap(onScreen(n), kScreen); }, gauges);
+    for (CCNode* gauge : gauges) {
+        shown.emplace_back(gauge, onTheScreen(onScreen(gauge)));
+    }
     const std::vector<DialogObj*> dialogs = openDialogs(root);
     for (const auto& [node, drawn] : shown) {
         const auto at = drawing.place.find(node);
         if (at == drawing.place.end()) {
             continue;
         }
-        const bool text = dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node);
+        const bool label = dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node);
+        const bool text = label || dynamic_cast<CCSpriteGage*>(node);
         auto* shade = dynamic_cast<CCRGBAProtocol*>(node);
         const size_t place = at->second;
         const bool hidden = std::any_of(drawing.pictures.begin(), drawing.pictures.end(), [&](const auto& p) {
@@ -531,7 +540,7 @@ std::vector<ReadingFault> partlyUnderAPicture(CCNode* root)
                 continue;
             }
             faults.push_back({kUnderAPicture, node, picture,
-                              (text ? shownAt(node) : pathOf(node) + " at " + rectText(drawn)) + " partly under " +
+                              (label ? shownAt(node) : pathOf(node) + " at " + rectText(drawn)) + " partly under " +
                                   pathOf(picture) + "'s picture at " + rectText(cover)});
             break;
         }

@@ -24,6 +24,7 @@
 #include "engine/base/CCValue.h"
 #include "engine/core/CCTouch.h"
 #include "engine/platform/CCFileUtils.h"
+#include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
@@ -612,6 +613,79 @@ TEST_F(BattleSceneTest, ThePacksBattleSceneBindsItsPanelsAndTakesItsButtons)
     EXPECT_EQ(battle->getBattlePhase(), 0);
     host.director()->popScene();
     host.tick(2);
+}
+
+// The pack's two quest battle screens as a 480-point window lays them out: each member's icon,
+// raised as its turn raises it, its gauges with their digits and its level line stand clear of
+// each other and of the command row, all on the screen.
+TEST_F(BattleSceneTest, ThePacksStatusStripsStandClearOfTheIconsAndTheCommandRow)
+{
+    writeStrings("\"CCBSCENEBATTLE_3373_0\" = \"MAX\";\n\"CCBSCENETUTORIALBATTLE_543_0\" = \"MAX\";\n");
+    const std::string pack = testing_support::packDir();
+    CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+    ASSERT_EQ(host.director()->getWinSize().height, 480.f);
+    host.director()->setContentScaleFactor(2.f);  // the pack's pictures at two pixels a point, as the client draws them
+    for (const char* file : {"CCBSceneBattle.ccbi", "CCBSceneTutorialBattle.ccbi"}) {
+        BattleManager::deleteBattleManager();
+        BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1)});
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        CCScene* built = manager->createScene(manager->getSceneFilePath(file), nullptr, nullptr);
+        ASSERT_NE(built, nullptr) << file;
+        host.director()->pushScene(built);
+        host.tick(2);
+        battle = dynamic_cast<CCBSceneBattle*>(built->getChildren()->objectAtIndex(0));
+        ASSERT_NE(battle, nullptr) << file;
+        std::vector<std::pair<std::string, CCRect>> strip, icons, commands;
+        CCNode* status = nullptr;
+        for (int tag : {1000, 1002, 1003, 1004}) {
+            BattleCharacter* member = character(tag);
+            ASSERT_NE(member, nullptr) << file << " " << tag;
+            icons.emplace_back("icon " + std::to_string(tag), reading::onScreen(member->getIcon()));
+            status = member->getHpGage()->getParent();
+        }
+        ASSERT_NE(status, nullptr);
+        for (unsigned int i = 0; i < status->getChildrenCount(); ++i) {
+            auto* child = static_cast<CCNode*>(status->getChildren()->objectAtIndex(i));
+            if (auto* gauge = dynamic_cast<CCSpriteGage*>(child)) {
+                strip.emplace_back("bar " + std::to_string(i), reading::onScreen(gauge));
+                strip.emplace_back("digits " + std::to_string(i), reading::inkOnScreen(gauge->getDigits()));
+            } else {
+                strip.emplace_back("\"" + reading::labelText(child) + "\"", reading::inkOnScreen(child));
+            }
+        }
+        for (unsigned int i = 0; i < battle->getChildrenCount() && commands.empty(); ++i) {
+            auto* child = static_cast<CCNode*>(battle->getChildren()->objectAtIndex(i));
+            if (child->isVisible() && dynamic_cast<CCControl*>(child->getChildByTag(5))) {
+                for (int tag = 0; tag < 6; ++tag) {
+                    commands.emplace_back("command " + std::to_string(tag), reading::onScreen(child->getChildByTag(tag)));
+                }
+            }
+        }
+        ASSERT_EQ(commands.size(), 6u) << file;
+        std::vector<std::pair<std::string, CCRect>> raised = icons;
+        for (auto& [name, at] : raised) {
+            name = "raised " + name;
+            at.origin.y += 10.f;
+        }
+        for (const auto& group : {strip, icons, commands, raised}) {
+            for (const auto& [name, at] : group) {
+                EXPECT_TRUE(reading::within(at, reading::kScreen)) << file << ": " << name << " " << reading::rectText(at);
+            }
+        }
+        const std::vector<std::pair<const std::vector<std::pair<std::string, CCRect>>*,
+                                    const std::vector<std::pair<std::string, CCRect>>*>>
+            apart = {{&icons, &strip}, {&icons, &commands}, {&raised, &commands}, {&strip, &commands}};
+        for (const auto& [one, other] : apart) {
+            for (const auto& [a, at] : *one) {
+                for (const auto& [b, bt] : *other) {
+                    EXPECT_FALSE(reading::overlap(at, bt))
+                        << file << ": " << a << " " << reading::rectText(at) << " over " << b << " " << reading::rectText(bt);
+                }
+            }
+        }
+        host.director()->popScene();
+        host.tick(2);
+    }
 }
 
 // ---- Command input ----
