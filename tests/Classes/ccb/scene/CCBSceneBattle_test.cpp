@@ -34,6 +34,8 @@
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/textures/CCTextureCache.h"
 #include "map/MapLayer.h"
 #include "platform/android/AndroidPay.h"
 #include "map/PlayingDungeonManager.h"
@@ -76,6 +78,8 @@ std::string sceneSave()
 }
 
 STAGE_INFO enemy(int monsterId, int serial) { return enemyEntry(monsterId, serial); }
+
+const char* const kPackBattles[] = {"CCBSceneBattle.ccbi", "CCBSceneTutorialBattle.ccbi"};
 
 class BattleSceneTest : public WidgetTest {
 protected:
@@ -152,6 +156,25 @@ protected:
             }
         }
         return texts;
+    }
+    // A battle screen of the sample pack, its pictures at two pixels a point as the client draws
+    // them, pushed over the running scene with one enemy.
+    CCBSceneBattle* openFromPack(const char* file)
+    {
+        const std::string pack = testing_support::packDir();
+        CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+        host.director()->setContentScaleFactor(2.f);
+        BattleManager::deleteBattleManager();
+        BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1)});
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        CCScene* built = manager->createScene(manager->getSceneFilePath(file), nullptr, nullptr);
+        if (!built) {
+            return nullptr;
+        }
+        host.director()->pushScene(built);
+        host.tick(2);
+        battle = dynamic_cast<CCBSceneBattle*>(built->getChildren()->objectAtIndex(0));
+        return battle;
     }
     bool poppedBack() const { return host.director()->getRunningScene() == scene->getParent(); }
     void touch() { battle->ccTouchEnded(nullptr, nullptr); }
@@ -621,20 +644,9 @@ TEST_F(BattleSceneTest, ThePacksBattleSceneBindsItsPanelsAndTakesItsButtons)
 TEST_F(BattleSceneTest, ThePacksStatusStripsStandClearOfTheIconsAndTheCommandRow)
 {
     writeStrings("\"CCBSCENEBATTLE_3373_0\" = \"MAX\";\n\"CCBSCENETUTORIALBATTLE_543_0\" = \"MAX\";\n");
-    const std::string pack = testing_support::packDir();
-    CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
     ASSERT_EQ(host.director()->getWinSize().height, 480.f);
-    host.director()->setContentScaleFactor(2.f);  // the pack's pictures at two pixels a point, as the client draws them
-    for (const char* file : {"CCBSceneBattle.ccbi", "CCBSceneTutorialBattle.ccbi"}) {
-        BattleManager::deleteBattleManager();
-        BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1)});
-        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
-        CCScene* built = manager->createScene(manager->getSceneFilePath(file), nullptr, nullptr);
-        ASSERT_NE(built, nullptr) << file;
-        host.director()->pushScene(built);
-        host.tick(2);
-        battle = dynamic_cast<CCBSceneBattle*>(built->getChildren()->objectAtIndex(0));
-        ASSERT_NE(battle, nullptr) << file;
+    for (const char* file : kPackBattles) {
+        ASSERT_NE(openFromPack(file), nullptr) << file;
         std::vector<std::pair<std::string, CCRect>> strip, icons, commands;
         CCNode* status = nullptr;
         for (int tag : {1000, 1002, 1003, 1004}) {
@@ -683,6 +695,25 @@ TEST_F(BattleSceneTest, ThePacksStatusStripsStandClearOfTheIconsAndTheCommandRow
                 }
             }
         }
+        host.director()->popScene();
+        host.tick(2);
+    }
+}
+
+// Both screens show the dungeon's battle picture whole behind the battle.
+TEST_F(BattleSceneTest, ThePacksBattleScreensShowTheDungeonsBackground)
+{
+    PlayingDungeonManager::sharedPlayingDungeonManager()->setBgImage("bg_01");
+    for (const char* file : kPackBattles) {
+        ASSERT_NE(openFromPack(file), nullptr) << file;
+        CCSprite* background = nullptr;
+        for (unsigned int i = 0; i < battle->getChildrenCount() && !background; ++i) {
+            auto* sprite = dynamic_cast<CCSprite*>(static_cast<CCNode*>(battle->getChildren()->objectAtIndex(i)));
+            background = sprite && sprite->getTexture() && sprite->getPositionX() == 160.f ? sprite : nullptr;
+        }
+        ASSERT_NE(background, nullptr) << file;
+        EXPECT_EQ(background->getTexture(), CCTextureCache::sharedTextureCache()->addImage("images/battle/bg_01.png"));
+        EXPECT_EQ(background->getContentSize(), CCSize(320, 480)) << file;
         host.director()->popScene();
         host.tick(2);
     }

@@ -217,6 +217,16 @@ TEST_F(PvpBattleSceneTest, AStrategyButtonOpensTheTacticsBarWhoseChoiceSetsTheTa
     }
 }
 
+TEST_F(PvpBattleSceneTest, TheArenasPictureShowsWholeBehindTheBattle)
+{
+    ASSERT_NE(open(), nullptr);
+    auto* background = dynamic_cast<CCSprite*>(scene->member(Scene::kBackGround));
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->getTexture(), nullptr);
+    EXPECT_GT(background->getContentSize().width, 0.f);
+    EXPECT_EQ(background->getContentSize(), background->getTexture()->getContentSize());
+}
+
 TEST_F(PvpBattleSceneTest, ShortWindowsPullTheLowerPanelsDownAndTheTimerSitsBelowTheTop)
 {
     const struct {
