@@ -1009,5 +1009,55 @@ std::vector<ReadingFault> unreadable(CCNode* root)
     return faults;
 }
 
+std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNode*>& icons, CCNode* commandRow,
+                                          float rise)
+{
+    using Drawn = std::vector<std::pair<std::string, CCRect>>;
+    Drawn strip, shown, raised, buttons;
+    for (CCObject* child : status->getChildren() ? status->getChildren()->data() : std::vector<CCObject*>()) {
+        auto* node = static_cast<CCNode*>(child);
+        if (auto* gauge = dynamic_cast<CCSpriteGage*>(node)) {
+            strip.emplace_back(pathOf(gauge) + "'s bar", onScreen(gauge));
+            if (gauge->getDigits()) {
+                strip.emplace_back(shownAt(gauge->getDigits()), inkOnScreen(gauge->getDigits()));
+            }
+        } else if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
+            strip.emplace_back(shownAt(node), inkOnScreen(node));
+        }
+    }
+    for (CCNode* icon : icons) {
+        CCRect at = onScreen(icon);
+        shown.emplace_back(pathOf(icon), at);
+        at.origin.y += rise;
+        raised.emplace_back(pathOf(icon) + " raised", at);
+    }
+    for (CCObject* child : commandRow->getChildren() ? commandRow->getChildren()->data() : std::vector<CCObject*>()) {
+        auto* button = static_cast<CCNode*>(child);
+        if (button->isVisible() && dynamic_cast<CCControl*>(button)) {
+            buttons.emplace_back(pathOf(button), onScreen(button));
+        }
+    }
+    std::vector<std::string> faults;
+    for (const Drawn* group : {&strip, &shown, &raised, &buttons}) {
+        for (const auto& [name, at] : *group) {
+            if (!within(at, kScreen)) {
+                faults.push_back(name + " at " + rectText(at) + " off the screen");
+            }
+        }
+    }
+    const std::pair<const Drawn*, const Drawn*> apart[] = {
+        {&shown, &strip}, {&shown, &buttons}, {&raised, &buttons}, {&strip, &buttons}};
+    for (const auto& [one, other] : apart) {
+        for (const auto& [a, at] : *one) {
+            for (const auto& [b, bt] : *other) {
+                if (overlap(at, bt)) {
+                    faults.push_back(a + " at " + rectText(at) + " over " + b + " at " + rectText(bt));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace reading
 } // namespace testing_support

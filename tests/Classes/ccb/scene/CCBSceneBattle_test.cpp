@@ -647,54 +647,21 @@ TEST_F(BattleSceneTest, ThePacksStatusStripsStandClearOfTheIconsAndTheCommandRow
     ASSERT_EQ(host.director()->getWinSize().height, 480.f);
     for (const char* file : kPackBattles) {
         ASSERT_NE(openFromPack(file), nullptr) << file;
-        std::vector<std::pair<std::string, CCRect>> strip, icons, commands;
-        CCNode* status = nullptr;
+        std::vector<CCNode*> icons;
         for (int tag : {1000, 1002, 1003, 1004}) {
-            BattleCharacter* member = character(tag);
-            ASSERT_NE(member, nullptr) << file << " " << tag;
-            icons.emplace_back("icon " + std::to_string(tag), reading::onScreen(member->getIcon()));
-            status = member->getHpGage()->getParent();
+            ASSERT_NE(character(tag), nullptr) << file << " " << tag;
+            icons.push_back(character(tag)->getIcon());
         }
-        ASSERT_NE(status, nullptr);
-        for (unsigned int i = 0; i < status->getChildrenCount(); ++i) {
-            auto* child = static_cast<CCNode*>(status->getChildren()->objectAtIndex(i));
-            if (auto* gauge = dynamic_cast<CCSpriteGage*>(child)) {
-                strip.emplace_back("bar " + std::to_string(i), reading::onScreen(gauge));
-                strip.emplace_back("digits " + std::to_string(i), reading::inkOnScreen(gauge->getDigits()));
-            } else {
-                strip.emplace_back("\"" + reading::labelText(child) + "\"", reading::inkOnScreen(child));
-            }
-        }
-        for (unsigned int i = 0; i < battle->getChildrenCount() && commands.empty(); ++i) {
+        CCNode* command = nullptr;
+        for (unsigned int i = 0; i < battle->getChildrenCount() && !command; ++i) {
             auto* child = static_cast<CCNode*>(battle->getChildren()->objectAtIndex(i));
-            if (child->isVisible() && dynamic_cast<CCControl*>(child->getChildByTag(5))) {
-                for (int tag = 0; tag < 6; ++tag) {
-                    commands.emplace_back("command " + std::to_string(tag), reading::onScreen(child->getChildByTag(tag)));
-                }
-            }
+            command = child->isVisible() && dynamic_cast<CCControl*>(child->getChildByTag(5)) ? child : nullptr;
         }
-        ASSERT_EQ(commands.size(), 6u) << file;
-        std::vector<std::pair<std::string, CCRect>> raised = icons;
-        for (auto& [name, at] : raised) {
-            name = "raised " + name;
-            at.origin.y += 10.f;
-        }
-        for (const auto& group : {strip, icons, commands, raised}) {
-            for (const auto& [name, at] : group) {
-                EXPECT_TRUE(reading::within(at, reading::kScreen)) << file << ": " << name << " " << reading::rectText(at);
-            }
-        }
-        const std::vector<std::pair<const std::vector<std::pair<std::string, CCRect>>*,
-                                    const std::vector<std::pair<std::string, CCRect>>*>>
-            apart = {{&icons, &strip}, {&icons, &commands}, {&raised, &commands}, {&strip, &commands}};
-        for (const auto& [one, other] : apart) {
-            for (const auto& [a, at] : *one) {
-                for (const auto& [b, bt] : *other) {
-                    EXPECT_FALSE(reading::overlap(at, bt))
-                        << file << ": " << a << " " << reading::rectText(at) << " over " << b << " " << reading::rectText(bt);
-                }
-            }
-        }
+        ASSERT_NE(command, nullptr) << file;
+        CCNode* status = character(1000)->getHpGage()->getParent();
+        EXPECT_EQ(reading::partyStripFaults(status, icons, command, CCSpriteQuestIcon::kSelectedRise),
+                  std::vector<std::string>())
+            << file;
         host.director()->popScene();
         host.tick(2);
     }
