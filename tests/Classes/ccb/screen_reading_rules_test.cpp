@@ -4,6 +4,7 @@
 // its list: only where the list cannot scroll to show the rest. Bare numbers: a number shown needs
 // words beside it that say what it counts, a caption of the pack or its message tables, not a name.
 // A text across a button's edge, partly on it and partly off, is a fault unless it is the button's own.
+// A gauge's bar or digits partly under a picture drawn after it, as a member's icon, is a fault.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTextureCache.h"
+#include "sprite/CCSpriteGage.h"
 #include "support/ScreenReading.h"
 #include "support/TestHost.h"
 
@@ -208,6 +210,44 @@ TEST(ScreenReadingRulesTest, AMarkLyingAcrossAButtonsEdgeIsNotRead)
         EXPECT_EQ(!faults.empty(), c.fault) << c.what;
         for (const auto& f : faults) {
             EXPECT_EQ(f.node, mark) << c.what << ": " << f.line;
+        }
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct GaugeUnderCase {
+    const char* what;
+    float x, y;  // where the 26-point icon stands; the 40 x 4 bar round (160, 240), its digits above
+    bool digits;
+    int z;  // the icon's drawing order beside the gauge's 0
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, AGaugePartlyUnderAnIconIsNotRead)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(26, 26));
+    const GaugeUnderCase cases[] = {
+        {"the icon clear above the digits", 160, 275, true, 1, false},
+        {"the icon over the bar's end", 185, 240, false, 1, true},
+        {"the icon over the bar's middle, from below", 160, 228, false, 1, true},
+        {"the icon over the digits", 170, 258, true, 1, true},
+        {"the icon drawn before the gauge", 185, 240, false, -1, false},
+    };
+    for (const GaugeUnderCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCSpriteGage* gauge = CCSpriteGage::create();
+        gauge->initHP(300, false, !c.digits);
+        gauge->setPosition(CCPoint(160, 240));
+        root->addChild(gauge, 0);
+        CCSprite* icon = CCSprite::create(kReadingPlate);
+        ASSERT_NE(icon, nullptr);
+        icon->setPosition(CCPoint(c.x, c.y));
+        root->addChild(icon, c.z);
+        const auto faults = reading::partlyUnderAPicture(root);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what;
+        for (const auto& f : faults) {
+            EXPECT_EQ(f.other, icon) << c.what << ": " << f.line;
         }
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);

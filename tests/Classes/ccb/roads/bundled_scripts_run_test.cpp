@@ -197,10 +197,6 @@ const Meant kMeant[] = {
     {"", reading::kBareNumber, "_ccbStatusFrame"},
     // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
     {"", reading::kBareNumber, "_ccbBadgeNumber"},
-    // A battle's party icons stand over their members' gauge digits and level lines: the strip
-    // between the screen's bottom and the command row holds no room for a 26-point icon, two
-    // gauges with their digits and a level line one above the other. Left to the strip's own pass.
-    {"", reading::kUnderAPicture, "_thumbnail"},
     // The PvP navigator's balloon stands over the menu's rows at its place (y 123) while it
     // explains the menu, which takes no touches until it closes.
     {"CCBScenePvpTrialMenu", reading::kUnderAPicture, "_ccbWindow"},

@@ -887,7 +887,7 @@ TEST_F(MainRoadRunTest, TheLeagueTopsPrizeRowOpensThePrizeBoxFromATapWhereItIsDr
 // with the stored user id and goes straight to the home page.
 TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoesStraightThere)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 322);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 337);
     const std::vector<const char*> quest = {
         "scene   CCBSceneTutorialQuest",     "scene   CCBSceneTutorialQuestFriendsHelp",
         "scene   CCBSceneTutorialQuestStart", "request dungeon/start",
