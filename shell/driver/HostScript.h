@@ -28,6 +28,9 @@
 //   pvp recruit | pvp join   the real-time battle menu on screen opens its own battle-code
 //                            rules dialog (as the host) or code-input dialog (as the joiner);
 //                            the run stops when there is no such menu
+//   open FILE                the scene manager opens the pack's scene FILE (e.g.
+//                            CCBSceneWarrior.ccbi, the older monster menu, which no screen after
+//                            the first-run guide opens); the run stops when the pack has none
 //   finish                   the activity finishes the app
 //   clock SECONDS            the device's clock moves on SECONDS (a new day: 86400); the local
 //                            server's clock follows it through the requests' game-clock header
