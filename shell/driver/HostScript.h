@@ -78,7 +78,7 @@
 // host's transcript for `wait rival`: two hosts that meet wait for each other's lines), and `--wall-clock MS` fixes the
 // game's wall clock (and so the launch's random seed), which the run tests pass so their battles
 // repeat. The growth, quest and shop runs of `main_road_run_test.cpp` send the local server stdin
-// commands first ("powerupbox", "stepupbox", "rebirthbox", "rebirthdone", "skillrebirth",
+// commands first ("powerupbox", "stepupbox", "rebirthbox", "rebirthdone", "skillrebirth", "evolutionbox",
 // "ownmonster", "gachamenu") and play `resources/scripts/*.txt`. A list that a drag must scroll is
 // dragged by a margin where no button lies (the monster menu at x 10).
 

@@ -434,6 +434,11 @@ def arrow_mark(w, h):
             if abs(y - middle) <= (h * 0.3) * (right - x) / (right - left)}
 
 
+# The monster icons' frames (by rarity, and the leader's), drawn over the monster's picture.
+FRAMES = {"images/icon/monster/icon_monster_" + f for f in
+          ["leader"] + ["rank" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")]}
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
@@ -461,6 +466,8 @@ def pictures():
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
             continue
+        if name in FRAMES:
+            fill = (0, 0, 0, 0)  # a frame: the icon's picture shows through it
         shape("resources/" + name + ".png", w * k, h * k, fill, border, edge)
 
 
