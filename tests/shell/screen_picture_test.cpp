@@ -485,4 +485,36 @@ TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)
     }
 }
 
+// A monster icon's frame is drawn over its picture: the frame's middle lets the picture show and
+// only its edge is drawn. A pick badge carries its number: a third colour besides fill and border.
+TEST(ScreenPictureTest, AnIconFrameShowsThePictureUnderItAndABadgeItsNumber)
+{
+    const std::string folder = testing_support::sourceDir() + "/resources/images/";
+    for (const char* frame : {"leader", "rankF", "rankC", "rankSS"}) {
+        const std::string path = folder + "icon/monster/icon_monster_" + frame + ".png";
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        const int stride = cairo_image_surface_get_stride(picture);
+        const unsigned char* data = cairo_image_surface_get_data(picture);
+        EXPECT_EQ(data[(h / 2) * stride + (w / 2) * 4 + 3], 0) << frame << " hides the picture under it";
+        EXPECT_EQ(data[3], 255) << frame << " has no edge";
+        cairo_surface_destroy(picture);
+    }
+    for (const char* badge : {"thmb_count_01.png", "thmb_count_10.png"}) {
+        const std::string path = folder + "layout/" + badge;
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;
+        std::set<std::tuple<int, int, int>> colours;
+        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
+                colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+            }
+        }
+        EXPECT_GE(colours.size(), 3u) << badge << " is a plain plate";
+        cairo_surface_destroy(picture);
+    }
+}
+
 } // namespace

@@ -180,6 +180,18 @@ for kind, monster in MONSTERS.items():
         MONSTER_LOOKS["images/icon/monster/MS_%09d_M" % number] = kind_look(monster)
     # A drawn map's large picture of its monster.
     MONSTER_LOOKS["images/layout/magicmap_monster/magicmap_monster_%s" % kind] = kind_look(monster)
+# The evolution screens' characters and items (the master fixture's character and item tables):
+# each character's icon and whole-body picture, each item's icon and small picture, lettered
+# with its name's initials; a character's evolution background by its number.
+MASTER_CHARACTERS = json.load(open(os.path.join(ROOT, "server/fixtures/master.json")))["character"]
+for serial, character in MASTER_CHARACTERS["character_data"].items():
+    look = kind_look({"name": character["name"], "type": character["type_1"]})
+    MONSTER_LOOKS["images/icon/character/" + serial] = look
+    MONSTER_LOOKS["scenes/Published-iOS-EN/images/character/W/ch_%s_w" % serial[2:]] = look
+for serial, item in MASTER_CHARACTERS["item_data"].items():
+    look = kind_look({"name": item["name"], "type": 2})
+    MONSTER_LOOKS["images/icon/item/get_%d" % int(serial[2:])] = look
+    MONSTER_LOOKS["scenes/Published-iOS-EN/images/item/S/it_%s_s" % serial[2:]] = look
 DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
          "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
 PICTURES = {
@@ -361,6 +373,8 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             "images/layout/icon_check": "/",
             # The home page's banners: where a tap on each leads.
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
+# The new-monster badges: their count.
+LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
@@ -374,6 +388,7 @@ GLYPHS = {
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
     "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
     "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
     "D": ["####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."],
     "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
@@ -381,6 +396,16 @@ GLYPHS = {
     "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
     "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
     "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
+    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
+    "3": ["#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."],
+    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "6": ["..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."],
+    "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
+    "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
+    "9": [".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
     "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
@@ -409,6 +434,11 @@ def arrow_mark(w, h):
             if abs(y - middle) <= (h * 0.3) * (right - x) / (right - left)}
 
 
+# The monster icons' frames (by rarity, and the leader's), drawn over the monster's picture.
+FRAMES = {"images/icon/monster/icon_monster_" + f for f in
+          ["leader"] + ["rank" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")]}
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
@@ -431,12 +461,27 @@ def pictures():
         if name in LETTERED:
             text = LETTERED[name]
             dot = 4 if len(text) == 1 or name.startswith("images/banner/") else 2
+            dot = min(dot, max(1, w * k // (len(text) * 6)), max(1, h * k // 8))  # the text fits the picture
             plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, dot)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
             continue
+        if name in FRAMES:
+            fill = (0, 0, 0, 0)  # a frame: the icon's picture shows through it
         shape("resources/" + name + ".png", w * k, h * k, fill, border, edge)
 
+
+for name in MONSTER_LOOKS:
+    if name.startswith("images/icon/character/"):
+        SIZED[name] = (52, 52)
+    elif "/character/W/" in name:
+        SIZED[name] = (90, 120)
+    elif name.startswith("images/icon/item/"):
+        SIZED[name] = (40, 40)
+    elif "/item/S/" in name:
+        SIZED[name] = (32, 32)
+for character in MASTER_CHARACTERS["character_data"].values():
+    SIZED["images/layout/evo_%02d" % character["no"]] = (320, 480)
 
 def cues():
     """Every cue name the library plays, from its sources."""

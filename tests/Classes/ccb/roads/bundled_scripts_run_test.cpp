@@ -203,6 +203,13 @@ const Meant kMeant[] = {
     // A league ranking row's name longer than seven characters runs under the PvP rank picture the
     // row is given at (59, 14). Left to the ranking row's own pass.
     {"CCBScenePvpLeagueShowRanking", reading::kUnderAPicture, "m_ccbUserName"},
+    // The evolution screen's material counts stand under their item icons, as the screen's
+    // decoration of a material icon places them.
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat1"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat2"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat3"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat4"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat5"},
     // The debug menu's build lines: the master data's version, build and update time, the
     // resources' version, for a developer.
     {"", reading::kBareNumber, "_ccbLabelMasterVersion"},
