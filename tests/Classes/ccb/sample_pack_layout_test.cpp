@@ -49,15 +49,20 @@
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
+#include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
+#include "ccb/sceneparts/CCBScenePartsStampOverview.h"
+#include "ccb/sceneparts/CCBScenePartsStampScrollPart.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpResponseData.h"
+#include "data/LoginBonusData.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MonsterParameter.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
@@ -162,6 +167,48 @@ protected:
             }
         }
     }
+    void TearDown() override { leagueSessions.reset(); }
+    // The league ranking opened on the server fixture's reply, with the first entry of each list
+    // named as given (unless empty); the league sessions it reads stay until the test ends.
+    CCBScenePvpLeagueShowRanking* openLeagueRanking(const std::string& firstName = "")
+    {
+        leagueSessions = std::make_unique<LeagueSessions>();
+        picojson::value replies;
+        EXPECT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                         "/server/fixtures/replies.json")),
+                  "");
+        picojson::value reply = replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath);
+        if (!firstName.empty()) {
+            for (auto& [key, ranking] : reply.get<picojson::object>()) {
+                for (const char* list : {"toprankinglist", "localrankinglist"}) {
+                    if (ranking.is<picojson::object>() && ranking.contains(list) &&
+                        !ranking.get(list).get<picojson::array>().empty()) {
+                        ranking.get<picojson::object>()[list].get<picojson::array>()[0].get<picojson::object>()["name"] =
+                            picojson::value(firstName);
+                    }
+                }
+            }
+        }
+        http->answer(CCBScenePvpLeagueShowRanking::kRankingPath, FakeHttpAnswer::respond(reply.serialize()));
+        CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
+        host.advance(1.4f);
+        return dynamic_cast<CCBScenePvpLeagueShowRanking*>(
+            static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    }
+    // The league's and the PvP set-up's sessions, with a ranking event running.
+    struct LeagueSessions {
+        LeagueSessions()
+        {
+            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
+            PvpSetupManager::createInstance();
+        }
+        ~LeagueSessions()
+        {
+            PvpRankLeagueInfoManager::deleteInstance();
+            PvpSetupManager::deleteInstance();
+        }
+    };
+    std::unique_ptr<LeagueSessions> leagueSessions;
 };
 
 TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWindow)
@@ -216,28 +263,7 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
 // icon's height plus 8 apart, so each row's plate stands clear of the next.
 TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
 {
-    struct Sessions {
-        Sessions()
-        {
-            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
-            PvpSetupManager::createInstance();
-        }
-        ~Sessions()
-        {
-            PvpRankLeagueInfoManager::deleteInstance();
-            PvpSetupManager::deleteInstance();
-        }
-    } sessions;
-    picojson::value replies;
-    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
-                                                                     "/server/fixtures/replies.json")),
-              "");
-    http->answer(CCBScenePvpLeagueShowRanking::kRankingPath,
-                 FakeHttpAnswer::respond(replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath).serialize()));
-    CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
-    host.advance(1.4f);
-    auto* scene = dynamic_cast<CCBScenePvpLeagueShowRanking*>(
-        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    CCBScenePvpLeagueShowRanking* scene = openLeagueRanking();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->getPanel(), nullptr);
     const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
@@ -821,6 +847,38 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
     }
 }
 
+// A league ranking row shows a name of ten characters, the longest a player may choose, clear of
+// the PvP rank picture the row is given at (59, 14), and the row's place and results on the line
+// under it, clear of its other texts.
+TEST_F(SamplePackReadingTest, ALeagueRankingRowShowsALongNameAndItsPlaceClearOfItsRankPicture)
+{
+    CCBScenePvpLeagueShowRanking* scene = openLeagueRanking("Fluffy Sky");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPanel(), nullptr);
+    const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
+    ASSERT_FALSE(rows.empty());
+    CCBScenePartsButtonFriend* row = rows.front();
+    ASSERT_NE(row->m_ccbUserName, nullptr);
+    ASSERT_EQ(std::string(row->m_ccbUserName->getString()), "Fluffy Sky");
+    CCSprite* rank = nullptr;
+    for (CCObject* child : row->getChildren()->data()) {
+        auto* sprite = dynamic_cast<CCSprite*>(child);
+        rank = sprite && sprite->getPosition().equals(CCPoint(59.f, 14.f)) ? sprite : rank;
+    }
+    ASSERT_NE(rank, nullptr);
+    const CCRect name = inkOnScreen(row->m_ccbUserName), picture = drawnBounds(rank);
+    EXPECT_FALSE(overlap(name, picture)) << "the name at " << rectText(name) << " under the rank picture at "
+                                         << rectText(picture);
+    std::vector<std::string> texts;
+    for (CCNode* label : shownTexts(row)) {
+        texts.push_back(labelText(label));
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Rank 1"), texts.end()) << "the row's place is not shown";
+    for (const ReadingFault& f : unreadable(CCDirector::sharedDirector()->getRunningScene())) {
+        EXPECT_FALSE(inside(f.node, row)) << f.rule << ": " << f.line;
+    }
+}
+
 // Every node of the kind under the node, shown or not.
 template <class Kind>
 void nodesOf(CCNode* node, std::vector<Kind*>& out)
@@ -1342,6 +1400,74 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
         }
         EXPECT_EQ(titles, std::vector<std::string>{section.title}) << (section.timeline ? section.timeline : "entry");
     }
+}
+
+// Each stamp of the login cards is captioned with its day, under its picture and clear of the
+// other stamps and captions: the login bonus's rush card, the overview's rush card and a page of
+// its total card (whose captions the code writes, "Day 10" the widest).
+TEST_F(SamplePackReadingTest, EveryLoginStampIsCaptionedWithItsDay)
+{
+    const auto captioned = [](CCNode* card, int days, const std::string& what) {
+        CCNode* cells = card ? namedNode(card, what == "total page" ? "_ccbRewards" : "_ccbRushRewards") : nullptr;
+        ASSERT_NE(cells, nullptr) << what;
+        std::vector<CCRect> drawn;
+        for (int day = 1; day <= days; ++day) {
+            CCNode* cell = cells->getChildByTag(day);
+            ASSERT_NE(cell, nullptr) << what << ", day " << day;
+            std::vector<CCNode*> labels;
+            shownLabels(cell, labels);
+            ASSERT_EQ(labels.size(), 1u) << what << ", day " << day;
+            EXPECT_EQ(labelText(labels[0]), "Day " + std::to_string(day)) << what;
+            std::vector<CCBScenePartsLoginStamp*> stamps;
+            nodesOf(cell, stamps);
+            ASSERT_EQ(stamps.size(), 1u) << what << ", day " << day;
+            const CCRect picture = drawnBounds(stamps[0]), caption = inkOnScreen(labels[0]);
+            ASSERT_GT(picture.size.width, 0.f) << what << ", day " << day;
+            EXPECT_LE(caption.getMaxY(), picture.getMinY()) << what << ", day " << day << ": " << rectText(caption)
+                                                             << " not under its stamp at " << rectText(picture);
+            drawn.push_back(picture);
+            drawn.push_back(caption);
+        }
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                EXPECT_FALSE(overlap(drawn[i], drawn[j])) << what << ": " << rectText(drawn[i]) << " over "
+                                                          << rectText(drawn[j]);
+            }
+        }
+    };
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    captioned(namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbStampPanel"), 8, "login bonus");
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    auto* overview = dynamic_cast<CCBScenePartsStampOverview*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsStampOverview.ccbi"));
+    ASSERT_NE(overview, nullptr);
+    scene->addChild(overview, 10);
+    LoginBonusData data;
+    data.rushCount = 3;
+    overview->init(data);
+    overview->setVisible(true);
+    host.advance(0.1f);
+    captioned(overview, 8, "overview");
+    overview->removeFromParent();
+
+    auto* page = dynamic_cast<CCBScenePartsStampScrollPart*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsStampOverview::kPageFile));
+    ASSERT_NE(page, nullptr);
+    page->setPosition(CCPoint(45, 200));
+    scene->addChild(page, 10);
+    std::vector<MasterLoginBonusData> rows(CCBScenePartsStampScrollPart::kDaysPerPage);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].day = static_cast<int>(i) + 1;
+        rows[i].gold = 100;
+    }
+    page->init(rows, 0, 3);
+    host.advance(0.1f);
+    captioned(page, CCBScenePartsStampScrollPart::kDaysPerPage, "total page");
+    page->removeFromParent();
 }
 
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
