@@ -869,6 +869,11 @@ TEST_F(SamplePackReadingTest, ALeagueRankingRowShowsALongNameAndItsPlaceClearOfI
     const CCRect name = inkOnScreen(row->m_ccbUserName), picture = drawnBounds(rank);
     EXPECT_FALSE(overlap(name, picture)) << "the name at " << rectText(name) << " under the rank picture at "
                                          << rectText(picture);
+    ASSERT_NE(row->m_ccbUserRank, nullptr);
+    ASSERT_NE(row->m_ccbThumbnail, nullptr);
+    const CCRect level = inkOnScreen(row->m_ccbUserRank), leader = drawnBounds(row->m_ccbThumbnail);
+    EXPECT_FALSE(overlap(level, leader)) << "\"" << row->m_ccbUserRank->getString() << "\" at " << rectText(level)
+                                         << " over the leader's icon at " << rectText(leader);
     std::vector<std::string> texts;
     for (CCNode* label : shownTexts(row)) {
         texts.push_back(labelText(label));
