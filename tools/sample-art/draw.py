@@ -359,6 +359,8 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
             # The dialogs' check and toggle boxes' mark, shown while a box is on (one glyph, drawn large).
             "images/layout/icon_check": "/",
+            # A stamp's mark: the login card's days taken, the prize box's and the endless rewards' got.
+            "images/layout/icon_login_stamp_s": "/",
             # The home page's banners: where a tap on each leads.
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
 GLYPHS = {

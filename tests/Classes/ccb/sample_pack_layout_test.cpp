@@ -1475,6 +1475,38 @@ TEST_F(SamplePackReadingTest, EveryLoginStampIsCaptionedWithItsDay)
     page->removeFromParent();
 }
 
+// A login stamp shows its reward and, once taken (today's after its stamping), a mark over the
+// picture's corner that leaves the reward in view.
+TEST_F(SamplePackReadingTest, ALoginStampShowsItsMarkOnceTaken)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const struct {
+        const char* timeline;
+        bool marked;
+    } cases[] = {{"None", false}, {"Now", true}, {"Already", true}, {"AlreadySmall", true}, {"None", false}};
+    auto* stamp = dynamic_cast<CCBScenePartsLoginStamp*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsLoginStamp.ccbi"));
+    ASSERT_NE(stamp, nullptr);
+    stamp->setPosition(CCPoint(160, 240));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(stamp, 10);
+    stamp->setIconImage("images/layout/icon_login_gold_s.png");
+    for (const auto& c : cases) {
+        stamp->play(c.timeline);
+        host.advance(0.4f);
+        std::vector<CCRect> drawn;
+        drawnRects(stamp, drawn);
+        ASSERT_FALSE(drawn.empty()) << c.timeline;
+        EXPECT_EQ(drawn.size(), c.marked ? 2u : 1u) << c.timeline;
+        if (drawn.size() == 2) {
+            const CCRect reward = drawn[0], mark = drawn[1];
+            EXPECT_TRUE(overlap(reward, mark) && mark.size.width < reward.size.width)
+                << c.timeline << ": the mark at " << rectText(mark) << " on the reward at " << rectText(reward);
+        }
+    }
+    stamp->removeFromParent();
+}
+
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
 // an English line, so the dialog says more than its title.
 // A battle's end says how it ended: the win and loss effects stand hidden until their staging
