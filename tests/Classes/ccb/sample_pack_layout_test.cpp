@@ -1507,6 +1507,44 @@ TEST_F(SamplePackReadingTest, ALoginStampShowsItsMarkOnceTaken)
     stamp->removeFromParent();
 }
 
+// The step-up result's step badges stand in a row 10 points right of the name: from step 0 the
+// new step alone, from a later step the old step, the arrow and the new step.
+TEST_F(SamplePackReadingTest, TheStepUpResultsBadgesStandInARowBesideTheName)
+{
+    for (int from : {0, 1}) {
+        StepUpResultData result;
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &result.monsters[StepUpResultData::kBefore]));
+        result.monsters[StepUpResultData::kBefore].step = from;
+        result.monsters[StepUpResultData::kAfter] = result.monsters[StepUpResultData::kBefore];
+        result.monsters[StepUpResultData::kAfter].step = from + 1;
+        CCBSceneStepUp::setCompositeResultData(result);
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneStepUpResult.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* name = namedNode(scene, "_ccbMonsterName");
+        CCNode* badges = namedNode(scene, "_ccbStepLvNode");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(badges, nullptr);
+        const CCRect line = inkOnScreen(name);
+        std::vector<CCRect> row;
+        for (int tag : from == 0 ? std::vector<int>{2} : std::vector<int>{0, 1, 2}) {
+            CCNode* badge = badges->getChildByTag(tag);
+            ASSERT_TRUE(badge && badge->isVisible()) << "from step " << from << ", badge " << tag;
+            row.push_back(drawnBounds(badge));
+            ASSERT_GT(row.back().size.width, 0.f) << "from step " << from << ", badge " << tag;
+            EXPECT_TRUE(row.back().getMinY() < line.getMaxY() && row.back().getMaxY() > line.getMinY())
+                << "from step " << from << ": badge " << tag << " at " << rectText(row.back()) << " off the name's line "
+                << rectText(line);
+        }
+        EXPECT_NEAR(row.front().getMinX(), line.getMaxX() + 10.f, 1.f)
+            << "from step " << from << ": the badges at " << rectText(row.front()) << ", the name at " << rectText(line);
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_LT(row[i - 1].getMaxX(), row[i].getMinX()) << "from step " << from << ": " << rectText(row[i - 1])
+                                                               << " and " << rectText(row[i]);
+        }
+    }
+}
+
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
 // an English line, so the dialog says more than its title.
 // A battle's end says how it ended: the win and loss effects stand hidden until their staging
