@@ -156,6 +156,8 @@ TEST_F(SkillRebirthRoadTest, ASkillRebirthFromTheBaseListToTheStaging)
     EXPECT_EQ(skill->getKeepableSkillCount(), 0);
     skill->pressedDecideSkill(nullptr, 0);
     ASSERT_TRUE(waitFor([&] { return skill->getConfirmDialog() != nullptr; }));
+    // The question says what happens to the level: halved, as the panel shows (20 to 10).
+    EXPECT_EQ(itemText(skill->getConfirmDialog(), "text_2"), "Its level will be halved. Go on?");
     skill->pressedDialogButtonName("pressedConfirmSkillYes");
     ASSERT_TRUE(waitFor([&] { return running<CCBSceneTransmigrationSkillStage>() != nullptr; })) << current();
 
