@@ -366,6 +366,14 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
+# The reward pictures the local server names: the PvP rewards' items ("item_path") and the invite
+# rewards' ("image_path", with the mark of one got): what each gives.
+for name, letters in (("images/item/gold", "G"), ("images/item/friend_point", "FP")):
+    SIZED[name] = (48, 48)
+    LETTERED[name] = letters
+SIZED["images/icon/icon_item_gold"] = (32, 32)
+LETTERED["images/icon/icon_item_gold"] = "G"
+LETTERED["images/icon/icon_item_got"] = "/"
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -1543,6 +1544,24 @@ TEST_F(SamplePackReadingTest, TheStepUpResultsBadgesStandInARowBesideTheName)
                                                                << " and " << rectText(row[i]);
         }
     }
+}
+
+// Every picture the local server's replies name is one the pack holds, so the screen that shows
+// it draws it: the PvP rewards' items, the invite rewards', the banners.
+TEST_F(SamplePackReadingTest, EveryPictureTheServersRepliesNameIsInThePack)
+{
+    const std::string replies =
+        testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json");
+    const std::regex picture("\"(images/[^\"]+\\.png)\"");
+    size_t named = 0;
+    for (auto it = std::sregex_iterator(replies.begin(), replies.end(), picture); it != std::sregex_iterator(); ++it) {
+        const std::string file = (*it)[1];
+        ++named;
+        EXPECT_TRUE(std::filesystem::exists(testing_support::packDir() + "/Published-iOS-EN/" + file) ||
+                    std::filesystem::exists(testing_support::packDir() + "/" + file))
+            << file << " is not in the pack";
+    }
+    EXPECT_GT(named, 0u);
 }
 
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
