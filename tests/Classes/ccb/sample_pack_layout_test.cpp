@@ -1409,8 +1409,9 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
 }
 
 // Each stamp of the login cards is captioned with its day, under its picture and clear of the
-// other stamps and captions: the login bonus's rush card, the overview's rush card and a page of
-// its total card (whose captions the code writes, "Day 10" the widest).
+// other stamps and captions: the login bonus's rush card, the overview's rush card (over the
+// server's eight-day master, whose rows the card takes in key order) and a page of its total
+// card (whose captions the code writes, "Day 10" the widest).
 TEST_F(SamplePackReadingTest, EveryLoginStampIsCaptionedWithItsDay)
 {
     const auto captioned = [](CCNode* card, int days, const std::string& what) {
@@ -1427,6 +1428,9 @@ TEST_F(SamplePackReadingTest, EveryLoginStampIsCaptionedWithItsDay)
             std::vector<CCBScenePartsLoginStamp*> stamps;
             nodesOf(cell, stamps);
             ASSERT_EQ(stamps.size(), 1u) << what << ", day " << day;
+            // A card that hands its stamps their days' records hands each its own day's.
+            EXPECT_TRUE(stamps[0]->getData().day == 0 || stamps[0]->getData().day == day)
+                << what << ": the stamp captioned day " << day << " holds day " << stamps[0]->getData().day;
             const CCRect picture = drawnBounds(stamps[0]), caption = inkOnScreen(labels[0]);
             ASSERT_GT(picture.size.width, 0.f) << what << ", day " << day;
             EXPECT_LE(caption.getMaxY(), picture.getMinY()) << what << ", day " << day << ": " << rectText(caption)
