@@ -374,6 +374,14 @@ for name, letters in (("images/item/gold", "G"), ("images/item/friend_point", "F
 SIZED["images/icon/icon_item_gold"] = (32, 32)
 LETTERED["images/icon/icon_item_gold"] = "G"
 LETTERED["images/icon/icon_item_got"] = "/"
+# The login rewards' pictures, on the stamp cards and in the reward pop-ups: what each gives.
+for size in ("", "_s"):
+    LETTERED["images/layout/icon_login_gold" + size] = "G"
+    LETTERED["images/layout/icon_login_friend" + size] = "FP"
+    for gems in ("100gem", "300gem"):
+        LETTERED["images/layout/icon_login_%s%s" % (gems, size)] = "GM"
+LETTERED["images/layout/icon_login_gem"] = "GM"
+LETTERED["images/layout/icon_login_key_1"] = "K"
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
