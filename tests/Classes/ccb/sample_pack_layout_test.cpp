@@ -60,6 +60,7 @@
 #include "ccb/sceneparts/CCBScenePartsStampScrollPart.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
+#include "ccb/sceneparts/TransmigrationBaseRowList.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpResponseData.h"
 #include "data/LoginBonusData.h"
@@ -1566,6 +1567,30 @@ TEST_F(SamplePackReadingTest, EveryPictureTheServersRepliesNameIsInThePack)
             << file << " is not in the pack";
     }
     EXPECT_GT(named, 0u);
+}
+
+// The rebirth base selections' row lists hold their row container (the rebirth's opens on it),
+// and the switch between the row list and the grid shows its title.
+TEST_F(SamplePackReadingTest, TheRebirthBaseSelectionsShowTheirRowListAndTheirViewSwitch)
+{
+    for (const char* file : {"CCBSceneTransmigrationBaseSelect.ccbi", "CCBSceneTransmigrationSkillBaseSelect.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        auto* list = dynamic_cast<CCScrollView*>(namedNode(scene, "_ccbScrollViewList"));
+        ASSERT_NE(list, nullptr) << file;
+        EXPECT_NE(dynamic_cast<TransmigrationBaseRowList*>(list->getContainer()), nullptr)
+            << file << ": the row list has no row container";
+        CCNode* change = namedNode(scene, "_ccbChangeButton");
+        ASSERT_NE(change, nullptr) << file;
+        const CCRect box = onScreen(change);
+        std::vector<CCNode*> labels;
+        shownLabels(change, labels);
+        ASSERT_EQ(labels.size(), 1u) << file << ": the view switch at " << rectText(box) << " has no title";
+        EXPECT_EQ(labelText(labels[0]), "Switch view") << file;
+        EXPECT_TRUE(within(inkOnScreen(labels[0]), box))
+            << file << ": the title at " << rectText(inkOnScreen(labels[0])) << " off its switch at " << rectText(box);
+    }
 }
 
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
