@@ -371,10 +371,31 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
             # The dialogs' check and toggle boxes' mark, shown while a box is on (one glyph, drawn large).
             "images/layout/icon_check": "/",
+            # A stamp's mark: the login card's days taken, the prize box's and the endless rewards' got.
+            "images/layout/icon_login_stamp_s": "/",
             # The home page's banners: where a tap on each leads.
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
 # The new-monster badges: their count.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The step badges beside a monster's name: the step they stand for.
+for n in range(1, 7):
+    LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
+# The reward pictures the local server names: the PvP rewards' items ("item_path") and the invite
+# rewards' ("image_path", with the mark of one got): what each gives.
+for name, letters in (("images/item/gold", "G"), ("images/item/friend_point", "FP")):
+    SIZED[name] = (48, 48)
+    LETTERED[name] = letters
+SIZED["images/icon/icon_item_gold"] = (32, 32)
+LETTERED["images/icon/icon_item_gold"] = "G"
+LETTERED["images/icon/icon_item_got"] = "/"
+# The login rewards' pictures, on the stamp cards and in the reward pop-ups: what each gives.
+for size in ("", "_s"):
+    LETTERED["images/layout/icon_login_gold" + size] = "G"
+    LETTERED["images/layout/icon_login_friend" + size] = "FP"
+    for gems in ("100gem", "300gem"):
+        LETTERED["images/layout/icon_login_%s%s" % (gems, size)] = "GM"
+LETTERED["images/layout/icon_login_gem"] = "GM"
+LETTERED["images/layout/icon_login_key_1"] = "K"
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
@@ -409,6 +430,7 @@ GLYPHS = {
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
     "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
+    "+": [".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."],
 }
 
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -49,15 +50,21 @@
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
+#include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
+#include "ccb/sceneparts/CCBScenePartsStampOverview.h"
+#include "ccb/sceneparts/CCBScenePartsStampScrollPart.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
+#include "ccb/sceneparts/TransmigrationBaseRowList.h"
 #include "common/CCLocalizedString.h"
 #include "data/KvHttpResponseData.h"
+#include "data/LoginBonusData.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MonsterParameter.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
@@ -162,6 +169,48 @@ protected:
             }
         }
     }
+    void TearDown() override { leagueSessions.reset(); }
+    // The league ranking opened on the server fixture's reply, with the first entry of each list
+    // named as given (unless empty); the league sessions it reads stay until the test ends.
+    CCBScenePvpLeagueShowRanking* openLeagueRanking(const std::string& firstName = "")
+    {
+        leagueSessions = std::make_unique<LeagueSessions>();
+        picojson::value replies;
+        EXPECT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                         "/server/fixtures/replies.json")),
+                  "");
+        picojson::value reply = replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath);
+        if (!firstName.empty()) {
+            for (auto& [key, ranking] : reply.get<picojson::object>()) {
+                for (const char* list : {"toprankinglist", "localrankinglist"}) {
+                    if (ranking.is<picojson::object>() && ranking.contains(list) &&
+                        !ranking.get(list).get<picojson::array>().empty()) {
+                        ranking.get<picojson::object>()[list].get<picojson::array>()[0].get<picojson::object>()["name"] =
+                            picojson::value(firstName);
+                    }
+                }
+            }
+        }
+        http->answer(CCBScenePvpLeagueShowRanking::kRankingPath, FakeHttpAnswer::respond(reply.serialize()));
+        CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
+        host.advance(1.4f);
+        return dynamic_cast<CCBScenePvpLeagueShowRanking*>(
+            static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    }
+    // The league's and the PvP set-up's sessions, with a ranking event running.
+    struct LeagueSessions {
+        LeagueSessions()
+        {
+            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
+            PvpSetupManager::createInstance();
+        }
+        ~LeagueSessions()
+        {
+            PvpRankLeagueInfoManager::deleteInstance();
+            PvpSetupManager::deleteInstance();
+        }
+    };
+    std::unique_ptr<LeagueSessions> leagueSessions;
 };
 
 TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWindow)
@@ -216,28 +265,7 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
 // icon's height plus 8 apart, so each row's plate stands clear of the next.
 TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
 {
-    struct Sessions {
-        Sessions()
-        {
-            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
-            PvpSetupManager::createInstance();
-        }
-        ~Sessions()
-        {
-            PvpRankLeagueInfoManager::deleteInstance();
-            PvpSetupManager::deleteInstance();
-        }
-    } sessions;
-    picojson::value replies;
-    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
-                                                                     "/server/fixtures/replies.json")),
-              "");
-    http->answer(CCBScenePvpLeagueShowRanking::kRankingPath,
-                 FakeHttpAnswer::respond(replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath).serialize()));
-    CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
-    host.advance(1.4f);
-    auto* scene = dynamic_cast<CCBScenePvpLeagueShowRanking*>(
-        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    CCBScenePvpLeagueShowRanking* scene = openLeagueRanking();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->getPanel(), nullptr);
     const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
@@ -821,6 +849,43 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
     }
 }
 
+// A league ranking row shows a name of ten characters, the longest a player may choose, clear of
+// the PvP rank picture the row is given at (59, 14), and the row's place and results on the line
+// under it, clear of its other texts.
+TEST_F(SamplePackReadingTest, ALeagueRankingRowShowsALongNameAndItsPlaceClearOfItsRankPicture)
+{
+    CCBScenePvpLeagueShowRanking* scene = openLeagueRanking("Fluffy Sky");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPanel(), nullptr);
+    const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
+    ASSERT_FALSE(rows.empty());
+    CCBScenePartsButtonFriend* row = rows.front();
+    ASSERT_NE(row->m_ccbUserName, nullptr);
+    ASSERT_EQ(std::string(row->m_ccbUserName->getString()), "Fluffy Sky");
+    CCSprite* rank = nullptr;
+    for (CCObject* child : row->getChildren()->data()) {
+        auto* sprite = dynamic_cast<CCSprite*>(child);
+        rank = sprite && sprite->getPosition().equals(CCPoint(59.f, 14.f)) ? sprite : rank;
+    }
+    ASSERT_NE(rank, nullptr);
+    const CCRect name = inkOnScreen(row->m_ccbUserName), picture = drawnBounds(rank);
+    EXPECT_FALSE(overlap(name, picture)) << "the name at " << rectText(name) << " under the rank picture at "
+                                         << rectText(picture);
+    ASSERT_NE(row->m_ccbUserRank, nullptr);
+    ASSERT_NE(row->m_ccbThumbnail, nullptr);
+    const CCRect level = inkOnScreen(row->m_ccbUserRank), leader = drawnBounds(row->m_ccbThumbnail);
+    EXPECT_FALSE(overlap(level, leader)) << "\"" << row->m_ccbUserRank->getString() << "\" at " << rectText(level)
+                                         << " over the leader's icon at " << rectText(leader);
+    std::vector<std::string> texts;
+    for (CCNode* label : shownTexts(row)) {
+        texts.push_back(labelText(label));
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Rank 1"), texts.end()) << "the row's place is not shown";
+    for (const ReadingFault& f : unreadable(CCDirector::sharedDirector()->getRunningScene())) {
+        EXPECT_FALSE(inside(f.node, row)) << f.rule << ": " << f.line;
+    }
+}
+
 // Every node of the kind under the node, shown or not.
 template <class Kind>
 void nodesOf(CCNode* node, std::vector<Kind*>& out)
@@ -1341,6 +1406,190 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
             }
         }
         EXPECT_EQ(titles, std::vector<std::string>{section.title}) << (section.timeline ? section.timeline : "entry");
+    }
+}
+
+// Each stamp of the login cards is captioned with its day, under its picture and clear of the
+// other stamps and captions: the login bonus's rush card, the overview's rush card (over the
+// server's eight-day master, whose rows the card takes in key order) and a page of its total
+// card (whose captions the code writes, "Day 10" the widest).
+TEST_F(SamplePackReadingTest, EveryLoginStampIsCaptionedWithItsDay)
+{
+    const auto captioned = [](CCNode* card, int days, const std::string& what) {
+        CCNode* cells = card ? namedNode(card, what == "total page" ? "_ccbRewards" : "_ccbRushRewards") : nullptr;
+        ASSERT_NE(cells, nullptr) << what;
+        std::vector<CCRect> drawn;
+        for (int day = 1; day <= days; ++day) {
+            CCNode* cell = cells->getChildByTag(day);
+            ASSERT_NE(cell, nullptr) << what << ", day " << day;
+            std::vector<CCNode*> labels;
+            shownLabels(cell, labels);
+            ASSERT_EQ(labels.size(), 1u) << what << ", day " << day;
+            EXPECT_EQ(labelText(labels[0]), "Day " + std::to_string(day)) << what;
+            std::vector<CCBScenePartsLoginStamp*> stamps;
+            nodesOf(cell, stamps);
+            ASSERT_EQ(stamps.size(), 1u) << what << ", day " << day;
+            // A card that hands its stamps their days' records hands each its own day's.
+            EXPECT_TRUE(stamps[0]->getData().day == 0 || stamps[0]->getData().day == day)
+                << what << ": the stamp captioned day " << day << " holds day " << stamps[0]->getData().day;
+            const CCRect picture = drawnBounds(stamps[0]), caption = inkOnScreen(labels[0]);
+            ASSERT_GT(picture.size.width, 0.f) << what << ", day " << day;
+            EXPECT_LE(caption.getMaxY(), picture.getMinY()) << what << ", day " << day << ": " << rectText(caption)
+                                                             << " not under its stamp at " << rectText(picture);
+            drawn.push_back(picture);
+            drawn.push_back(caption);
+        }
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                EXPECT_FALSE(overlap(drawn[i], drawn[j])) << what << ": " << rectText(drawn[i]) << " over "
+                                                          << rectText(drawn[j]);
+            }
+        }
+    };
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    captioned(namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbStampPanel"), 8, "login bonus");
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    auto* overview = dynamic_cast<CCBScenePartsStampOverview*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsStampOverview.ccbi"));
+    ASSERT_NE(overview, nullptr);
+    scene->addChild(overview, 10);
+    LoginBonusData data;
+    data.rushCount = 3;
+    overview->init(data);
+    overview->setVisible(true);
+    host.advance(0.1f);
+    captioned(overview, 8, "overview");
+    overview->removeFromParent();
+
+    auto* page = dynamic_cast<CCBScenePartsStampScrollPart*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsStampOverview::kPageFile));
+    ASSERT_NE(page, nullptr);
+    page->setPosition(CCPoint(45, 200));
+    scene->addChild(page, 10);
+    std::vector<MasterLoginBonusData> rows(CCBScenePartsStampScrollPart::kDaysPerPage);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].day = static_cast<int>(i) + 1;
+        rows[i].gold = 100;
+    }
+    page->init(rows, 0, 3);
+    host.advance(0.1f);
+    captioned(page, CCBScenePartsStampScrollPart::kDaysPerPage, "total page");
+    page->removeFromParent();
+}
+
+// A login stamp shows its reward and, once taken (today's after its stamping), a mark over the
+// picture's corner that leaves the reward in view.
+TEST_F(SamplePackReadingTest, ALoginStampShowsItsMarkOnceTaken)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const struct {
+        const char* timeline;
+        bool marked;
+    } cases[] = {{"None", false}, {"Now", true}, {"Already", true}, {"AlreadySmall", true}, {"None", false}};
+    auto* stamp = dynamic_cast<CCBScenePartsLoginStamp*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsLoginStamp.ccbi"));
+    ASSERT_NE(stamp, nullptr);
+    stamp->setPosition(CCPoint(160, 240));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(stamp, 10);
+    stamp->setIconImage("images/layout/icon_login_gold_s.png");
+    for (const auto& c : cases) {
+        stamp->play(c.timeline);
+        host.advance(0.4f);
+        std::vector<CCRect> drawn;
+        drawnRects(stamp, drawn);
+        ASSERT_FALSE(drawn.empty()) << c.timeline;
+        EXPECT_EQ(drawn.size(), c.marked ? 2u : 1u) << c.timeline;
+        if (drawn.size() == 2) {
+            const CCRect reward = drawn[0], mark = drawn[1];
+            EXPECT_TRUE(overlap(reward, mark) && mark.size.width < reward.size.width)
+                << c.timeline << ": the mark at " << rectText(mark) << " on the reward at " << rectText(reward);
+        }
+    }
+    stamp->removeFromParent();
+}
+
+// The step-up result's step badges stand in a row 10 points right of the name: from step 0 the
+// new step alone, from a later step the old step, the arrow and the new step.
+TEST_F(SamplePackReadingTest, TheStepUpResultsBadgesStandInARowBesideTheName)
+{
+    for (int from : {0, 1}) {
+        StepUpResultData result;
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &result.monsters[StepUpResultData::kBefore]));
+        result.monsters[StepUpResultData::kBefore].step = from;
+        result.monsters[StepUpResultData::kAfter] = result.monsters[StepUpResultData::kBefore];
+        result.monsters[StepUpResultData::kAfter].step = from + 1;
+        CCBSceneStepUp::setCompositeResultData(result);
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneStepUpResult.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* name = namedNode(scene, "_ccbMonsterName");
+        CCNode* badges = namedNode(scene, "_ccbStepLvNode");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(badges, nullptr);
+        const CCRect line = inkOnScreen(name);
+        std::vector<CCRect> row;
+        for (int tag : from == 0 ? std::vector<int>{2} : std::vector<int>{0, 1, 2}) {
+            CCNode* badge = badges->getChildByTag(tag);
+            ASSERT_TRUE(badge && badge->isVisible()) << "from step " << from << ", badge " << tag;
+            row.push_back(drawnBounds(badge));
+            ASSERT_GT(row.back().size.width, 0.f) << "from step " << from << ", badge " << tag;
+            EXPECT_TRUE(row.back().getMinY() < line.getMaxY() && row.back().getMaxY() > line.getMinY())
+                << "from step " << from << ": badge " << tag << " at " << rectText(row.back()) << " off the name's line "
+                << rectText(line);
+        }
+        EXPECT_NEAR(row.front().getMinX(), line.getMaxX() + 10.f, 1.f)
+            << "from step " << from << ": the badges at " << rectText(row.front()) << ", the name at " << rectText(line);
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_LT(row[i - 1].getMaxX(), row[i].getMinX()) << "from step " << from << ": " << rectText(row[i - 1])
+                                                               << " and " << rectText(row[i]);
+        }
+    }
+}
+
+// Every picture the local server's replies name is one the pack holds, so the screen that shows
+// it draws it: the PvP rewards' items, the invite rewards', the banners.
+TEST_F(SamplePackReadingTest, EveryPictureTheServersRepliesNameIsInThePack)
+{
+    const std::string replies =
+        testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json");
+    const std::regex picture("\"(images/[^\"]+\\.png)\"");
+    size_t named = 0;
+    for (auto it = std::sregex_iterator(replies.begin(), replies.end(), picture); it != std::sregex_iterator(); ++it) {
+        const std::string file = (*it)[1];
+        ++named;
+        EXPECT_TRUE(std::filesystem::exists(testing_support::packDir() + "/Published-iOS-EN/" + file) ||
+                    std::filesystem::exists(testing_support::packDir() + "/" + file))
+            << file << " is not in the pack";
+    }
+    EXPECT_GT(named, 0u);
+}
+
+// The rebirth base selections' row lists hold their row container (the rebirth's opens on it),
+// and the switch between the row list and the grid shows its title.
+TEST_F(SamplePackReadingTest, TheRebirthBaseSelectionsShowTheirRowListAndTheirViewSwitch)
+{
+    for (const char* file : {"CCBSceneTransmigrationBaseSelect.ccbi", "CCBSceneTransmigrationSkillBaseSelect.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        auto* list = dynamic_cast<CCScrollView*>(namedNode(scene, "_ccbScrollViewList"));
+        ASSERT_NE(list, nullptr) << file;
+        EXPECT_NE(dynamic_cast<TransmigrationBaseRowList*>(list->getContainer()), nullptr)
+            << file << ": the row list has no row container";
+        CCNode* change = namedNode(scene, "_ccbChangeButton");
+        ASSERT_NE(change, nullptr) << file;
+        const CCRect box = onScreen(change);
+        std::vector<CCNode*> labels;
+        shownLabels(change, labels);
+        ASSERT_EQ(labels.size(), 1u) << file << ": the view switch at " << rectText(box) << " has no title";
+        EXPECT_EQ(labelText(labels[0]), "Switch view") << file;
+        EXPECT_TRUE(within(inkOnScreen(labels[0]), box))
+            << file << ": the title at " << rectText(inkOnScreen(labels[0])) << " off its switch at " << rectText(box);
     }
 }
 

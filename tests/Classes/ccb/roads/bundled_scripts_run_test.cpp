@@ -200,9 +200,6 @@ const Meant kMeant[] = {
     // The PvP navigator's balloon stands over the menu's rows at its place (y 123) while it
     // explains the menu, which takes no touches until it closes.
     {"CCBScenePvpTrialMenu", reading::kUnderAPicture, "_ccbWindow"},
-    // A league ranking row's name longer than seven characters runs under the PvP rank picture the
-    // row is given at (59, 14). Left to the ranking row's own pass.
-    {"CCBScenePvpLeagueShowRanking", reading::kUnderAPicture, "m_ccbUserName"},
     // The evolution screen's material counts stand under their item icons, as the screen's
     // decoration of a material icon places them.
     {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat1"},
