@@ -54,6 +54,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "common/CCLocalizedString.h"
@@ -1221,6 +1222,76 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
                 << f.file << ": " << pathOf(node) << " at " << rectText(onScreen(node)) << " outside the frame at "
                 << rectText(frame);
         }
+    }
+}
+
+// The holders a scene keeps its navigator's speech ("_ccbLabel") in, with the window's picture.
+const char* const kNavigatorWindows[] = {"_ccbNaviWindow", "_ccbMessageWindow", "_ccbMessageWindowNodes"};
+
+void navigatorWindowsOf(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (std::any_of(std::begin(kNavigatorWindows), std::end(kNavigatorWindows),
+                    [&](const char* name) { return node->getLookupName() == name; }) &&
+        namedNode(node, "_ccbLabel")) {
+        out.push_back(node);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            navigatorWindowsOf(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+// Every navigator window of the pack's scenes, shown with a line of speech as its scene shows it,
+// has its window picture under the speech, whether or not a road reaches it.
+TEST_F(SamplePackReadingTest, EveryNavigatorWindowShowsItsSpeechOnItsPicture)
+{
+    std::vector<std::string> seen;
+    for (const std::string& file : sceneFiles()) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(("interface/scene/" + file).c_str());
+        ASSERT_NE(root, nullptr) << file;
+        std::vector<CCNode*> windows;
+        navigatorWindowsOf(root, windows);
+        for (CCNode* window : windows) {
+            for (CCNode* n = window; n; n = n->getParent()) {
+                n->setVisible(true);
+            }
+            auto* speech = dynamic_cast<CCLabelProtocol*>(namedNode(window, "_ccbLabel"));
+            ASSERT_NE(speech, nullptr) << file;
+            speech->setString("Tap to read on.");
+            seen.push_back(file);
+        }
+        for (const ReadingFault& f : dialogsPastTheScreen(root)) {
+            if (std::find(windows.begin(), windows.end(), f.node) != windows.end()) {
+                ADD_FAILURE() << file << ": " << f.line;
+            }
+        }
+    }
+    for (const char* file : {"CCBSceneTutorialGacha.ccbi", "CCBSceneTutorialGachaRareResult.ccbi",
+                             "CCBSceneLoginBonus.ccbi", "CCBSceneSupportHistory.ccbi", "CCBSceneTutorialMyPage.ccbi"}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), file), seen.end()) << file << " holds a navigator window";
+    }
+}
+
+// The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
+// its lower left corner: its balloon lies on the screen with its speech.
+TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
+{
+    save()->setFirstTutorialState(FIRST_TUTORIAL_EXTRA_MAP_SKIP, 0);
+    TutorialManager::sharedTutorialManager()->setFirstExtraMapSkipStep(0);
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneExtraMapSkip.ccbi", "SceneIn", nullptr);
+    host.advance(1.2f);
+    TutorialManager::sharedTutorialManager()->setFirstExtraMapSkipStep(-1);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* balloon = nullptr;
+    for (CCObject* child : static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0))->getChildren()->data()) {
+        if (dynamic_cast<CCBScenePartsSupportMessage*>(child) && static_cast<CCNode*>(child)->isVisible()) {
+            balloon = static_cast<CCNode*>(child);
+        }
+    }
+    ASSERT_NE(balloon, nullptr) << "the guide shows";
+    for (const ReadingFault& f : dialogsPastTheScreen(scene)) {
+        ADD_FAILURE() << f.line;
     }
 }
 
