@@ -180,6 +180,18 @@ for kind, monster in MONSTERS.items():
         MONSTER_LOOKS["images/icon/monster/MS_%09d_M" % number] = kind_look(monster)
     # A drawn map's large picture of its monster.
     MONSTER_LOOKS["images/layout/magicmap_monster/magicmap_monster_%s" % kind] = kind_look(monster)
+# The download slideshow's monsters (both tables of the download scene: monster id, the text key
+# of its name, the type its name tells): a large picture each, lettered as a kind's icon, which
+# the monster's figure file shows.
+SLIDESHOW = [(110000001, 39, 1), (140000062, 40, 2), (140000067, 41, 3), (150000109, 42, 0), (130000061, 43, 3),
+             (170000133, 44, 0), (120000164, 45, 2), (200000139, 46, 3), (110000163, 50, 1), (140000064, 51, 2),
+             (160000111, 52, 3), (140000082, 53, 0), (110000015, 54, 3), (130000058, 55, 0), (150000106, 56, 2),
+             (140000092, 57, 3)]
+with open(os.path.join(ROOT, "resources/texts/Published-iOS-EN/builtin/data-en/Localized_en"), encoding="utf-8") as table:
+    LOCALIZED = dict(re.findall(r'^"([A-Z0-9_]+)" = "(.*)";$', table.read(), re.M))
+for number, key, kind in SLIDESHOW:
+    MONSTER_LOOKS["images/icon/monster/MS_%09d_L" % number] = kind_look(
+        {"name": LOCALIZED["CCBSCENEASSETSDOWNLOAD_%d_0" % key], "type": kind})
 DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
          "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
 PICTURES = {
@@ -324,6 +336,9 @@ for n in SERIALS:
     SIZED["images/layout/magicmap_monster/magicmap_monster_%d" % n] = (120, 120)
 for n in range(1, 11):
     SIZED["images/layout/thmb_count_%02d" % n] = (16, 16)
+# The slideshow's monsters, 96 points, at points.
+for number, _, _ in SLIDESHOW:
+    SIZED["images/icon/monster/MS_%09d_L" % number] = (96, 96)
 # The mall rows' item pictures and names.
 for n in range(1, 6):
     SIZED["images/layout/shop_item_icon_%02d" % n] = (40, 40)
@@ -352,6 +367,7 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
     "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box",
     "images/button/button_tokugi_s_2", "images/button/button_tokugi_blank_s_01",
     "images/icon/monster/MS_100000004_M", "images/icon/monster/icon_monster_rankC"}
+AT_POINTS |= {"images/icon/monster/MS_%09d_L" % number for number, _, _ in SLIDESHOW}
 
 
 # The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
@@ -363,13 +379,16 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
     "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
     "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
     "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
     "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
     "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "Q": [".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"],
     "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],

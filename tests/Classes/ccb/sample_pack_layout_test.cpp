@@ -39,11 +39,13 @@
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationMatSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillMatSelect.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsAssetsDownload.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
@@ -1292,6 +1294,50 @@ TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
     ASSERT_NE(balloon, nullptr) << "the guide shows";
     for (const ReadingFault& f : dialogsPastTheScreen(scene)) {
         ADD_FAILURE() << f.line;
+    }
+}
+
+// Every page of the download slideshow shows its monster, in both of the scene's tables (the
+// first run's and the one a player past the tutorial meets): the monster panel that page makes,
+// with that monster's figure file, draws a picture of it, between the headings and its name.
+TEST_F(SamplePackReadingTest, EverySlideshowPageShowsItsMonster)
+{
+    picojson::value box;
+    picojson::parse(box, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    for (const double step : {0.0, 100.0}) {
+        box.get<picojson::object>()["player"].get<picojson::object>()["tutorial"] = picojson::value(step);
+        loadSave(box.serialize());
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneAssetsDownload.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+        auto* scene = dynamic_cast<CCBSceneAssetsDownload*>(static_cast<CCNode*>(root->getChildren()->objectAtIndex(0)));
+        ASSERT_NE(scene, nullptr);
+        CCNode* place = namedNode(root, "_ccbNodeCharacterPos");
+        CCNode* name = namedNode(root, "_ccbLabelName");
+        CCNode* heading = namedNode(root, "_text_Attention");
+        ASSERT_TRUE(place && name && heading);
+        for (int i = 0; i < CCBSceneAssetsDownload::kCharacters; ++i) {
+            const int monster = scene->getCharacter(i).monsterId;
+            auto* panel = dynamic_cast<CCBScenePartsAssetsDownload*>(
+                CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsAssetsDownload::kFile));
+            ASSERT_NE(panel, nullptr);
+            panel->init(0, monster);
+            panel->setPosition(place->getPosition());
+            scene->addChild(panel);
+            std::vector<CCRect> drawn;
+            drawnRects(panel, drawn);
+            const auto picture = std::find_if(drawn.begin(), drawn.end(),
+                                              [](const CCRect& r) { return r.size.width >= 48 && r.size.height >= 48; });
+            if (picture == drawn.end()) {
+                ADD_FAILURE() << "tutorial step " << step << ", page of monster " << monster << " shows no monster";
+            } else {
+                EXPECT_TRUE(within(*picture, kScreen) && picture->getMinY() > inkOnScreen(name).getMaxY() &&
+                            picture->getMaxY() < inkOnScreen(heading).getMinY())
+                    << "monster " << monster << " at " << rectText(*picture) << " between \"" << labelText(name)
+                    << "\" and the headings";
+            }
+            panel->removeFromParentAndCleanup(true);
+        }
     }
 }
 
