@@ -87,27 +87,35 @@ ROAD = (180, 190, 200, 255)
 
 
 def minimap():
+    """The mini map's pieces, at their size in points (large rooms 18 points on a 26-point grid,
+    small ones on a 10-point grid), drawn at twice the pixels; and its window, a dark plate under
+    a 96 x 96 clip."""
     folder = "resources/images/quest/minimap/"
-    shape(folder + "minimap_room.png", 18, 18, ROOM, ROOM_EDGE)
-    shape(folder + "minimap_room_boss.png", 18, 18, (150, 50, 50, 255), (240, 180, 180, 255))
-    shape(folder + "minimap_road.png", 4, 8, ROAD, ROAD)
-    shape(folder + "minimap_icon_point.png", 10, 10, (240, 200, 60, 255), (255, 255, 255, 255))
-    shape(folder + "icon_map_base.png", 7, 7, ROOM, ROOM_EDGE)
-    shape(folder + "icon_map_point2.png", 5, 5, (240, 200, 60, 255), (255, 255, 255, 255))
-    shape(folder + "icon_road_1.png", 2, 4, ROAD, ROAD)
+
+    def piece(name, w, h, fill, border):
+        shape(folder + name, w * 2, h * 2, fill, border, 2 if min(w, h) >= 4 else 1)
+
+    piece("minimap_window.png", 100, 100, (20, 24, 40, 255), (200, 210, 235, 255))
+    piece("minimap_room.png", 18, 18, ROOM, ROOM_EDGE)
+    piece("minimap_room_boss.png", 18, 18, (150, 50, 50, 255), (240, 180, 180, 255))
+    piece("minimap_road.png", 4, 8, ROAD, ROAD)
+    piece("minimap_icon_point.png", 10, 10, (240, 200, 60, 255), (255, 255, 255, 255))
+    piece("icon_map_base.png", 7, 7, ROOM, ROOM_EDGE)
+    piece("icon_map_point2.png", 5, 5, (240, 200, 60, 255), (255, 255, 255, 255))
+    piece("icon_road_1.png", 2, 4, ROAD, ROAD)
     # Corridors: a room-sized floor of each shape, and the stubs towards each side.
     for n in range(1, 14):
-        shape(folder + "icon_road_%d_m.png" % n, 18, 18, (90, 90, 100, 255), ROAD)
-        shape(folder + "icon_road_%d_s.png" % n, 7, 7, (90, 90, 100, 255), ROAD)
-    shape(folder + "icon_road_1_m.png", 4, 8, ROAD, ROAD)
-    shape(folder + "icon_road_2_m.png", 8, 4, ROAD, ROAD)
-    shape(folder + "icon_road_1_s.png", 2, 3, ROAD, ROAD)
-    shape(folder + "icon_road_2_s.png", 3, 2, ROAD, ROAD)
+        piece("icon_road_%d_m.png" % n, 18, 18, (90, 90, 100, 255), ROAD)
+        piece("icon_road_%d_s.png" % n, 7, 7, (90, 90, 100, 255), ROAD)
+    piece("icon_road_1_m.png", 4, 8, ROAD, ROAD)
+    piece("icon_road_2_m.png", 8, 4, ROAD, ROAD)
+    piece("icon_road_1_s.png", 2, 3, ROAD, ROAD)
+    piece("icon_road_2_s.png", 3, 2, ROAD, ROAD)
     marks = {"icon_steps_down": (60, 200, 90, 255), "icon_steps_up": (60, 160, 220, 255),
              "icon_pitfall": (200, 90, 40, 255)}
     for name, colour in marks.items():
-        shape(folder + name + "_m.png", 12, 12, colour, (255, 255, 255, 255))
-        shape(folder + name + "_s.png", 5, 5, colour, colour)
+        piece(name + "_m.png", 12, 12, colour, (255, 255, 255, 255))
+        piece(name + "_s.png", 5, 5, colour, colour)
 
 
 def sheets():
