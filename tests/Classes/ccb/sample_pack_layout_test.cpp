@@ -35,6 +35,7 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/obj/CCBQuestMapMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
@@ -1418,6 +1419,38 @@ TEST_F(SamplePackReadingTest, EveryMonsterOfTheMasterDataHasAFigureWithAPicture)
             << "monster " << kind << ": " << figure->getFileName() << " draws no picture";
     }
 }
+// On the dungeon map the party's followers stand 22 points apart: every monster's walking figure
+// (waiting or walking, each way) and the fallen member's coffin are no wider, so the party's
+// figures stand side by side, not on each other; its battle figure keeps its size.
+TEST_F(SamplePackReadingTest, AMonstersFigureOnTheMapIsNoWiderThanTheGapItsFollowersKeep)
+{
+    const float gap = 22.f;
+    picojson::value master;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    using Play = void (CCBPartyMonster::*)();
+    const Play plays[] = {&CCBPartyMonster::runAnimationWaitDown, &CCBPartyMonster::runAnimationWaitUp,
+                          &CCBPartyMonster::runAnimationWaitLeft, &CCBPartyMonster::runAnimationWaitRight,
+                          &CCBPartyMonster::runAnimationMoveDown, &CCBPartyMonster::runAnimationMoveUp,
+                          &CCBPartyMonster::runAnimationMoveLeft, &CCBPartyMonster::runAnimationMoveRight};
+    for (const auto& [kind, row] : master.get("character").get("monster_data").get<picojson::object>()) {
+        const int motion = static_cast<int>(row.get("motion_id").get<double>());
+        CCBQuestMapMonster* walker = CCBQuestMapMonster::create(motion);
+        for (const Play play : plays) {
+            (walker->*play)();
+            const CCRect drawn = drawnBounds(walker);
+            EXPECT_TRUE(drawn.size.width >= 16.f && drawn.size.width <= gap)
+                << "monster " << kind << " walking (" << walker->getRunningAnimation() << ") " << rectText(drawn);
+        }
+        BattleCharacterAnim* fighter = BattleCharacterAnim::create();
+        fighter->initialize(std::stoi(kind), false);
+        EXPECT_GE(drawnBounds(fighter).size.width, 40.f) << "monster " << kind << " in battle";
+    }
+    CCBQuestMapMonster* fallen = CCBQuestMapMonster::createCoffin();
+    ASSERT_NE(fallen->getBody(), nullptr);
+    const CCRect coffin = onScreen(fallen->getBody());
+    EXPECT_TRUE(coffin.size.width > 0 && coffin.size.width <= gap) << rectText(coffin);
+}
+
 // The login bonus opens on its stamp card: the card hides itself as it enters and the scene's in
 // timeline shows it.
 TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
