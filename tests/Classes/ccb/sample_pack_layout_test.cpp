@@ -1494,6 +1494,38 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
     }
 }
 
+// The login bonus's navigator window comes in with the scene's dialog timelines and stays away
+// over the stamp card, which has no speech of its own: no empty window under the card.
+TEST_F(SamplePackReadingTest, TheLoginBonusShowsItsNavigatorWindowOnlyWithItsDialogs)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* window = namedNode(root, "_ccbMessageWindow");
+    ASSERT_NE(window, nullptr);
+    CCBSceneLayer* scene = nullptr;
+    for (CCObject* child : root->getChildren()->data()) {
+        scene = scene ? scene : dynamic_cast<CCBSceneLayer*>(child);
+    }
+    ASSERT_NE(scene, nullptr);
+    const auto shown = [window] {
+        bool all = true;
+        for (CCNode* n = window; n; n = n->getParent()) {
+            all = all && n->isVisible();
+        }
+        return all;
+    };
+    EXPECT_FALSE(shown()) << "over the card at entry";
+    const std::pair<const char*, bool> timelines[] = {{"SceneDialogIn2", true}, {"SceneIn", false},
+                                                      {"ScenePanelIn", false}, {"SceneDialogIn", true},
+                                                      {"SceneTotalIdle", true}, {"SceneCampaignIdle", true}};
+    for (const auto& [timeline, speaks] : timelines) {
+        scene->runTimeline(timeline);
+        host.advance(0.1f);
+        EXPECT_EQ(shown(), speaks) << timeline;
+    }
+}
+
 // The real-time battle's connection error passes a fixed text as its key; the English table gives it
 // an English line, so the dialog says more than its title.
 // A battle's end says how it ended: the win and loss effects stand hidden until their staging
