@@ -466,6 +466,23 @@ TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
     EXPECT_TRUE(grey) << "the turned-off arrow is coloured";
 }
 
+// A monster icon draws its frame over the monster's picture: each frame is a border round a
+// clear middle, so the icon shows which monster it is.
+TEST(ScreenPictureTest, AMonsterIconsFrameLeavesItsPictureInSight)
+{
+    for (const char* rank : {"leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS"}) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/icon_monster_" + rank + ".png";
+        cairo_surface_t* frame = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(frame), CAIRO_STATUS_SUCCESS) << path;
+        const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+        const unsigned char* data = cairo_image_surface_get_data(frame);
+        const auto alpha = [&](int x, int y) { return data[y * cairo_image_surface_get_stride(frame) + 4 * x + 3]; };
+        EXPECT_EQ(alpha(w / 2, h / 2), 0) << rank << ": the frame's middle hides the monster";
+        EXPECT_EQ(alpha(0, h / 2), 255) << rank << ": the frame has no border";
+        cairo_surface_destroy(frame);
+    }
+}
+
 // The league ranking panel's title bands carry their titles in the picture: across the band's
 // middle a third colour, the lettering, besides its fill and border.
 TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)

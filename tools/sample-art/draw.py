@@ -378,6 +378,11 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 AT_POINTS |= {"images/icon/monster/MS_%09d_L" % number for number, _, _ in SLIDESHOW}
 
 
+# The monster icons' frames, drawn over the monster's picture: a border round a clear middle.
+FRAMES = {"images/icon/monster/icon_monster_" + r for r in
+          ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS")}
+
+
 # The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
 # dot, white, centred): the league ranking panel's bands of the all-time and the event ranking.
 LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
@@ -454,6 +459,11 @@ def pictures():
             plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
+            continue
+        if name in FRAMES:
+            plain = box(fill, border, edge + k)(w * k, h * k)
+            png("resources/" + name + ".png", w * k, h * k,
+                lambda x, y: border if plain(x, y) == border else (0, 0, 0, 0))
             continue
         if name in LETTERED:
             text = LETTERED[name]
