@@ -483,6 +483,36 @@ TEST(ScreenPictureTest, AMonsterIconsFrameLeavesItsPictureInSight)
     }
 }
 
+// A monster kind's icon shows its level along its bottom: the icon's lettering stands in its
+// upper part, its lowest third free of it.
+TEST(ScreenPictureTest, AMonsterIconsLetteringStandsClearOfItsLevel)
+{
+    const std::string folder = testing_support::sourceDir() + "/resources/images/icon/monster/";
+    int icons = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 18 || name.compare(0, 3, "MS_") != 0 || name[3] == '0' || name.compare(12, 6, "_M.png") != 0) {
+            continue;
+        }
+        ++icons;
+        cairo_surface_t* icon = cairo_image_surface_create_from_png(entry.path().c_str());
+        ASSERT_EQ(cairo_surface_status(icon), CAIRO_STATUS_SUCCESS) << name;
+        const int w = cairo_image_surface_get_width(icon), h = cairo_image_surface_get_height(icon);
+        bool lettered = false, low = false;
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(icon) + y * cairo_image_surface_get_stride(icon);
+            for (int x = 0; x < w; ++x) {
+                const bool white = row[4 * x] == 255 && row[4 * x + 1] == 255 && row[4 * x + 2] == 255;
+                lettered = lettered || white;
+                low = low || (white && y >= h * 2 / 3);
+            }
+        }
+        EXPECT_TRUE(lettered && !low) << name << (lettered ? ": its letters reach its level's place" : ": no letters");
+        cairo_surface_destroy(icon);
+    }
+    EXPECT_GT(icons, 0);
+}
+
 // The league ranking panel's title bands carry their titles in the picture: across the band's
 // middle a third colour, the lettering, besides its fill and border.
 TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)

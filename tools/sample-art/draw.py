@@ -419,10 +419,11 @@ GLYPHS = {
 }
 
 
-def lettering(text, w, h, dot=2):
-    """The pixels of the text in the dot face, centred in a w x h picture."""
+def lettering(text, w, h, dot=2, raised=False):
+    """The pixels of the text in the dot face, centred in a w x h picture (RAISED: in its upper
+    part, clear of a caption along the bottom)."""
     advance = 6 * dot
-    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // 2
+    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // (4 if raised else 2)
     return {(left + i * advance + col * dot + dx, top + row * dot + dy)
             for i, c in enumerate(text) for row, line in enumerate(GLYPHS[c]) for col, mark in enumerate(line)
             if mark == "#" for dx in range(dot) for dy in range(dot)}
@@ -456,7 +457,10 @@ def pictures():
             continue
         if name in MONSTER_LOOKS:
             letters, fill, border = MONSTER_LOOKS[name]
-            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16)
+            # A monster kind's icon carries its level or another caption along its bottom (the
+            # pictures by picture number are the figures' too, which have none).
+            raised = re.fullmatch(r"images/icon/monster/MS_[1-9]\d{8}_M", name) is not None
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16, raised)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
             continue
