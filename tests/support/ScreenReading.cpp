@@ -185,7 +185,12 @@ CCRect stencilOnScreen(CCClippingNode* clip)
         }
         shown = minX <= maxX ? CCRect(minX, minY, maxX - minX, maxY - minY) : CCRect();
     }
-    return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
+    // A stencil the clip holds but not as a child is drawn in the clip's place, as a child is.
+    const CCAffineTransform place = stencil->getParent()
+                                        ? stencil->nodeToWorldTransform()
+                                        : CCAffineTransformConcat(stencil->nodeToParentTransform(),
+                                                                  clip->nodeToWorldTransform());
+    return CCRectApplyAffineTransform(shown, place);
 }
 
 namespace {
