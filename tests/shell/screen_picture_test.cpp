@@ -513,6 +513,24 @@ TEST(ScreenPictureTest, AMonsterIconsLetteringStandsClearOfItsLevel)
     EXPECT_GT(icons, 0);
 }
 
+// The navigator's window without the guide's picture takes the place of the one with it, and the
+// speech laid out for that one: both pictures are one size.
+TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
+{
+    const auto size = [](const std::string& name) {
+        cairo_surface_t* picture =
+            cairo_image_surface_create_from_png((testing_support::sourceDir() + "/resources/images/" + name).c_str());
+        EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+        const std::pair<int, int> wh{cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture)};
+        cairo_surface_destroy(picture);
+        return wh;
+    };
+    const std::pair<int, int> guide = size("layout/base_navi_02.png");
+    for (const char* plain : {"window/battle_window_01.png", "window/battle_window_02.png"}) {
+        EXPECT_EQ(size(plain), guide) << plain;
+    }
+}
+
 // The league ranking panel's title bands carry their titles in the picture: across the band's
 // middle a third colour, the lettering, besides its fill and border.
 TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)

@@ -376,6 +376,8 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
     "images/button/button_tokugi_s_2", "images/button/button_tokugi_blank_s_01",
     "images/icon/monster/MS_100000004_M", "images/icon/monster/icon_monster_rankC"}
 AT_POINTS |= {"images/icon/monster/MS_%09d_L" % number for number, _, _ in SLIDESHOW}
+# The windows without the guide's picture stand where the guide's window does, at its size.
+AT_POINTS |= {"images/window/battle_window_01", "images/window/battle_window_02"}
 
 
 # The monster icons' frames, drawn over the monster's picture: a border round a clear middle.
