@@ -186,7 +186,12 @@ CCRect stencilOnScreen(CCClippingNode* clip)
         }
         shown = minX <= maxX ? CCRect(minX, minY, maxX - minX, maxY - minY) : CCRect();
     }
-    return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
+    // A stencil the clip holds but not as a child is drawn in the clip's place, as a child is.
+    const CCAffineTransform place = stencil->getParent()
+                                        ? stencil->nodeToWorldTransform()
+                                        : CCAffineTransformConcat(stencil->nodeToParentTransform(),
+                                                                  clip->nodeToWorldTransform());
+    return CCRectApplyAffineTransform(shown, place);
 }
 
 namespace {
@@ -302,6 +307,20 @@ std::vector<CCNode*> shownTexts(CCNode* root)
 }
 
 namespace {
+
+// Whether a node under the node has the lookup name.
+bool namedBelow(CCNode* node, const char* name)
+{
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            auto* n = static_cast<CCNode*>(child);
+            if (n->getLookupName() == name || namedBelow(n, name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // The shown nodes under the node, itself included, that the test takes, in tree order.
 void collectShown(CCNode* node, const std::function<bool(CCNode*)>& take, std::vector<CCNode*>& out)
@@ -747,7 +766,11 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
     // A navigator window of a scene's own that shows its text with no window picture under it.
     std::vector<CCNode*> windows;
     if (root) {
-        collectShown(root, [](CCNode* n) { return n->getLookupName() == "_ccbNaviWindow"; }, windows);
+        collectShown(root, [](CCNode* n) {
+            const std::string& name = n->getLookupName();
+            return name == "_ccbNaviWindow" ||
+                   ((name == "_ccbMessageWindow" || name == "_ccbMessageWindowNodes") && namedBelow(n, "_ccbLabel"));
+        }, windows);
     }
     for (CCNode* window : windows) {
         std::vector<CCNode*> pictures;

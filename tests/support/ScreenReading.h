@@ -112,7 +112,8 @@ std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
 std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
 // Open dialogs whose frame passes the screen's edge, shown guide balloons whose window does or
 // that show no text (a page whose text the tables lack), and a scene's navigator window
-// ("_ccbNaviWindow") that shows its text with no window picture under it.
+// ("_ccbNaviWindow", or a "_ccbMessageWindow" or "_ccbMessageWindowNodes" holding the navigator's
+// "_ccbLabel") that shows its text with no window picture under it.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Open dialogs whose shown background leaves part of the screen undimmed.
 std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(engine::CCNode* root);

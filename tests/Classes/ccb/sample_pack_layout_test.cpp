@@ -36,15 +36,18 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/obj/CCBQuestMapMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationMatSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillMatSelect.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsAssetsDownload.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
@@ -58,6 +61,7 @@
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "ccb/sceneparts/CCBScenePartsStampOverview.h"
 #include "ccb/sceneparts/CCBScenePartsStampScrollPart.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "ccb/sceneparts/TransmigrationBaseRowList.h"
@@ -1289,6 +1293,120 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
     }
 }
 
+// The holders a scene keeps its navigator's speech ("_ccbLabel") in, with the window's picture.
+const char* const kNavigatorWindows[] = {"_ccbNaviWindow", "_ccbMessageWindow", "_ccbMessageWindowNodes"};
+
+void navigatorWindowsOf(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (std::any_of(std::begin(kNavigatorWindows), std::end(kNavigatorWindows),
+                    [&](const char* name) { return node->getLookupName() == name; }) &&
+        namedNode(node, "_ccbLabel")) {
+        out.push_back(node);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            navigatorWindowsOf(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+// Every navigator window of the pack's scenes, shown with a line of speech as its scene shows it,
+// has its window picture under the speech, whether or not a road reaches it.
+TEST_F(SamplePackReadingTest, EveryNavigatorWindowShowsItsSpeechOnItsPicture)
+{
+    std::vector<std::string> seen;
+    for (const std::string& file : sceneFiles()) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(("interface/scene/" + file).c_str());
+        ASSERT_NE(root, nullptr) << file;
+        std::vector<CCNode*> windows;
+        navigatorWindowsOf(root, windows);
+        for (CCNode* window : windows) {
+            for (CCNode* n = window; n; n = n->getParent()) {
+                n->setVisible(true);
+            }
+            auto* speech = dynamic_cast<CCLabelProtocol*>(namedNode(window, "_ccbLabel"));
+            ASSERT_NE(speech, nullptr) << file;
+            speech->setString("Tap to read on.");
+            seen.push_back(file);
+        }
+        for (const ReadingFault& f : dialogsPastTheScreen(root)) {
+            if (std::find(windows.begin(), windows.end(), f.node) != windows.end()) {
+                ADD_FAILURE() << file << ": " << f.line;
+            }
+        }
+    }
+    for (const char* file : {"CCBSceneTutorialGacha.ccbi", "CCBSceneTutorialGachaRareResult.ccbi",
+                             "CCBSceneLoginBonus.ccbi", "CCBSceneSupportHistory.ccbi", "CCBSceneTutorialMyPage.ccbi"}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), file), seen.end()) << file << " holds a navigator window";
+    }
+}
+
+// The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
+// its lower left corner: its balloon lies on the screen with its speech.
+TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
+{
+    save()->setFirstTutorialState(FIRST_TUTORIAL_EXTRA_MAP_SKIP, 0);
+    TutorialManager::sharedTutorialManager()->setFirstExtraMapSkipStep(0);
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneExtraMapSkip.ccbi", "SceneIn", nullptr);
+    host.advance(1.2f);
+    TutorialManager::sharedTutorialManager()->setFirstExtraMapSkipStep(-1);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* balloon = nullptr;
+    for (CCObject* child : static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0))->getChildren()->data()) {
+        if (dynamic_cast<CCBScenePartsSupportMessage*>(child) && static_cast<CCNode*>(child)->isVisible()) {
+            balloon = static_cast<CCNode*>(child);
+        }
+    }
+    ASSERT_NE(balloon, nullptr) << "the guide shows";
+    for (const ReadingFault& f : dialogsPastTheScreen(scene)) {
+        ADD_FAILURE() << f.line;
+    }
+}
+
+// Every page of the download slideshow shows its monster, in both of the scene's tables (the
+// first run's and the one a player past the tutorial meets): the monster panel that page makes,
+// with that monster's figure file, draws a picture of it, between the headings and its name.
+TEST_F(SamplePackReadingTest, EverySlideshowPageShowsItsMonster)
+{
+    picojson::value box;
+    picojson::parse(box, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    for (const double step : {0.0, 100.0}) {
+        box.get<picojson::object>()["player"].get<picojson::object>()["tutorial"] = picojson::value(step);
+        loadSave(box.serialize());
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneAssetsDownload.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+        auto* scene = dynamic_cast<CCBSceneAssetsDownload*>(static_cast<CCNode*>(root->getChildren()->objectAtIndex(0)));
+        ASSERT_NE(scene, nullptr);
+        CCNode* place = namedNode(root, "_ccbNodeCharacterPos");
+        CCNode* name = namedNode(root, "_ccbLabelName");
+        CCNode* heading = namedNode(root, "_text_Attention");
+        ASSERT_TRUE(place && name && heading);
+        for (int i = 0; i < CCBSceneAssetsDownload::kCharacters; ++i) {
+            const int monster = scene->getCharacter(i).monsterId;
+            auto* panel = dynamic_cast<CCBScenePartsAssetsDownload*>(
+                CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsAssetsDownload::kFile));
+            ASSERT_NE(panel, nullptr);
+            panel->init(0, monster);
+            panel->setPosition(place->getPosition());
+            scene->addChild(panel);
+            std::vector<CCRect> drawn;
+            drawnRects(panel, drawn);
+            const auto picture = std::find_if(drawn.begin(), drawn.end(),
+                                              [](const CCRect& r) { return r.size.width >= 48 && r.size.height >= 48; });
+            if (picture == drawn.end()) {
+                ADD_FAILURE() << "tutorial step " << step << ", page of monster " << monster << " shows no monster";
+            } else {
+                EXPECT_TRUE(within(*picture, kScreen) && picture->getMinY() > inkOnScreen(name).getMaxY() &&
+                            picture->getMaxY() < inkOnScreen(heading).getMinY())
+                    << "monster " << monster << " at " << rectText(*picture) << " between \"" << labelText(name)
+                    << "\" and the headings";
+            }
+            panel->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 // The tutorial header's numbers each follow their caption on their line (its maximum stamina
 // the current one, after a slash): a name or another number before one leaves it unexplained.
 TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
@@ -1366,6 +1484,38 @@ TEST_F(SamplePackReadingTest, EveryMonsterOfTheMasterDataHasAFigureWithAPicture)
             << "monster " << kind << ": " << figure->getFileName() << " draws no picture";
     }
 }
+// On the dungeon map the party's followers stand 22 points apart: every monster's walking figure
+// (waiting or walking, each way) and the fallen member's coffin are no wider, so the party's
+// figures stand side by side, not on each other; its battle figure keeps its size.
+TEST_F(SamplePackReadingTest, AMonstersFigureOnTheMapIsNoWiderThanTheGapItsFollowersKeep)
+{
+    const float gap = 22.f;
+    picojson::value master;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    using Play = void (CCBPartyMonster::*)();
+    const Play plays[] = {&CCBPartyMonster::runAnimationWaitDown, &CCBPartyMonster::runAnimationWaitUp,
+                          &CCBPartyMonster::runAnimationWaitLeft, &CCBPartyMonster::runAnimationWaitRight,
+                          &CCBPartyMonster::runAnimationMoveDown, &CCBPartyMonster::runAnimationMoveUp,
+                          &CCBPartyMonster::runAnimationMoveLeft, &CCBPartyMonster::runAnimationMoveRight};
+    for (const auto& [kind, row] : master.get("character").get("monster_data").get<picojson::object>()) {
+        const int motion = static_cast<int>(row.get("motion_id").get<double>());
+        CCBQuestMapMonster* walker = CCBQuestMapMonster::create(motion);
+        for (const Play play : plays) {
+            (walker->*play)();
+            const CCRect drawn = drawnBounds(walker);
+            EXPECT_TRUE(drawn.size.width >= 16.f && drawn.size.width <= gap)
+                << "monster " << kind << " walking (" << walker->getRunningAnimation() << ") " << rectText(drawn);
+        }
+        BattleCharacterAnim* fighter = BattleCharacterAnim::create();
+        fighter->initialize(std::stoi(kind), false);
+        EXPECT_GE(drawnBounds(fighter).size.width, 40.f) << "monster " << kind << " in battle";
+    }
+    CCBQuestMapMonster* fallen = CCBQuestMapMonster::createCoffin();
+    ASSERT_NE(fallen->getBody(), nullptr);
+    const CCRect coffin = onScreen(fallen->getBody());
+    EXPECT_TRUE(coffin.size.width > 0 && coffin.size.width <= gap) << rectText(coffin);
+}
+
 // The login bonus opens on its stamp card: the card hides itself as it enters and the scene's in
 // timeline shows it.
 TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
@@ -1590,6 +1740,38 @@ TEST_F(SamplePackReadingTest, TheRebirthBaseSelectionsShowTheirRowListAndTheirVi
         EXPECT_EQ(labelText(labels[0]), "Switch view") << file;
         EXPECT_TRUE(within(inkOnScreen(labels[0]), box))
             << file << ": the title at " << rectText(inkOnScreen(labels[0])) << " off its switch at " << rectText(box);
+    }
+}
+
+// The login bonus's navigator window comes in with the scene's dialog timelines and stays away
+// over the stamp card, which has no speech of its own: no empty window under the card.
+TEST_F(SamplePackReadingTest, TheLoginBonusShowsItsNavigatorWindowOnlyWithItsDialogs)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* window = namedNode(root, "_ccbMessageWindow");
+    ASSERT_NE(window, nullptr);
+    CCBSceneLayer* scene = nullptr;
+    for (CCObject* child : root->getChildren()->data()) {
+        scene = scene ? scene : dynamic_cast<CCBSceneLayer*>(child);
+    }
+    ASSERT_NE(scene, nullptr);
+    const auto shown = [window] {
+        bool all = true;
+        for (CCNode* n = window; n; n = n->getParent()) {
+            all = all && n->isVisible();
+        }
+        return all;
+    };
+    EXPECT_FALSE(shown()) << "over the card at entry";
+    const std::pair<const char*, bool> timelines[] = {{"SceneDialogIn2", true}, {"SceneIn", false},
+                                                      {"ScenePanelIn", false}, {"SceneDialogIn", true},
+                                                      {"SceneTotalIdle", true}, {"SceneCampaignIdle", true}};
+    for (const auto& [timeline, speaks] : timelines) {
+        scene->runTimeline(timeline);
+        host.advance(0.1f);
+        EXPECT_EQ(shown(), speaks) << timeline;
     }
 }
 

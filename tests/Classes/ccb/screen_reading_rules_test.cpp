@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/core/CCNode.h"
+#include "engine/draw/CCClippingNode.h"
+#include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
@@ -71,6 +73,27 @@ TEST(ScreenReadingRulesTest, TwoTextsInOnePlaceAreOverEachOtherUnlessAPlayerSees
         EXPECT_EQ(!reading::textsOverEachOther(root).empty(), c.fault) << c.what;
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+// A clip shows its children where it stands: a text inside its stencil there is read whole, one
+// past the stencil's edge is cut.
+TEST(ScreenReadingRulesTest, AClipCutsTheTextsPastItsStencilWhereTheClipStands)
+{
+    testing_support::TestHost host;
+    for (const bool past : {false, true}) {
+        CCNode* root = CCNode::create();
+        CCDrawNode* stencil = CCDrawNode::create();
+        CCPoint corners[] = {CCPoint(0, 0), CCPoint(80, 0), CCPoint(80, 40), CCPoint(0, 40)};
+        const ccColor4F white{1.f, 1.f, 1.f, 1.f};
+        stencil->drawPolygon(corners, 4, white, 0.f, white);
+        CCClippingNode* clip = CCClippingNode::create(stencil);
+        clip->setPosition(CCPoint(120, 200));
+        root->addChild(clip);
+        CCLabelBMFont* text = CCLabelBMFont::create("Map", "");
+        text->setPosition(CCPoint(past ? 80 : 40, 20));
+        clip->addChild(text);
+        EXPECT_EQ(!reading::textsPastTheirBox(root).empty(), past) << (past ? "past the stencil" : "inside it");
+    }
 }
 
 struct ListRowCase {

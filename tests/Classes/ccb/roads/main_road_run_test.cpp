@@ -976,7 +976,7 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
     // member selection, the boss of the second, the draw state finished with the last lesson.
     expectInOrder(said(transcript, "scene   CCBSceneTutorialNameInput"),
                   {"tutorial tutorial quest 99990101 chosen", "tutorial dungeon/start tutorial 20",
-                   "map     signboard cursor at (116, 346)", "map     encounter in room 16", "battle  command: attack",
+                   "map     signboard cursor at (116, 311)", "map     encounter in room 16", "battle  command: attack",
                    "map     stair taken", "tutorial dungeon clear: step 30 stored", "tutorial box/changeparty",
                    "tutorial member selection: step 31 stored", "tutorial home page: step 40 stored",
                    "tutorial tutorial quest 99990201 chosen", "tutorial dungeon/start tutorial 40",
