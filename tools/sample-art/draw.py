@@ -360,7 +360,9 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             # The dialogs' check and toggle boxes' mark, shown while a box is on (one glyph, drawn large).
             "images/layout/icon_check": "/",
             # The home page's banners: where a tap on each leads.
-            "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
+            "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
+            # The mark between the two players of a PvP confirmation.
+            "images/layout/icon_vs": "VS"}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
