@@ -531,11 +531,11 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
-// The league ranking panel's title bands carry their titles in the picture: across the band's
-// middle a third colour, the lettering, besides its fill and border.
-TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)
+// The league ranking panel's title bands and the PvP confirmations' versus mark carry their
+// words in the picture: across the middle a third colour, the lettering, besides fill and border.
+TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
 {
-    for (const char* name : {"title_ranking.png", "title_ranking_2.png"}) {
+    for (const char* name : {"title_ranking.png", "title_ranking_2.png", "icon_vs.png"}) {
         const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
         cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;

@@ -406,7 +406,9 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             # A stamp's mark: the login card's days taken, the prize box's and the endless rewards' got.
             "images/layout/icon_login_stamp_s": "/",
             # The home page's banners: where a tap on each leads.
-            "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
+            "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
+            # The mark between the two players of a PvP confirmation.
+            "images/layout/icon_vs": "VS"}
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
 # The step badges beside a monster's name: the step they stand for.

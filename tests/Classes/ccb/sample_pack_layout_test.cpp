@@ -55,6 +55,8 @@
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/CCBScenePartsPopPvpEndlessBattleCondition.h"
+#include "ccb/sceneparts/CCBScenePartsPvpPartySelectPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
@@ -66,10 +68,12 @@
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
 #include "ccb/sceneparts/TransmigrationBaseRowList.h"
 #include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"
 #include "data/LoginBonusData.h"
 #include "data/MasterLoginBonusData.h"
 #include "data/MonsterParameter.h"
+#include "data/SavePvpTeamData.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -98,6 +102,7 @@
 #include "shell/driver/ScreenPicture.h"
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
+#include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
@@ -1837,6 +1842,89 @@ TEST_F(SamplePackReadingTest, AConditionArrowShowsTheBlankArrowOnlyWhileTurnedOf
         EXPECT_EQ(shownPicture(on), "button_flick.png") << (leftOn ? "left" : "right") << " arrow on";
         EXPECT_EQ(shownPicture(off), "button_flick_blank.png") << (leftOn ? "right" : "left") << " arrow off";
     }
+}
+
+// The party choice's panel with the fixture's "Calm Sea" leader: the leader skill line stands
+// clear of the members' HP and MP gauges (bars and digits) by a few points.
+TEST_F(SamplePackReadingTest, ThePartyChoicesLeaderLineStandsClearOfTheGauges)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    auto* panel = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
+    ASSERT_NE(panel, nullptr);
+    SavePvpTeamData party;
+    for (int i = 0; i < 2; ++i) {
+        party.members[i].inventoryId = i + 1;
+        party.members[i].serialid = 100000002;
+        party.members[i].lv = 15;
+        party.members[i].max_hp = 455;
+        party.members[i].max_mp = 297;
+    }
+    panel->init(&party, 4, nullptr);
+    panel->setPosition(CCPoint(0, 100));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(panel);
+    host.advance(0.1f);
+    std::vector<CCRect> gauges;
+    for (CCObject* child : panel->getStatusFrame()->getChildren()->data()) {
+        if (auto* gauge = dynamic_cast<CCSpriteGage*>(child)) {
+            // The bar (the gauge's own box) and its digits.
+            const CCRect bar = onScreen(gauge), digits = drawnBounds(gauge);
+            const float left = std::min(bar.getMinX(), digits.getMinX()), bottom = std::min(bar.getMinY(), digits.getMinY());
+            const float right = std::max(bar.getMaxX(), digits.getMaxX()), top = std::max(bar.getMaxY(), digits.getMaxY());
+            gauges.emplace_back(left - 3, bottom - 3, right - left + 6, top - bottom + 6);
+        }
+    }
+    ASSERT_EQ(gauges.size(), 4u);
+    std::vector<CCNode*> pieces;
+    shownLabels(panel->getLeaderSkill(), pieces);
+    ASSERT_FALSE(pieces.empty());
+    for (CCNode* piece : pieces) {
+        const CCRect ink = inkOnScreen(piece);
+        for (const CCRect& gauge : gauges) {
+            EXPECT_FALSE(overlap(ink, gauge)) << "\"" << labelText(piece) << "\" at " << rectText(ink)
+                                              << " within 3 points of a gauge at " << rectText(gauge);
+        }
+    }
+    panel->removeFromParent();
+}
+
+// The endless run's starting block picker stands on a plate of its own: its longest range line,
+// its level line, both arrows and OK lie inside the plate, clear of its edge.
+TEST_F(SamplePackReadingTest, TheEndlessStartPickerStandsOnItsPlate)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    auto* pop = dynamic_cast<CCBScenePartsPopPvpEndlessBattleCondition*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+        "interface/sceneparts/pvp/CCBScenePartsPopPvpEndlessBattleCondition.ccbi"));
+    ASSERT_NE(pop, nullptr);
+    pop->setPosition(CCPoint(160, 260));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(pop);
+    pop->getCountLabel()->setString(DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSPOPPVPENDLESSBATTLECONDITION_379_0_135", ""),
+                                                           {int64_t{97}, int64_t{99}, int64_t{3}})
+                                        .c_str());
+    pop->getLevelLabel()->setString("Level 15");
+    pop->leftButtonEnable(true);
+    pop->rightButtonEnable(false);
+    host.advance(0.4f);
+    CCRect plate;
+    std::vector<CCNode*> parts;
+    for (CCObject* child : pop->getChildren()->data()) {
+        CCNode* node = static_cast<CCNode*>(child);
+        if (dynamic_cast<CCScale9Sprite*>(node) && node->isVisible()) {
+            plate = onScreen(node);
+        } else if (node->isVisible()) {
+            parts.push_back(node);
+        }
+    }
+    ASSERT_GT(plate.size.width, 0.f) << "no plate under the picker";
+    const CCRect inner(plate.origin.x + 4, plate.origin.y + 4, plate.size.width - 8, plate.size.height - 8);
+    for (CCNode* part : parts) {
+        const CCRect drawn = dynamic_cast<CCLabelBMFont*>(part) ? inkOnScreen(part) : drawnBounds(part);
+        EXPECT_GT(drawn.size.width, 0.f) << pathOf(part) << " draws nothing";
+        EXPECT_TRUE(within(drawn, inner)) << pathOf(part) << " at " << rectText(drawn) << " on or past the plate at " << rectText(plate);
+    }
+    pop->removeFromParent();
 }
 
 // The shop menus' rows (their icon a nine-slice at (-148, 0) of the row) hold the icon inside the
