@@ -27,8 +27,12 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 jobs=${FUZZ_JOBS:-$(nproc)}
 timeout=${FUZZ_TIMEOUT:-10}
-cmake -S . -B build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-      -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+# Line tables (-g1) are all a finding's stack needs; a new tree is made for Ninja where it is
+# installed (a tree keeps the generator it was made with).
+generator=()
+[ -f build/fuzz/CMakeCache.txt ] || ! command -v ninja >/dev/null 2>&1 || generator=(-G Ninja)
+cmake "${generator[@]}" -S . -B build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" >/dev/null
 cmake --build build/fuzz -j "$jobs" --target fuzz_targets
 
 runs=$PWD/build/fuzz/runs

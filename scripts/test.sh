@@ -35,8 +35,11 @@ trap report EXIT
 # A new tree is made for Ninja where it is installed; a tree keeps the generator it was made with.
 generator=()
 [ -f build/test/CMakeCache.txt ] || ! command -v ninja >/dev/null 2>&1 || generator=(-G Ninja)
+# Line tables (-g1) are all a sanitizer's report needs and take a third less time to compile than
+# full debug information; the test programs' own sources compile unoptimised (the library and the
+# test support they run stay at -O1), which takes their compile time to about a third.
 cmake "${generator[@]}" -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_DEBUG_TOOLS=ON -DGAME_BUILD_TESTS=ON \
-      -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1 -g" >/dev/null
+      -DGAME_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DGAME_TEST_PROGRAM_OPTIONS="-O0" >/dev/null
 cmake --build build/test -j "$jobs"
 built=$SECONDS
 cd build/test

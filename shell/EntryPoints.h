@@ -29,6 +29,10 @@ struct EntryPointTable {
     // battle menu on screen opens its own rules dialog (host) or code-input dialog (joiner).
     // False when no such menu is on screen or the dialog did not open.
     std::function<bool(bool host)> pvpCodeEntry;
+    // The headless host's scene opening (script "open FILE"): the scene manager opens that scene
+    // file of the pack (a name such as "CCBSceneWarrior.ccbi"), as a scene's leaving does. False
+    // when the pack holds no such scene file.
+    std::function<bool(const std::string& file)> openScene;
     // The headless host's check of the save against the local server's state: one JSON object
     // with the client's save tree ("save"), its live stamina ("stamina"), its user id as its
     // requests name it ("usrId"), the game server's base URL ("server") and, once a league reply

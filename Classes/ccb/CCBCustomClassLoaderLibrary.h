@@ -16,9 +16,9 @@ struct CCBCustomClassEntry {
 
 // Without the debug tools the developer scenes and their lists have no entry.
 #ifdef GAME_DEBUG_TOOLS
-constexpr int kCustomClassEntryCount = 447;
+constexpr int kCustomClassEntryCount = 448;
 #else
-constexpr int kCustomClassEntryCount = 434;
+constexpr int kCustomClassEntryCount = 435;
 #endif
 extern CCBCustomClassEntry g_CustomClassEntry[kCustomClassEntryCount];
 

@@ -212,6 +212,17 @@ void GameApplication::registerEntryPoints()
     EntryPoints::set(&EntryPointTable::startQuest, [] { CCBSceneQuestMap::startQuestFromHost(); });
     EntryPoints::set(&EntryPointTable::pvpCodeEntry,
                      [](bool host) { return CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(host); });
+    EntryPoints::set(&EntryPointTable::openScene, [](const std::string& file) {
+        CCBSceneManager* scenes = CCBSceneManager::sharedCCBSceneManager();
+        const char* path = scenes->getSceneFilePath(file.c_str());
+        if (file.empty() || file.find("..") != std::string::npos || !path ||
+            !engine::CCFileUtils::sharedFileUtils()->isFileExist(
+                engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(path))) {
+            return false;
+        }
+        scenes->openScene(file.c_str(), nullptr, nullptr);
+        return true;
+    });
     EntryPoints::set(&EntryPointTable::openDialogs, [] {
         std::string titles;
         std::function<void(engine::CCNode*)> visit = [&](engine::CCNode* node) {

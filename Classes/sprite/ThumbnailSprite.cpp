@@ -16,9 +16,12 @@ enum ChildTag { kTagCaption = ThumbnailSprite::kChildTagBase, kTagEtcNumber, kTa
 const char* const kCaptionFont = "Helvetica";
 const float kCaptionFontSize = 10.f;
 
+// An item's picture by the number of its serial id: "31", or "IT0001" after its letters.
 std::string itemPicture(const std::string& serialId)
 {
-    return iconpictures::format("images/icon/item/get_%d.png", std::atoi(serialId.c_str()));
+    const size_t digits = serialId.find_first_of("0123456789");
+    return iconpictures::format("images/icon/item/get_%d.png",
+                                digits == std::string::npos ? 0 : std::atoi(serialId.c_str() + digits));
 }
 
 CCLabelTTF* addLabel(CCNode* parent, int tag)

@@ -311,6 +311,9 @@
 // the "evo_character_id" of the master "composition" record of its kind, "lv" 1}, "material" the
 // "%04d" ids of owned items, one per recipe material of the same kind, none used before, and
 // "player" {"money" at least 0}) answers a plain success; the items are used up.
+// The stdin command {"cmd":"evolutionbox"} adds the "evolution_box" fixture of replies.json to
+// the save's characters: 0003, an Aria at her maximum level beside the box's 0003, whose kind has
+// a rebirth record, so the evolution base selection offers it.
 //
 // Test mode (--test-mode, for the developer tools of debug builds): only then are the test and
 // data-editing paths answered ("test/...", "update/add_data", "update/add_randomdata",
@@ -776,6 +779,10 @@ function main() {
     }
     else if (c.cmd === "extramaps" && savedata && replies && replies.extra_maps) {
       savedata.magicmap = Object.assign(savedata.magicmap || {}, JSON.parse(JSON.stringify(replies.extra_maps)));
+    }
+    else if (c.cmd === "evolutionbox" && savedata) {
+      const extra = (replies && replies.evolution_box) || {};
+      savedata.character = Object.assign(savedata.character || {}, JSON.parse(JSON.stringify(extra.character || {})));
     }
     else if (c.cmd === "rebirthbox" && savedata && masterData) {
       const extra = (replies && replies.rebirth_box) || {};

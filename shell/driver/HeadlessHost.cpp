@@ -238,6 +238,11 @@ bool perform(const HostAction& line, Stage& stage, std::string& error, bool show
                     ": no real-time battle menu on screen opened its battle-code dialog";
             return false;
         }
+    } else if (a.verb == "open") {
+        if (!EntryPoints::call(&EntryPointTable::openScene, "openScene", v[0])) {
+            error = a.where + ": open " + v[0] + ": the pack holds no such scene file";
+            return false;
+        }
     } else if (a.verb == "clock") {
         engine::Clock::setWallClockBase(engine::Clock::wallMillis() +
                                         static_cast<int64_t>(std::strtod(v[0].c_str(), nullptr) * 1000));
@@ -688,6 +693,10 @@ std::string HostOptions::usage()
            "  pvp recruit, pvp join   the real-time battle menu on screen opens its own battle-code\n"
            "                          rules dialog (host) or code-input dialog (joiner); the run\n"
            "                          stops with status 1 when there is no such menu\n"
+           "  open FILE               the scene manager opens the pack's scene FILE (e.g.\n"
+           "                          CCBSceneWarrior.ccbi, the older monster menu, which no\n"
+           "                          screen after the first-run guide opens); the run stops\n"
+           "                          with status 1 when the pack has none\n"
            "  finish                  the activity finishes the app\n"
            "  picture FILE            write a PNG of the screen now\n"
            "  wait scene NAME [LIMIT] until the running scene is NAME (as the transcript names it)\n"

@@ -55,6 +55,7 @@ const std::vector<VerbForm>& forms()
         {"socket", "message", {Arg::Text}},
         {"pvp", "recruit", {}},
         {"pvp", "join", {}},
+        {"open", nullptr, {Arg::Word}},
         {"finish", nullptr, {}},
         {"check", "server", {}},
         {"check", "dialogs", {}},

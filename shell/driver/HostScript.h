@@ -28,6 +28,9 @@
 //   pvp recruit | pvp join   the real-time battle menu on screen opens its own battle-code
 //                            rules dialog (as the host) or code-input dialog (as the joiner);
 //                            the run stops when there is no such menu
+//   open FILE                the scene manager opens the pack's scene FILE (e.g.
+//                            CCBSceneWarrior.ccbi, the older monster menu, which no screen after
+//                            the first-run guide opens); the run stops when the pack has none
 //   finish                   the activity finishes the app
 //   clock SECONDS            the device's clock moves on SECONDS (a new day: 86400); the local
 //                            server's clock follows it through the requests' game-clock header
@@ -75,7 +78,7 @@
 // host's transcript for `wait rival`: two hosts that meet wait for each other's lines), and `--wall-clock MS` fixes the
 // game's wall clock (and so the launch's random seed), which the run tests pass so their battles
 // repeat. The growth, quest and shop runs of `main_road_run_test.cpp` send the local server stdin
-// commands first ("powerupbox", "stepupbox", "rebirthbox", "rebirthdone", "skillrebirth",
+// commands first ("powerupbox", "stepupbox", "rebirthbox", "rebirthdone", "skillrebirth", "evolutionbox",
 // "ownmonster", "gachamenu") and play `resources/scripts/*.txt`. A list that a drag must scroll is
 // dragged by a margin where no button lies (the monster menu at x 10).
 

@@ -26,7 +26,7 @@ const char* const kDebugClasses[] = {
 
 TEST(LoaderTableReleaseTest, TheTableIsTheDebugTableLessTheDeveloperClasses)
 {
-    EXPECT_EQ(kCustomClassEntryCount, 447 - static_cast<int>(sizeof kDebugClasses / sizeof kDebugClasses[0]));
+    EXPECT_EQ(kCustomClassEntryCount, 448 - static_cast<int>(sizeof kDebugClasses / sizeof kDebugClasses[0]));
     for (const CCBCustomClassEntry& entry : g_CustomClassEntry) {
         ASSERT_NE(entry.name, nullptr);
         EXPECT_NE(entry.loader, nullptr) << entry.name;

@@ -240,6 +240,22 @@ TEST_F(HostTest, PvpCodeActionsReachTheLibrarysEntryAndOneThatOpensNothingStopsT
     EXPECT_EQ(error, "script line 1: wrong arguments for \"pvp\"");
 }
 
+// "open FILE" hands the scene file to the library's scene opening; a file the pack does not hold
+// stops the run there with status 1.
+TEST_F(HostTest, OpenHandsTheSceneFileToTheLibraryAndAMissingOneStopsTheRun)
+{
+    std::vector<std::string> opened;
+    EntryPoints::set(&EntryPointTable::openScene, [&opened](const std::string& file) {
+        opened.push_back(file);
+        return file != "CCBSceneNone.ccbi";
+    });
+    std::string t = run("0.2 open CCBSceneWarrior.ccbi\n0.3 open CCBSceneNone.ccbi\n0.4 open CCBSceneHome.ccbi\n", 2, 1);
+    SCOPED_TRACE(t);
+    EXPECT_EQ(opened, (std::vector<std::string>{"CCBSceneWarrior.ccbi", "CCBSceneNone.ccbi"}));
+    EXPECT_TRUE(has(t, "host    open CCBSceneWarrior.ccbi"));
+    EXPECT_TRUE(has(t, "host    script line 2: open CCBSceneNone.ccbi: the pack holds no such scene file"));
+}
+
 // "store paid" completes the purchase the library asked of the store; with none asked the run
 // stops there with status 1.
 TEST_F(HostTest, StorePaidWithoutAPurchaseAskedStopsTheRun)

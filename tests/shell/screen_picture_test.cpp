@@ -466,11 +466,76 @@ TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
     EXPECT_TRUE(grey) << "the turned-off arrow is coloured";
 }
 
-// The league ranking panel's title bands carry their titles in the picture: across the band's
-// middle a third colour, the lettering, besides its fill and border.
-TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)
+// A monster icon draws its frame over the monster's picture: each frame is a border round a
+// clear middle, so the icon shows which monster it is.
+TEST(ScreenPictureTest, AMonsterIconsFrameLeavesItsPictureInSight)
 {
-    for (const char* name : {"title_ranking.png", "title_ranking_2.png"}) {
+    for (const char* rank : {"leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s"}) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/icon_monster_" + rank + ".png";
+        cairo_surface_t* frame = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(frame), CAIRO_STATUS_SUCCESS) << path;
+        const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+        const unsigned char* data = cairo_image_surface_get_data(frame);
+        const auto alpha = [&](int x, int y) { return data[y * cairo_image_surface_get_stride(frame) + 4 * x + 3]; };
+        EXPECT_EQ(alpha(w / 2, h / 2), 0) << rank << ": the frame's middle hides the monster";
+        EXPECT_EQ(alpha(0, h / 2), 255) << rank << ": the frame has no border";
+        cairo_surface_destroy(frame);
+    }
+}
+
+// A monster kind's icon shows its level along its bottom: the icon's lettering stands in its
+// upper part, its lowest third free of it.
+TEST(ScreenPictureTest, AMonsterIconsLetteringStandsClearOfItsLevel)
+{
+    const std::string folder = testing_support::sourceDir() + "/resources/images/icon/monster/";
+    int icons = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 18 || name.compare(0, 3, "MS_") != 0 || name[3] == '0' || name.compare(12, 6, "_M.png") != 0) {
+            continue;
+        }
+        ++icons;
+        cairo_surface_t* icon = cairo_image_surface_create_from_png(entry.path().c_str());
+        ASSERT_EQ(cairo_surface_status(icon), CAIRO_STATUS_SUCCESS) << name;
+        const int w = cairo_image_surface_get_width(icon), h = cairo_image_surface_get_height(icon);
+        bool lettered = false, low = false;
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(icon) + y * cairo_image_surface_get_stride(icon);
+            for (int x = 0; x < w; ++x) {
+                const bool white = row[4 * x] == 255 && row[4 * x + 1] == 255 && row[4 * x + 2] == 255;
+                lettered = lettered || white;
+                low = low || (white && y >= h * 2 / 3);
+            }
+        }
+        EXPECT_TRUE(lettered && !low) << name << (lettered ? ": its letters reach its level's place" : ": no letters");
+        cairo_surface_destroy(icon);
+    }
+    EXPECT_GT(icons, 0);
+}
+
+// The navigator's window without the guide's picture takes the place of the one with it, and the
+// speech laid out for that one: both pictures are one size.
+TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
+{
+    const auto size = [](const std::string& name) {
+        cairo_surface_t* picture =
+            cairo_image_surface_create_from_png((testing_support::sourceDir() + "/resources/images/" + name).c_str());
+        EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+        const std::pair<int, int> wh{cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture)};
+        cairo_surface_destroy(picture);
+        return wh;
+    };
+    const std::pair<int, int> guide = size("layout/base_navi_02.png");
+    for (const char* plain : {"window/battle_window_01.png", "window/battle_window_02.png"}) {
+        EXPECT_EQ(size(plain), guide) << plain;
+    }
+}
+
+// The league ranking panel's title bands and the PvP confirmations' versus mark carry their
+// words in the picture: across the middle a third colour, the lettering, besides fill and border.
+TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
+{
+    for (const char* name : {"title_ranking.png", "title_ranking_2.png", "icon_vs.png"}) {
         const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
         cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;
@@ -482,6 +547,26 @@ TEST(ScreenPictureTest, TheRankingTitleBandsAreLettered)
         }
         EXPECT_GE(colours.size(), 3u) << name << " is a plain plate";
         cairo_surface_destroy(band);
+    }
+}
+
+// A pick badge carries its number: a third colour besides its fill and border.
+TEST(ScreenPictureTest, APickBadgeShowsItsNumber)
+{
+    const std::string folder = testing_support::sourceDir() + "/resources/images/";
+    for (const char* badge : {"thmb_count_01.png", "thmb_count_10.png"}) {
+        const std::string path = folder + "layout/" + badge;
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;
+        std::set<std::tuple<int, int, int>> colours;
+        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
+                colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+            }
+        }
+        EXPECT_GE(colours.size(), 3u) << badge << " is a plain plate";
+        cairo_surface_destroy(picture);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "engine/sprites/CCSprite.h"
 #include "engine/sprites/CCSpriteFrame.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "sprite/CCSpriteGage.h"
 #include "support/TestPaths.h"
 
 namespace testing_support {
@@ -185,7 +186,12 @@ CCRect stencilOnScreen(CCClippingNode* clip)
         }
         shown = minX <= maxX ? CCRect(minX, minY, maxX - minX, maxY - minY) : CCRect();
     }
-    return CCRectApplyAffineTransform(shown, stencil->nodeToWorldTransform());
+    // A stencil the clip holds but not as a child is drawn in the clip's place, as a child is.
+    const CCAffineTransform place = stencil->getParent()
+                                        ? stencil->nodeToWorldTransform()
+                                        : CCAffineTransformConcat(stencil->nodeToParentTransform(),
+                                                                  clip->nodeToWorldTransform());
+    return CCRectApplyAffineTransform(shown, place);
 }
 
 namespace {
@@ -301,6 +307,20 @@ std::vector<CCNode*> shownTexts(CCNode* root)
 }
 
 namespace {
+
+// Whether a node under the node has the lookup name.
+bool namedBelow(CCNode* node, const char* name)
+{
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            auto* n = static_cast<CCNode*>(child);
+            if (n->getLookupName() == name || namedBelow(n, name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // The shown nodes under the node, itself included, that the test takes, in tree order.
 void collectShown(CCNode* node, const std::function<bool(CCNode*)>& take, std::vector<CCNode*>& out)
@@ -497,13 +517,21 @@ std::vector<ReadingFault> partlyUnderAPicture(CCNode* root)
     for (CCNode* control : controls) {
         shown.emplace_back(control, onTheScreen(onScreen(control)));
     }
+    // A gauge's bar reads as a text does: half of it under an icon says nothing.
+    std::vector<CCNode*> gauges;
+    collectShown(
+        root, [](CCNode* n) { return dynamic_cast<CCSpriteGage*>(n) && overlap(onScreen(n), kScreen); }, gauges);
+    for (CCNode* gauge : gauges) {
+        shown.emplace_back(gauge, onTheScreen(onScreen(gauge)));
+    }
     const std::vector<DialogObj*> dialogs = openDialogs(root);
     for (const auto& [node, drawn] : shown) {
         const auto at = drawing.place.find(node);
         if (at == drawing.place.end()) {
             continue;
         }
-        const bool text = dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node);
+        const bool label = dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node);
+        const bool text = label || dynamic_cast<CCSpriteGage*>(node);
         auto* shade = dynamic_cast<CCRGBAProtocol*>(node);
         const size_t place = at->second;
         const bool hidden = std::any_of(drawing.pictures.begin(), drawing.pictures.end(), [&](const auto& p) {
@@ -531,7 +559,7 @@ std::vector<ReadingFault> partlyUnderAPicture(CCNode* root)
                 continue;
             }
             faults.push_back({kUnderAPicture, node, picture,
-                              (text ? shownAt(node) : pathOf(node) + " at " + rectText(drawn)) + " partly under " +
+                              (label ? shownAt(node) : pathOf(node) + " at " + rectText(drawn)) + " partly under " +
                                   pathOf(picture) + "'s picture at " + rectText(cover)});
             break;
         }
@@ -738,7 +766,11 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
     // A navigator window of a scene's own that shows its text with no window picture under it.
     std::vector<CCNode*> windows;
     if (root) {
-        collectShown(root, [](CCNode* n) { return n->getLookupName() == "_ccbNaviWindow"; }, windows);
+        collectShown(root, [](CCNode* n) {
+            const std::string& name = n->getLookupName();
+            return name == "_ccbNaviWindow" ||
+                   ((name == "_ccbMessageWindow" || name == "_ccbMessageWindowNodes") && namedBelow(n, "_ccbLabel"));
+        }, windows);
     }
     for (CCNode* window : windows) {
         std::vector<CCNode*> pictures;
@@ -996,6 +1028,56 @@ std::vector<ReadingFault> unreadable(CCNode* root)
     for (auto* rule : {&textsPastTheirBox, &dialogContentOutsideItsFrame}) {
         std::vector<ReadingFault> more = (*rule)(root);
         faults.insert(faults.end(), more.begin(), more.end());
+    }
+    return faults;
+}
+
+std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNode*>& icons, CCNode* commandRow,
+                                          float rise)
+{
+    using Drawn = std::vector<std::pair<std::string, CCRect>>;
+    Drawn strip, shown, raised, buttons;
+    for (CCObject* child : status->getChildren() ? status->getChildren()->data() : std::vector<CCObject*>()) {
+        auto* node = static_cast<CCNode*>(child);
+        if (auto* gauge = dynamic_cast<CCSpriteGage*>(node)) {
+            strip.emplace_back(pathOf(gauge) + "'s bar", onScreen(gauge));
+            if (gauge->getDigits()) {
+                strip.emplace_back(shownAt(gauge->getDigits()), inkOnScreen(gauge->getDigits()));
+            }
+        } else if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
+            strip.emplace_back(shownAt(node), inkOnScreen(node));
+        }
+    }
+    for (CCNode* icon : icons) {
+        CCRect at = onScreen(icon);
+        shown.emplace_back(pathOf(icon), at);
+        at.origin.y += rise;
+        raised.emplace_back(pathOf(icon) + " raised", at);
+    }
+    for (CCObject* child : commandRow->getChildren() ? commandRow->getChildren()->data() : std::vector<CCObject*>()) {
+        auto* button = static_cast<CCNode*>(child);
+        if (button->isVisible() && dynamic_cast<CCControl*>(button)) {
+            buttons.emplace_back(pathOf(button), onScreen(button));
+        }
+    }
+    std::vector<std::string> faults;
+    for (const Drawn* group : {&strip, &shown, &raised, &buttons}) {
+        for (const auto& [name, at] : *group) {
+            if (!within(at, kScreen)) {
+                faults.push_back(name + " at " + rectText(at) + " off the screen");
+            }
+        }
+    }
+    const std::pair<const Drawn*, const Drawn*> apart[] = {
+        {&shown, &strip}, {&shown, &buttons}, {&raised, &buttons}, {&strip, &buttons}};
+    for (const auto& [one, other] : apart) {
+        for (const auto& [a, at] : *one) {
+            for (const auto& [b, bt] : *other) {
+                if (overlap(at, bt)) {
+                    faults.push_back(a + " at " + rectText(at) + " over " + b + " at " + rectText(bt));
+                }
+            }
+        }
     }
     return faults;
 }

@@ -84,12 +84,12 @@ extern const char* const kEmptyBalloon;      // "empty balloon"
 // show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
 // before the other, such as a pop-up's plate, aside).
 std::vector<ReadingFault> textsOverEachOther(engine::CCNode* root);
-// Shown texts and controls that a picture drawn after them covers in part: a text under a picture
-// of its layer (a member's icon over its gauge's digits), a control under a picture of its layer
-// that passes its edge and is no smaller than it (a window laid over the top of a button; an icon
-// or badge on it is its own), and a text of the screen's header or footer, which stay in view,
-// under the frame of a dialog (the frame's edge across the news line). A picture that covers the
-// node whole hides it, as a plate over the scene does.
+// Shown texts, gauges and controls that a picture drawn after them covers in part: a text or a
+// gauge's bar under a picture of its layer (a member's icon over its gauge or its digits), a
+// control under a picture of its layer that passes its edge and is no smaller than it (a window
+// laid over the top of a button; an icon or badge on it is its own), and a text of the screen's
+// header or footer, which stay in view, under the frame of a dialog (the frame's edge across the
+// news line). A picture that covers the node whole hides it, as a plate over the scene does.
 std::vector<ReadingFault> partlyUnderAPicture(engine::CCNode* root);
 // Shown texts past the screen's edge, a fixed box's lines, their button (a control or a drawn
 // one) or the clip that shows them; a text wholly off the screen (a page waiting, a row scrolled
@@ -112,7 +112,8 @@ std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
 std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
 // Open dialogs whose frame passes the screen's edge, shown guide balloons whose window does or
 // that show no text (a page whose text the tables lack), and a scene's navigator window
-// ("_ccbNaviWindow") that shows its text with no window picture under it.
+// ("_ccbNaviWindow", or a "_ccbMessageWindow" or "_ccbMessageWindowNodes" holding the navigator's
+// "_ccbLabel") that shows its text with no window picture under it.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Open dialogs whose shown background leaves part of the screen undimmed.
 std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(engine::CCNode* root);
@@ -133,6 +134,11 @@ bool captionText(engine::CCNode* label);
 std::vector<ReadingFault> numbersWithoutCaption(engine::CCNode* root);
 // The rules above but the captions.
 std::vector<ReadingFault> unreadable(engine::CCNode* root);
+// A battle's party strip as a player sees it, one line a fault: each icon, and each raised by
+// `rise` as its member's turn raises it, over the strip's gauges, their digits or level lines or
+// over a button of the command row; the strip over the command row; any of them off the screen.
+std::vector<std::string> partyStripFaults(engine::CCNode* status, const std::vector<engine::CCNode*>& icons,
+                                          engine::CCNode* commandRow, float rise);
 
 } // namespace reading
 } // namespace testing_support

@@ -87,27 +87,35 @@ ROAD = (180, 190, 200, 255)
 
 
 def minimap():
+    """The mini map's pieces, at their size in points (large rooms 18 points on a 26-point grid,
+    small ones on a 10-point grid), drawn at twice the pixels; and its window, a dark plate under
+    a 96 x 96 clip."""
     folder = "resources/images/quest/minimap/"
-    shape(folder + "minimap_room.png", 18, 18, ROOM, ROOM_EDGE)
-    shape(folder + "minimap_room_boss.png", 18, 18, (150, 50, 50, 255), (240, 180, 180, 255))
-    shape(folder + "minimap_road.png", 4, 8, ROAD, ROAD)
-    shape(folder + "minimap_icon_point.png", 10, 10, (240, 200, 60, 255), (255, 255, 255, 255))
-    shape(folder + "icon_map_base.png", 7, 7, ROOM, ROOM_EDGE)
-    shape(folder + "icon_map_point2.png", 5, 5, (240, 200, 60, 255), (255, 255, 255, 255))
-    shape(folder + "icon_road_1.png", 2, 4, ROAD, ROAD)
+
+    def piece(name, w, h, fill, border):
+        shape(folder + name, w * 2, h * 2, fill, border, 2 if min(w, h) >= 4 else 1)
+
+    piece("minimap_window.png", 100, 100, (20, 24, 40, 255), (200, 210, 235, 255))
+    piece("minimap_room.png", 18, 18, ROOM, ROOM_EDGE)
+    piece("minimap_room_boss.png", 18, 18, (150, 50, 50, 255), (240, 180, 180, 255))
+    piece("minimap_road.png", 4, 8, ROAD, ROAD)
+    piece("minimap_icon_point.png", 10, 10, (240, 200, 60, 255), (255, 255, 255, 255))
+    piece("icon_map_base.png", 7, 7, ROOM, ROOM_EDGE)
+    piece("icon_map_point2.png", 5, 5, (240, 200, 60, 255), (255, 255, 255, 255))
+    piece("icon_road_1.png", 2, 4, ROAD, ROAD)
     # Corridors: a room-sized floor of each shape, and the stubs towards each side.
     for n in range(1, 14):
-        shape(folder + "icon_road_%d_m.png" % n, 18, 18, (90, 90, 100, 255), ROAD)
-        shape(folder + "icon_road_%d_s.png" % n, 7, 7, (90, 90, 100, 255), ROAD)
-    shape(folder + "icon_road_1_m.png", 4, 8, ROAD, ROAD)
-    shape(folder + "icon_road_2_m.png", 8, 4, ROAD, ROAD)
-    shape(folder + "icon_road_1_s.png", 2, 3, ROAD, ROAD)
-    shape(folder + "icon_road_2_s.png", 3, 2, ROAD, ROAD)
+        piece("icon_road_%d_m.png" % n, 18, 18, (90, 90, 100, 255), ROAD)
+        piece("icon_road_%d_s.png" % n, 7, 7, (90, 90, 100, 255), ROAD)
+    piece("icon_road_1_m.png", 4, 8, ROAD, ROAD)
+    piece("icon_road_2_m.png", 8, 4, ROAD, ROAD)
+    piece("icon_road_1_s.png", 2, 3, ROAD, ROAD)
+    piece("icon_road_2_s.png", 3, 2, ROAD, ROAD)
     marks = {"icon_steps_down": (60, 200, 90, 255), "icon_steps_up": (60, 160, 220, 255),
              "icon_pitfall": (200, 90, 40, 255)}
     for name, colour in marks.items():
-        shape(folder + name + "_m.png", 12, 12, colour, (255, 255, 255, 255))
-        shape(folder + name + "_s.png", 5, 5, colour, colour)
+        piece(name + "_m.png", 12, 12, colour, (255, 255, 255, 255))
+        piece(name + "_s.png", 5, 5, colour, colour)
 
 
 def sheets():
@@ -180,6 +188,30 @@ for kind, monster in MONSTERS.items():
         MONSTER_LOOKS["images/icon/monster/MS_%09d_M" % number] = kind_look(monster)
     # A drawn map's large picture of its monster.
     MONSTER_LOOKS["images/layout/magicmap_monster/magicmap_monster_%s" % kind] = kind_look(monster)
+# The evolution screens' characters and items (the master fixture's character and item tables):
+# each character's icon and whole-body picture, each item's icon and small picture, lettered
+# with its name's initials; a character's evolution background by its number.
+MASTER_CHARACTERS = json.load(open(os.path.join(ROOT, "server/fixtures/master.json")))["character"]
+for serial, character in MASTER_CHARACTERS["character_data"].items():
+    look = kind_look({"name": character["name"], "type": character["type_1"]})
+    MONSTER_LOOKS["images/icon/character/" + serial] = look
+    MONSTER_LOOKS["scenes/Published-iOS-EN/images/character/W/ch_%s_w" % serial[2:]] = look
+for serial, item in MASTER_CHARACTERS["item_data"].items():
+    look = kind_look({"name": item["name"], "type": 2})
+    MONSTER_LOOKS["images/icon/item/get_%d" % int(serial[2:])] = look
+    MONSTER_LOOKS["scenes/Published-iOS-EN/images/item/S/it_%s_s" % serial[2:]] = look
+# The download slideshow's monsters (both tables of the download scene: monster id, the text key
+# of its name, the type its name tells): a large picture each, lettered as a kind's icon, which
+# the monster's figure file shows.
+SLIDESHOW = [(110000001, 39, 1), (140000062, 40, 2), (140000067, 41, 3), (150000109, 42, 0), (130000061, 43, 3),
+             (170000133, 44, 0), (120000164, 45, 2), (200000139, 46, 3), (110000163, 50, 1), (140000064, 51, 2),
+             (160000111, 52, 3), (140000082, 53, 0), (110000015, 54, 3), (130000058, 55, 0), (150000106, 56, 2),
+             (140000092, 57, 3)]
+with open(os.path.join(ROOT, "resources/texts/Published-iOS-EN/builtin/data-en/Localized_en"), encoding="utf-8") as table:
+    LOCALIZED = dict(re.findall(r'^"([A-Z0-9_]+)" = "(.*)";$', table.read(), re.M))
+for number, key, kind in SLIDESHOW:
+    MONSTER_LOOKS["images/icon/monster/MS_%09d_L" % number] = kind_look(
+        {"name": LOCALIZED["CCBSCENEASSETSDOWNLOAD_%d_0" % key], "type": kind})
 DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
          "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
 PICTURES = {
@@ -324,6 +356,9 @@ for n in SERIALS:
     SIZED["images/layout/magicmap_monster/magicmap_monster_%d" % n] = (120, 120)
 for n in range(1, 11):
     SIZED["images/layout/thmb_count_%02d" % n] = (16, 16)
+# The slideshow's monsters, 96 points, at points.
+for number, _, _ in SLIDESHOW:
+    SIZED["images/icon/monster/MS_%09d_L" % number] = (96, 96)
 # The mall rows' item pictures and names.
 for n in range(1, 6):
     SIZED["images/layout/shop_item_icon_%02d" % n] = (40, 40)
@@ -352,6 +387,15 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
     "images/layout/banner_pvp_ranking_01", "images/layout/banner_pvp_box",
     "images/button/button_tokugi_s_2", "images/button/button_tokugi_blank_s_01",
     "images/icon/monster/MS_100000004_M", "images/icon/monster/icon_monster_rankC"}
+AT_POINTS |= {"images/icon/monster/MS_%09d_L" % number for number, _, _ in SLIDESHOW}
+# The windows without the guide's picture stand where the guide's window does, at its size.
+AT_POINTS |= {"images/window/battle_window_01", "images/window/battle_window_02"}
+
+
+# The monster icons' frames, drawn over the monster's picture: a border round a clear middle
+# (the small one of the helpers' and fellows' icons too).
+FRAMES = {"images/icon/monster/icon_monster_" + r for r in
+          ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s")}
 
 
 # The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
@@ -359,17 +403,45 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
             # The dialogs' check and toggle boxes' mark, shown while a box is on (one glyph, drawn large).
             "images/layout/icon_check": "/",
+            # A stamp's mark: the login card's days taken, the prize box's and the endless rewards' got.
+            "images/layout/icon_login_stamp_s": "/",
             # The home page's banners: where a tap on each leads.
-            "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS"}
+            "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
+            # The mark between the two players of a PvP confirmation.
+            "images/layout/icon_vs": "VS"}
+# The pick badges (the order of a chosen material or skill): their number.
+LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The step badges beside a monster's name: the step they stand for.
+for n in range(1, 7):
+    LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
+# The reward pictures the local server names: the PvP rewards' items ("item_path") and the invite
+# rewards' ("image_path", with the mark of one got): what each gives.
+for name, letters in (("images/item/gold", "G"), ("images/item/friend_point", "FP")):
+    SIZED[name] = (48, 48)
+    LETTERED[name] = letters
+SIZED["images/icon/icon_item_gold"] = (32, 32)
+LETTERED["images/icon/icon_item_gold"] = "G"
+LETTERED["images/icon/icon_item_got"] = "/"
+# The login rewards' pictures, on the stamp cards and in the reward pop-ups: what each gives.
+for size in ("", "_s"):
+    LETTERED["images/layout/icon_login_gold" + size] = "G"
+    LETTERED["images/layout/icon_login_friend" + size] = "FP"
+    for gems in ("100gem", "300gem"):
+        LETTERED["images/layout/icon_login_%s%s" % (gems, size)] = "GM"
+LETTERED["images/layout/icon_login_gem"] = "GM"
+LETTERED["images/layout/icon_login_key_1"] = "K"
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
     "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
     "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
     "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
     "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
     "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
     "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
+    "Q": [".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"],
     "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
@@ -381,16 +453,28 @@ GLYPHS = {
     "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
     "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
     "U": ["#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."],
+    "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
+    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
+    "3": ["#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."],
+    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "6": ["..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."],
+    "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
+    "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
+    "9": [".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
     "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
+    "+": [".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."],
 }
 
 
-def lettering(text, w, h, dot=2):
-    """The pixels of the text in the dot face, centred in a w x h picture."""
+def lettering(text, w, h, dot=2, raised=False):
+    """The pixels of the text in the dot face, centred in a w x h picture (RAISED: in its upper
+    part, clear of a caption along the bottom)."""
     advance = 6 * dot
-    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // 2
+    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // (4 if raised else 2)
     return {(left + i * advance + col * dot + dx, top + row * dot + dy)
             for i, c in enumerate(text) for row, line in enumerate(GLYPHS[c]) for col, mark in enumerate(line)
             if mark == "#" for dx in range(dot) for dy in range(dot)}
@@ -424,19 +508,40 @@ def pictures():
             continue
         if name in MONSTER_LOOKS:
             letters, fill, border = MONSTER_LOOKS[name]
-            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16)
+            # A monster kind's icon carries its level or another caption along its bottom (the
+            # pictures by picture number are the figures' too, which have none).
+            raised = re.fullmatch(r"images/icon/monster/MS_[1-9]\d{8}_M", name) is not None
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16, raised)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
+            continue
+        if name in FRAMES:
+            plain = box(fill, border, edge + k)(w * k, h * k)
+            png("resources/" + name + ".png", w * k, h * k,
+                lambda x, y: border if plain(x, y) == border else (0, 0, 0, 0))
             continue
         if name in LETTERED:
             text = LETTERED[name]
             dot = 4 if len(text) == 1 or name.startswith("images/banner/") else 2
+            dot = min(dot, max(1, w * k // (len(text) * 6)), max(1, h * k // 8))  # the text fits the picture
             plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, dot)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
             continue
         shape("resources/" + name + ".png", w * k, h * k, fill, border, edge)
 
+
+for name in MONSTER_LOOKS:
+    if name.startswith("images/icon/character/"):
+        SIZED[name] = (52, 52)
+    elif "/character/W/" in name:
+        SIZED[name] = (90, 120)
+    elif name.startswith("images/icon/item/"):
+        SIZED[name] = (40, 40)
+    elif "/item/S/" in name:
+        SIZED[name] = (32, 32)
+for character in MASTER_CHARACTERS["character_data"].values():
+    SIZED["images/layout/evo_%02d" % character["no"]] = (320, 480)
 
 def cues():
     """Every cue name the library plays, from its sources."""

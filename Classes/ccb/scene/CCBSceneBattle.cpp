@@ -39,7 +39,6 @@
 #include "engine/labels/CCLabelProtocol.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/sprites/CCSprite.h"
-#include "engine/textures/CCTextureCache.h"
 #include "engine/core/CCScene.h"
 #include "map/MapLayer.h"
 #include "map/PlayingDungeonManager.h"
@@ -47,6 +46,7 @@
 #include "sprite/CCSpriteBattleMessageWindow.h"
 #include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteQuestIcon.h"
+#include "sprite/SpritePicture.h"
 
 using namespace engine;
 
@@ -283,9 +283,7 @@ void CCBSceneBattle::onEnter()
         char path[256];
         std::snprintf(path, sizeof path, "images/battle/%s.png",
                       (manager->isBoss() ? dungeon->getBossBgImage() : dungeon->getBgImage()).c_str());
-        if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path)) {
-            background->setTexture(texture);
-        }
+        setSpritePicture(background, path);
     }
     setEnabledCommandButton(false, false);
     if (_ccbPopAgeConfirm) {

@@ -152,3 +152,5 @@ private:
     CCBScenePartsPopItemStatus* _ccbScenePartsPopItemStatus = nullptr;
     CCBScenePartsCaption* _ccbCaption = nullptr;
 };
+
+CCB_DECLARE_LOADER(CCBSceneEvolutionLoader, CCBSceneEvolution, engine::CCLayerLoader);

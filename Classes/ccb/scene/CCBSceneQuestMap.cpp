@@ -56,6 +56,10 @@
 namespace {
 const float kPopupRemoveDelay = 0.5f;
 const int kMiniMapZ = 100;
+// The map's place: the floor's layer stands in it from its lower left corner.
+const engine::CCSize kMapPlaceSize(320, 568);
+const engine::CCPoint kMapPlaceOrigin(0, -35);
+const int kMapLayerZ = 2;
 const char* const kLogTag = "map";
 // Where the mini map goes when the scene file has no frame for it.
 const engine::CCSize kDefaultMiniMapSize(96, 96);
@@ -133,7 +137,6 @@ CCBSceneQuestMap::~CCBSceneQuestMap()
     }
     CC_SAFE_RELEASE(_mapLayer);
     CC_SAFE_RELEASE(_mapPlace);
-    CC_SAFE_RELEASE(_miniMapFrame);
     CC_SAFE_RELEASE(_ccbButtonZoom);
     if (m_bossDialog != nullptr && m_bossDialog->getDelegate() == this) {
         m_bossDialog->setDelegate(nullptr);
@@ -159,12 +162,6 @@ bool CCBSceneQuestMap::onAssignCCBMemberVariable(engine::CCObject* pTarget, cons
         CC_SAFE_RELEASE(_ccbButtonZoom);
         _ccbButtonZoom = dynamic_cast<engine::CCControlButton*>(pNode);
         CC_SAFE_RETAIN(_ccbButtonZoom);
-        return true;
-    }
-    if (pTarget == this && std::strcmp(pMemberVariableName, "_miniMapFrame") == 0) {
-        CC_SAFE_RELEASE(_miniMapFrame);
-        _miniMapFrame = pNode;
-        CC_SAFE_RETAIN(_miniMapFrame);
         return true;
     }
     if (pTarget != this) {
@@ -403,7 +400,10 @@ MapLayer* CCBSceneQuestMap::createMapLayer()
         _mapPlace->retain();
         addChild(_mapPlace);
     }
-    _mapPlace->addChild(_mapLayer);
+    _mapPlace->setContentSize(kMapPlaceSize);
+    _mapPlace->setPosition(kMapPlaceOrigin);
+    _mapPlace->setAnchorPoint(engine::CCPointZero);
+    _mapPlace->addChild(_mapLayer, kMapLayerZ);
     engine::Log::writef(engine::LogLevel::Info, kLogTag, "floor %d built: %d rooms, the party in room %d",
                         _mapLayer->getStageId(), static_cast<int>(_mapLayer->getRoomSprites().size()),
                         _mapLayer->getCurrentRoomNo());
@@ -418,11 +418,13 @@ void CCBSceneQuestMap::createMinimap()
     }
     m_miniMap = MiniMapLayer::create();
     m_miniMap->setRoomTagNumber(m_floorNumber, false);
-    engine::CCSize size = _miniMapFrame != nullptr ? _miniMapFrame->getContentSize() : kDefaultMiniMapSize;
-    engine::CCPoint origin = _miniMapFrame != nullptr ? _miniMapFrame->getPosition() : kDefaultMiniMapOrigin;
+    engine::CCNode* clip = getBoundNode("_ccbClippingLayer");
+    engine::CCSize size = clip != nullptr ? clip->getContentSize() : kDefaultMiniMapSize;
+    engine::CCPoint origin = clip != nullptr ? clip->getPosition() : kDefaultMiniMapOrigin;
     m_miniMap->setClippingRect(size, origin);
     m_miniMap->onClipping(size, origin);
-    _mapPlace->addChild(m_miniMap, kMiniMapZ);
+    engine::CCNode* window = getBoundNode("_ccbMinimapWindow");
+    (window != nullptr ? window : _mapPlace)->addChild(m_miniMap, kMiniMapZ);
     _mapLayer->getMiniMap(m_miniMap);
 }
 

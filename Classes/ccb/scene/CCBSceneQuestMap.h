@@ -72,12 +72,12 @@ public:
     // adding 50; 0 (or 50) without digits.
     static int floorNumberFromName(const std::string& floorName);
     // The floor's map layer in its place (a new child of the scene when the file gave none),
-    // then its mini map.
+    // which stands 320 x 568 from (0, -35), then its mini map.
     MapLayer* createMapLayer();
     // The floor's layer this scene hosts.
     virtual MapLayer* newMapLayer();
-    // The mini map clipped to the "_miniMapFrame" node, on the map's place at z 100, handed to
-    // the map layer.
+    // The mini map clipped to the "_ccbClippingLayer" node's place and size, in the
+    // "_ccbMinimapWindow" at z 100 (on the map's place without a window), handed to the map layer.
     void createMinimap();
 
     // Takes a finished pop-up message scene off this scene after 0.5 s.
@@ -281,8 +281,7 @@ private:
 
     engine::CCNode* _mapPlace = nullptr;  // retained
     MapLayer* _mapLayer = nullptr;        // retained
-    engine::CCNode* _miniMapFrame = nullptr;  // retained
-    MiniMapLayer* m_miniMap = nullptr;        // a child of the map's place
+    MiniMapLayer* m_miniMap = nullptr;  // a child of the mini-map window
     bool m_footerEnabled = true;
     bool m_menuEnabled = true;
     bool m_statusOn = false;

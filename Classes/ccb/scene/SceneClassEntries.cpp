@@ -7,6 +7,7 @@
 #include "ccb/scene/CCBSceneDebugReference.h"
 #include "ccb/scene/CCBSceneEmpty.h"
 #include "ccb/scene/CCBSceneEtcChangePhone.h"
+#include "ccb/scene/CCBSceneEvolution.h"
 #include "ccb/scene/CCBSceneEvolutionBaseSelect.h"
 #include "ccb/scene/CCBSceneEvolutionStage.h"
 #include "ccb/scene/CCBSceneExtraMap.h"
@@ -258,6 +259,7 @@ std::vector<CCBCustomClassEntry> customClassSceneEntries()
         CCB_ENTRY(CCBScenePowerUpResultMap),
         CCB_ENTRY(CCBSceneEvolutionStage),
         CCB_ENTRY(CCBSceneEvolutionBaseSelect),
+        CCB_ENTRY(CCBSceneEvolution),
         CCB_ENTRY(CCBSceneWarriorSellSelect),
         CCB_ENTRY(CCBSceneStatus),
         CCB_ENTRY(CCBSceneTeamSelect),

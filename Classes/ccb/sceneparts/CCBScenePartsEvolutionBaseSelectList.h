@@ -10,6 +10,8 @@ public:
     ~CCBScenePartsEvolutionBaseSelectList() override = default;
     CREATE_FUNC(CCBScenePartsEvolutionBaseSelectList);
 
+    // The list's icon-part hook: every build of the list marks the monsters that cannot evolve.
+    void setIconParts() override { initIconParts(); }
     virtual void setThumbnailParts() {}
     virtual void initIconParts();
     virtual int getTutorialStep() const { return m_tutorialStep; }

@@ -164,7 +164,8 @@ module.exports = function startup(s) {
 
   // A new account's save opens the tutorial area 999, the one area of its quest dial, and holds
   // the "new_account" fixture's starter at inventory id 0, which alone leads its first party (the
-  // tutorial's team rewrites name it) until the tutorial stores parties of its own.
+  // tutorial's team rewrites name it) until the tutorial stores parties of its own, and the
+  // tutorial's helper among its friends, whom the tutorial battles take their helper from.
   function asNewAccount(isNew, userId, save) {
     if (!isNew) return save;
     const area = { state: 1, cnt: 0, stepAnime: 1 };
@@ -172,6 +173,7 @@ module.exports = function startup(s) {
     const fresh = (replies && replies.new_account) || {};
     if (fresh.monster) out.monster = Object.assign({}, save.monster, fresh.monster);
     if (fresh.team && !tutorialParties.has(userId)) out.team = Object.assign({}, save.team, fresh.team);
+    if (fresh.friend) out.friend = Object.assign({}, save.friend, fresh.friend);
     return out;
   }
 

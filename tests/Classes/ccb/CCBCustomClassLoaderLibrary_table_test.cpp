@@ -31,7 +31,7 @@ struct Group {
 
 // The registered names, grouped by loader kind and create() form.
 const Group kGroups[] = {
-    {Kind::Layer, true, 201,
+    {Kind::Layer, true, 202,
      "CCBScenelayer=CCBSceneLayer CCBSceneAgreement CCBSceneAssetsDownload CCBSceneBoot CCBSceneTitle "
      "CCBSceneFirstUserName CCBSceneFirstRegion CCBSceneFirstRecommendRegion CCBSceneFirstConfirm "
      "CCBSceneLoading CCBSceneHome CCBSceneLoginBonus CCBSceneWarrior CCBSceneShop CCBSceneGacha "
@@ -42,7 +42,7 @@ const Group kGroups[] = {
      "CCBScenePowerUpMatSelect CCBScenePowerUpStage CCBScenePowerUpResult CCBSceneStepUp "
      "CCBSceneStepUpConfirm CCBSceneStepUpBaseSelect CCBSceneStepUpMatSelect CCBSceneStepUpStage "
      "CCBSceneStepUpResult CCBScenePowerUpMap CCBScenePowerUpMapStage CCBScenePowerUpBaseSelectMap "
-     "CCBScenePowerUpMatSelectMap CCBScenePowerUpResultMap CCBSceneEvolutionStage CCBSceneEvolutionBaseSelect "
+     "CCBScenePowerUpMatSelectMap CCBScenePowerUpResultMap CCBSceneEvolutionStage CCBSceneEvolutionBaseSelect CCBSceneEvolution "
      "CCBSceneWarriorSellSelect CCBSceneStatus CCBSceneTeamSelect CCBSceneQuestStartCheck "
      "CCBSceneGachaDirection CCBSceneShopGem CCBSceneShopExpansionBox CCBSceneShopExpansionMap "
      "CCBSceneShopExpansionFriend CCBSceneShopStaminaHeal CCBSceneShopMall CCBSceneShopMonthlyCard "
@@ -262,7 +262,7 @@ class CustomClassTable : public ccb_test::RegistryTest {};
 TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
 {
     const std::vector<Expected> expected = expectedEntries();
-    ASSERT_EQ(expected.size(), 447u);
+    ASSERT_EQ(expected.size(), 448u);
     std::map<Kind, int> byKind;
     int withInit = 0;
     std::set<std::string> names, classes;
@@ -272,15 +272,15 @@ TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
         names.insert(e.name);
         classes.insert(e.cls);
     }
-    EXPECT_EQ(names.size(), 447u);
-    EXPECT_EQ(classes.size(), 444u);
-    EXPECT_EQ(byKind[Kind::Layer], 275);
+    EXPECT_EQ(names.size(), 448u);
+    EXPECT_EQ(classes.size(), 445u);
+    EXPECT_EQ(byKind[Kind::Layer], 276);
     EXPECT_EQ(byKind[Kind::Node], 137);
     EXPECT_EQ(byKind[Kind::List], 25);
     EXPECT_EQ(byKind[Kind::Sprite], 8);
     EXPECT_EQ(byKind[Kind::NineSlice], 1);
     EXPECT_EQ(byKind[Kind::BitmapFont], 1);
-    EXPECT_EQ(withInit, 328);
+    EXPECT_EQ(withInit, 329);
 
     std::map<std::string, engine::CCNodeLoader*> table;
     std::set<engine::CCNodeLoader*> loaders;
@@ -288,8 +288,8 @@ TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
         table[entry.name] = entry.loader;
         loaders.insert(entry.loader);
     }
-    EXPECT_EQ(table.size(), 447u);
-    EXPECT_EQ(loaders.size(), 447u) << "every entry has a loader object of its own";
+    EXPECT_EQ(table.size(), 448u);
+    EXPECT_EQ(loaders.size(), 448u) << "every entry has a loader object of its own";
 
     // Every name in one scene file, in list order, under a plain node.
     registerAll();
@@ -299,7 +299,7 @@ TEST_F(CustomClassTable, holdsTheRegisteredNamesWithTheirKindsAndForms)
     }
     engine::CCNode* root = read(file);
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->getChildrenCount(), 447u);
+    ASSERT_EQ(root->getChildrenCount(), 448u);
 
     for (size_t i = 0; i < expected.size(); ++i) {
         const Expected& e = expected[i];
@@ -334,7 +334,7 @@ TEST_F(CustomClassTable, leavesTheEngineKindsToTheEngineLoaders)
         ASSERT_NE(before[kind], nullptr) << kind;
     }
     registerAll();
-    EXPECT_EQ(library()->size(), engineLoaders + 447) << "no registered name is an engine kind";
+    EXPECT_EQ(library()->size(), engineLoaders + 448) << "no registered name is an engine kind";
     for (const char* kind : engineKinds) {
         EXPECT_EQ(library()->getCCNodeLoader(kind), before[kind]) << kind;
     }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,30 +36,44 @@
 #include "ccb/dialog/DialogObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
+#include "ccb/obj/CCBQuestMapMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
+#include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigrationMatSelect.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillMatSelect.h"
 #include "ccb/scenebase/CCBSceneLayer.h"
+#include "ccb/sceneparts/CCBScenePartsAssetsDownload.h"
 #include "ccb/sceneparts/CCBScenePartsButtonEtc.h"
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
+#include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
+#include "ccb/sceneparts/CCBScenePartsPopPvpEndlessBattleCondition.h"
+#include "ccb/sceneparts/CCBScenePartsPvpPartySelectPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankingShowPanel.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
+#include "ccb/sceneparts/CCBScenePartsStampOverview.h"
+#include "ccb/sceneparts/CCBScenePartsStampScrollPart.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationMatSelectList.h"
 #include "ccb/sceneparts/CCBScenePartsTransmigrationSkillMatSelectList.h"
+#include "ccb/sceneparts/TransmigrationBaseRowList.h"
 #include "common/CCLocalizedString.h"
+#include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"
+#include "data/LoginBonusData.h"
+#include "data/MasterLoginBonusData.h"
 #include "data/MonsterParameter.h"
+#include "data/SavePvpTeamData.h"
 #include "data/SaveQuestInfoData.h"
 #include "data/TutorialManager.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -87,6 +102,7 @@
 #include "shell/driver/ScreenPicture.h"
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
+#include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
@@ -162,6 +178,48 @@ protected:
             }
         }
     }
+    void TearDown() override { leagueSessions.reset(); }
+    // The league ranking opened on the server fixture's reply, with the first entry of each list
+    // named as given (unless empty); the league sessions it reads stay until the test ends.
+    CCBScenePvpLeagueShowRanking* openLeagueRanking(const std::string& firstName = "")
+    {
+        leagueSessions = std::make_unique<LeagueSessions>();
+        picojson::value replies;
+        EXPECT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
+                                                                         "/server/fixtures/replies.json")),
+                  "");
+        picojson::value reply = replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath);
+        if (!firstName.empty()) {
+            for (auto& [key, ranking] : reply.get<picojson::object>()) {
+                for (const char* list : {"toprankinglist", "localrankinglist"}) {
+                    if (ranking.is<picojson::object>() && ranking.contains(list) &&
+                        !ranking.get(list).get<picojson::array>().empty()) {
+                        ranking.get<picojson::object>()[list].get<picojson::array>()[0].get<picojson::object>()["name"] =
+                            picojson::value(firstName);
+                    }
+                }
+            }
+        }
+        http->answer(CCBScenePvpLeagueShowRanking::kRankingPath, FakeHttpAnswer::respond(reply.serialize()));
+        CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
+        host.advance(1.4f);
+        return dynamic_cast<CCBScenePvpLeagueShowRanking*>(
+            static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    }
+    // The league's and the PvP set-up's sessions, with a ranking event running.
+    struct LeagueSessions {
+        LeagueSessions()
+        {
+            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
+            PvpSetupManager::createInstance();
+        }
+        ~LeagueSessions()
+        {
+            PvpRankLeagueInfoManager::deleteInstance();
+            PvpSetupManager::deleteInstance();
+        }
+    };
+    std::unique_ptr<LeagueSessions> leagueSessions;
 };
 
 TEST_F(SamplePackLayoutTest, EveryListLiesOnTheScreenWithNoOtherControlOverItsWindow)
@@ -216,28 +274,7 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
 // icon's height plus 8 apart, so each row's plate stands clear of the next.
 TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
 {
-    struct Sessions {
-        Sessions()
-        {
-            PvpRankLeagueInfoManager::createInstance()->setEventStatus(1);
-            PvpSetupManager::createInstance();
-        }
-        ~Sessions()
-        {
-            PvpRankLeagueInfoManager::deleteInstance();
-            PvpSetupManager::deleteInstance();
-        }
-    } sessions;
-    picojson::value replies;
-    ASSERT_EQ(picojson::parse(replies, testing_support::readTextFile(testing_support::sourceDir() +
-                                                                     "/server/fixtures/replies.json")),
-              "");
-    http->answer(CCBScenePvpLeagueShowRanking::kRankingPath,
-                 FakeHttpAnswer::respond(replies.get("api").get(CCBScenePvpLeagueShowRanking::kRankingPath).serialize()));
-    CCBSceneManager::sharedCCBSceneManager()->openScene("pvp/CCBScenePvpLeagueShowRanking.ccbi", nullptr, nullptr);
-    host.advance(1.4f);
-    auto* scene = dynamic_cast<CCBScenePvpLeagueShowRanking*>(
-        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    CCBScenePvpLeagueShowRanking* scene = openLeagueRanking();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->getPanel(), nullptr);
     const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
@@ -821,6 +858,43 @@ TEST_F(SamplePackReadingTest, AFriendRowsRankAndNameStandApart)
     }
 }
 
+// A league ranking row shows a name of ten characters, the longest a player may choose, clear of
+// the PvP rank picture the row is given at (59, 14), and the row's place and results on the line
+// under it, clear of its other texts.
+TEST_F(SamplePackReadingTest, ALeagueRankingRowShowsALongNameAndItsPlaceClearOfItsRankPicture)
+{
+    CCBScenePvpLeagueShowRanking* scene = openLeagueRanking("Fluffy Sky");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPanel(), nullptr);
+    const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
+    ASSERT_FALSE(rows.empty());
+    CCBScenePartsButtonFriend* row = rows.front();
+    ASSERT_NE(row->m_ccbUserName, nullptr);
+    ASSERT_EQ(std::string(row->m_ccbUserName->getString()), "Fluffy Sky");
+    CCSprite* rank = nullptr;
+    for (CCObject* child : row->getChildren()->data()) {
+        auto* sprite = dynamic_cast<CCSprite*>(child);
+        rank = sprite && sprite->getPosition().equals(CCPoint(59.f, 14.f)) ? sprite : rank;
+    }
+    ASSERT_NE(rank, nullptr);
+    const CCRect name = inkOnScreen(row->m_ccbUserName), picture = drawnBounds(rank);
+    EXPECT_FALSE(overlap(name, picture)) << "the name at " << rectText(name) << " under the rank picture at "
+                                         << rectText(picture);
+    ASSERT_NE(row->m_ccbUserRank, nullptr);
+    ASSERT_NE(row->m_ccbThumbnail, nullptr);
+    const CCRect level = inkOnScreen(row->m_ccbUserRank), leader = drawnBounds(row->m_ccbThumbnail);
+    EXPECT_FALSE(overlap(level, leader)) << "\"" << row->m_ccbUserRank->getString() << "\" at " << rectText(level)
+                                         << " over the leader's icon at " << rectText(leader);
+    std::vector<std::string> texts;
+    for (CCNode* label : shownTexts(row)) {
+        texts.push_back(labelText(label));
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Rank 1"), texts.end()) << "the row's place is not shown";
+    for (const ReadingFault& f : unreadable(CCDirector::sharedDirector()->getRunningScene())) {
+        EXPECT_FALSE(inside(f.node, row)) << f.rule << ": " << f.line;
+    }
+}
+
 // Every node of the kind under the node, shown or not.
 template <class Kind>
 void nodesOf(CCNode* node, std::vector<Kind*>& out)
@@ -1224,6 +1298,120 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
     }
 }
 
+// The holders a scene keeps its navigator's speech ("_ccbLabel") in, with the window's picture.
+const char* const kNavigatorWindows[] = {"_ccbNaviWindow", "_ccbMessageWindow", "_ccbMessageWindowNodes"};
+
+void navigatorWindowsOf(CCNode* node, std::vector<CCNode*>& out)
+{
+    if (std::any_of(std::begin(kNavigatorWindows), std::end(kNavigatorWindows),
+                    [&](const char* name) { return node->getLookupName() == name; }) &&
+        namedNode(node, "_ccbLabel")) {
+        out.push_back(node);
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            navigatorWindowsOf(static_cast<CCNode*>(child), out);
+        }
+    }
+}
+
+// Every navigator window of the pack's scenes, shown with a line of speech as its scene shows it,
+// has its window picture under the speech, whether or not a road reaches it.
+TEST_F(SamplePackReadingTest, EveryNavigatorWindowShowsItsSpeechOnItsPicture)
+{
+    std::vector<std::string> seen;
+    for (const std::string& file : sceneFiles()) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(("interface/scene/" + file).c_str());
+        ASSERT_NE(root, nullptr) << file;
+        std::vector<CCNode*> windows;
+        navigatorWindowsOf(root, windows);
+        for (CCNode* window : windows) {
+            for (CCNode* n = window; n; n = n->getParent()) {
+                n->setVisible(true);
+            }
+            auto* speech = dynamic_cast<CCLabelProtocol*>(namedNode(window, "_ccbLabel"));
+            ASSERT_NE(speech, nullptr) << file;
+            speech->setString("Tap to read on.");
+            seen.push_back(file);
+        }
+        for (const ReadingFault& f : dialogsPastTheScreen(root)) {
+            if (std::find(windows.begin(), windows.end(), f.node) != windows.end()) {
+                ADD_FAILURE() << file << ": " << f.line;
+            }
+        }
+    }
+    for (const char* file : {"CCBSceneTutorialGacha.ccbi", "CCBSceneTutorialGachaRareResult.ccbi",
+                             "CCBSceneLoginBonus.ccbi", "CCBSceneSupportHistory.ccbi", "CCBSceneTutorialMyPage.ccbi"}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), file), seen.end()) << file << " holds a navigator window";
+    }
+}
+
+// The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
+// its lower left corner: its balloon lies on the screen with its speech.
+TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
+{
+    save()->setFirstTutorialState(FIRST_TUTORIAL_EXTRA_MAP_SKIP, 0);
+    TutorialManager::sharedTutorialManager()->setFirstExtraMapSkipStep(0);
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneExtraMapSkip.ccbi", "SceneIn", nullptr);
+    host.advance(1.2f);
+    TutorialManager::sharedTutorialManager()->setFirstExtraMapSkipStep(-1);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* balloon = nullptr;
+    for (CCObject* child : static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0))->getChildren()->data()) {
+        if (dynamic_cast<CCBScenePartsSupportMessage*>(child) && static_cast<CCNode*>(child)->isVisible()) {
+            balloon = static_cast<CCNode*>(child);
+        }
+    }
+    ASSERT_NE(balloon, nullptr) << "the guide shows";
+    for (const ReadingFault& f : dialogsPastTheScreen(scene)) {
+        ADD_FAILURE() << f.line;
+    }
+}
+
+// Every page of the download slideshow shows its monster, in both of the scene's tables (the
+// first run's and the one a player past the tutorial meets): the monster panel that page makes,
+// with that monster's figure file, draws a picture of it, between the headings and its name.
+TEST_F(SamplePackReadingTest, EverySlideshowPageShowsItsMonster)
+{
+    picojson::value box;
+    picojson::parse(box, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    for (const double step : {0.0, 100.0}) {
+        box.get<picojson::object>()["player"].get<picojson::object>()["tutorial"] = picojson::value(step);
+        loadSave(box.serialize());
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneAssetsDownload.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+        auto* scene = dynamic_cast<CCBSceneAssetsDownload*>(static_cast<CCNode*>(root->getChildren()->objectAtIndex(0)));
+        ASSERT_NE(scene, nullptr);
+        CCNode* place = namedNode(root, "_ccbNodeCharacterPos");
+        CCNode* name = namedNode(root, "_ccbLabelName");
+        CCNode* heading = namedNode(root, "_text_Attention");
+        ASSERT_TRUE(place && name && heading);
+        for (int i = 0; i < CCBSceneAssetsDownload::kCharacters; ++i) {
+            const int monster = scene->getCharacter(i).monsterId;
+            auto* panel = dynamic_cast<CCBScenePartsAssetsDownload*>(
+                CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsAssetsDownload::kFile));
+            ASSERT_NE(panel, nullptr);
+            panel->init(0, monster);
+            panel->setPosition(place->getPosition());
+            scene->addChild(panel);
+            std::vector<CCRect> drawn;
+            drawnRects(panel, drawn);
+            const auto picture = std::find_if(drawn.begin(), drawn.end(),
+                                              [](const CCRect& r) { return r.size.width >= 48 && r.size.height >= 48; });
+            if (picture == drawn.end()) {
+                ADD_FAILURE() << "tutorial step " << step << ", page of monster " << monster << " shows no monster";
+            } else {
+                EXPECT_TRUE(within(*picture, kScreen) && picture->getMinY() > inkOnScreen(name).getMaxY() &&
+                            picture->getMaxY() < inkOnScreen(heading).getMinY())
+                    << "monster " << monster << " at " << rectText(*picture) << " between \"" << labelText(name)
+                    << "\" and the headings";
+            }
+            panel->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 // The tutorial header's numbers each follow their caption on their line (its maximum stamina
 // the current one, after a slash): a name or another number before one leaves it unexplained.
 TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
@@ -1301,6 +1489,38 @@ TEST_F(SamplePackReadingTest, EveryMonsterOfTheMasterDataHasAFigureWithAPicture)
             << "monster " << kind << ": " << figure->getFileName() << " draws no picture";
     }
 }
+// On the dungeon map the party's followers stand 22 points apart: every monster's walking figure
+// (waiting or walking, each way) and the fallen member's coffin are no wider, so the party's
+// figures stand side by side, not on each other; its battle figure keeps its size.
+TEST_F(SamplePackReadingTest, AMonstersFigureOnTheMapIsNoWiderThanTheGapItsFollowersKeep)
+{
+    const float gap = 22.f;
+    picojson::value master;
+    picojson::parse(master, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/master.json"));
+    using Play = void (CCBPartyMonster::*)();
+    const Play plays[] = {&CCBPartyMonster::runAnimationWaitDown, &CCBPartyMonster::runAnimationWaitUp,
+                          &CCBPartyMonster::runAnimationWaitLeft, &CCBPartyMonster::runAnimationWaitRight,
+                          &CCBPartyMonster::runAnimationMoveDown, &CCBPartyMonster::runAnimationMoveUp,
+                          &CCBPartyMonster::runAnimationMoveLeft, &CCBPartyMonster::runAnimationMoveRight};
+    for (const auto& [kind, row] : master.get("character").get("monster_data").get<picojson::object>()) {
+        const int motion = static_cast<int>(row.get("motion_id").get<double>());
+        CCBQuestMapMonster* walker = CCBQuestMapMonster::create(motion);
+        for (const Play play : plays) {
+            (walker->*play)();
+            const CCRect drawn = drawnBounds(walker);
+            EXPECT_TRUE(drawn.size.width >= 16.f && drawn.size.width <= gap)
+                << "monster " << kind << " walking (" << walker->getRunningAnimation() << ") " << rectText(drawn);
+        }
+        BattleCharacterAnim* fighter = BattleCharacterAnim::create();
+        fighter->initialize(std::stoi(kind), false);
+        EXPECT_GE(drawnBounds(fighter).size.width, 40.f) << "monster " << kind << " in battle";
+    }
+    CCBQuestMapMonster* fallen = CCBQuestMapMonster::createCoffin();
+    ASSERT_NE(fallen->getBody(), nullptr);
+    const CCRect coffin = onScreen(fallen->getBody());
+    EXPECT_TRUE(coffin.size.width > 0 && coffin.size.width <= gap) << rectText(coffin);
+}
+
 // The login bonus opens on its stamp card: the card hides itself as it enters and the scene's in
 // timeline shows it.
 TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
@@ -1341,6 +1561,222 @@ TEST_F(SamplePackReadingTest, TheLoginBonusOpensOnItsStampCard)
             }
         }
         EXPECT_EQ(titles, std::vector<std::string>{section.title}) << (section.timeline ? section.timeline : "entry");
+    }
+}
+
+// Each stamp of the login cards is captioned with its day, under its picture and clear of the
+// other stamps and captions: the login bonus's rush card, the overview's rush card (over the
+// server's eight-day master, whose rows the card takes in key order) and a page of its total
+// card (whose captions the code writes, "Day 10" the widest).
+TEST_F(SamplePackReadingTest, EveryLoginStampIsCaptionedWithItsDay)
+{
+    const auto captioned = [](CCNode* card, int days, const std::string& what) {
+        CCNode* cells = card ? namedNode(card, what == "total page" ? "_ccbRewards" : "_ccbRushRewards") : nullptr;
+        ASSERT_NE(cells, nullptr) << what;
+        std::vector<CCRect> drawn;
+        for (int day = 1; day <= days; ++day) {
+            CCNode* cell = cells->getChildByTag(day);
+            ASSERT_NE(cell, nullptr) << what << ", day " << day;
+            std::vector<CCNode*> labels;
+            shownLabels(cell, labels);
+            ASSERT_EQ(labels.size(), 1u) << what << ", day " << day;
+            EXPECT_EQ(labelText(labels[0]), "Day " + std::to_string(day)) << what;
+            std::vector<CCBScenePartsLoginStamp*> stamps;
+            nodesOf(cell, stamps);
+            ASSERT_EQ(stamps.size(), 1u) << what << ", day " << day;
+            // A card that hands its stamps their days' records hands each its own day's.
+            EXPECT_TRUE(stamps[0]->getData().day == 0 || stamps[0]->getData().day == day)
+                << what << ": the stamp captioned day " << day << " holds day " << stamps[0]->getData().day;
+            const CCRect picture = drawnBounds(stamps[0]), caption = inkOnScreen(labels[0]);
+            ASSERT_GT(picture.size.width, 0.f) << what << ", day " << day;
+            EXPECT_LE(caption.getMaxY(), picture.getMinY()) << what << ", day " << day << ": " << rectText(caption)
+                                                             << " not under its stamp at " << rectText(picture);
+            drawn.push_back(picture);
+            drawn.push_back(caption);
+        }
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                EXPECT_FALSE(overlap(drawn[i], drawn[j])) << what << ": " << rectText(drawn[i]) << " over "
+                                                          << rectText(drawn[j]);
+            }
+        }
+    };
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    captioned(namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbStampPanel"), 8, "login bonus");
+
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    auto* overview = dynamic_cast<CCBScenePartsStampOverview*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsStampOverview.ccbi"));
+    ASSERT_NE(overview, nullptr);
+    scene->addChild(overview, 10);
+    LoginBonusData data;
+    data.rushCount = 3;
+    overview->init(data);
+    overview->setVisible(true);
+    host.advance(0.1f);
+    captioned(overview, 8, "overview");
+    overview->removeFromParent();
+
+    auto* page = dynamic_cast<CCBScenePartsStampScrollPart*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsStampOverview::kPageFile));
+    ASSERT_NE(page, nullptr);
+    page->setPosition(CCPoint(45, 200));
+    scene->addChild(page, 10);
+    std::vector<MasterLoginBonusData> rows(CCBScenePartsStampScrollPart::kDaysPerPage);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].day = static_cast<int>(i) + 1;
+        rows[i].gold = 100;
+    }
+    page->init(rows, 0, 3);
+    host.advance(0.1f);
+    captioned(page, CCBScenePartsStampScrollPart::kDaysPerPage, "total page");
+    page->removeFromParent();
+}
+
+// A login stamp shows its reward and, once taken (today's after its stamping), a mark over the
+// picture's corner that leaves the reward in view.
+TEST_F(SamplePackReadingTest, ALoginStampShowsItsMarkOnceTaken)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const struct {
+        const char* timeline;
+        bool marked;
+    } cases[] = {{"None", false}, {"Now", true}, {"Already", true}, {"AlreadySmall", true}, {"None", false}};
+    auto* stamp = dynamic_cast<CCBScenePartsLoginStamp*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsLoginStamp.ccbi"));
+    ASSERT_NE(stamp, nullptr);
+    stamp->setPosition(CCPoint(160, 240));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(stamp, 10);
+    stamp->setIconImage("images/layout/icon_login_gold_s.png");
+    for (const auto& c : cases) {
+        stamp->play(c.timeline);
+        host.advance(0.4f);
+        std::vector<CCRect> drawn;
+        drawnRects(stamp, drawn);
+        ASSERT_FALSE(drawn.empty()) << c.timeline;
+        EXPECT_EQ(drawn.size(), c.marked ? 2u : 1u) << c.timeline;
+        if (drawn.size() == 2) {
+            const CCRect reward = drawn[0], mark = drawn[1];
+            EXPECT_TRUE(overlap(reward, mark) && mark.size.width < reward.size.width)
+                << c.timeline << ": the mark at " << rectText(mark) << " on the reward at " << rectText(reward);
+        }
+    }
+    stamp->removeFromParent();
+}
+
+// The step-up result's step badges stand in a row 10 points right of the name: from step 0 the
+// new step alone, from a later step the old step, the arrow and the new step.
+TEST_F(SamplePackReadingTest, TheStepUpResultsBadgesStandInARowBesideTheName)
+{
+    for (int from : {0, 1}) {
+        StepUpResultData result;
+        ASSERT_TRUE(save()->getMonsterDataFromInventoryId(2, &result.monsters[StepUpResultData::kBefore]));
+        result.monsters[StepUpResultData::kBefore].step = from;
+        result.monsters[StepUpResultData::kAfter] = result.monsters[StepUpResultData::kBefore];
+        result.monsters[StepUpResultData::kAfter].step = from + 1;
+        CCBSceneStepUp::setCompositeResultData(result);
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneStepUpResult.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* name = namedNode(scene, "_ccbMonsterName");
+        CCNode* badges = namedNode(scene, "_ccbStepLvNode");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(badges, nullptr);
+        const CCRect line = inkOnScreen(name);
+        std::vector<CCRect> row;
+        for (int tag : from == 0 ? std::vector<int>{2} : std::vector<int>{0, 1, 2}) {
+            CCNode* badge = badges->getChildByTag(tag);
+            ASSERT_TRUE(badge && badge->isVisible()) << "from step " << from << ", badge " << tag;
+            row.push_back(drawnBounds(badge));
+            ASSERT_GT(row.back().size.width, 0.f) << "from step " << from << ", badge " << tag;
+            EXPECT_TRUE(row.back().getMinY() < line.getMaxY() && row.back().getMaxY() > line.getMinY())
+                << "from step " << from << ": badge " << tag << " at " << rectText(row.back()) << " off the name's line "
+                << rectText(line);
+        }
+        EXPECT_NEAR(row.front().getMinX(), line.getMaxX() + 10.f, 1.f)
+            << "from step " << from << ": the badges at " << rectText(row.front()) << ", the name at " << rectText(line);
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_LT(row[i - 1].getMaxX(), row[i].getMinX()) << "from step " << from << ": " << rectText(row[i - 1])
+                                                               << " and " << rectText(row[i]);
+        }
+    }
+}
+
+// Every picture the local server's replies name is one the pack holds, so the screen that shows
+// it draws it: the PvP rewards' items, the invite rewards', the banners.
+TEST_F(SamplePackReadingTest, EveryPictureTheServersRepliesNameIsInThePack)
+{
+    const std::string replies =
+        testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json");
+    const std::regex picture("\"(images/[^\"]+\\.png)\"");
+    size_t named = 0;
+    for (auto it = std::sregex_iterator(replies.begin(), replies.end(), picture); it != std::sregex_iterator(); ++it) {
+        const std::string file = (*it)[1];
+        ++named;
+        EXPECT_TRUE(std::filesystem::exists(testing_support::packDir() + "/Published-iOS-EN/" + file) ||
+                    std::filesystem::exists(testing_support::packDir() + "/" + file))
+            << file << " is not in the pack";
+    }
+    EXPECT_GT(named, 0u);
+}
+
+// The rebirth base selections' row lists hold their row container (the rebirth's opens on it),
+// and the switch between the row list and the grid shows its title.
+TEST_F(SamplePackReadingTest, TheRebirthBaseSelectionsShowTheirRowListAndTheirViewSwitch)
+{
+    for (const char* file : {"CCBSceneTransmigrationBaseSelect.ccbi", "CCBSceneTransmigrationSkillBaseSelect.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        auto* list = dynamic_cast<CCScrollView*>(namedNode(scene, "_ccbScrollViewList"));
+        ASSERT_NE(list, nullptr) << file;
+        EXPECT_NE(dynamic_cast<TransmigrationBaseRowList*>(list->getContainer()), nullptr)
+            << file << ": the row list has no row container";
+        CCNode* change = namedNode(scene, "_ccbChangeButton");
+        ASSERT_NE(change, nullptr) << file;
+        const CCRect box = onScreen(change);
+        std::vector<CCNode*> labels;
+        shownLabels(change, labels);
+        ASSERT_EQ(labels.size(), 1u) << file << ": the view switch at " << rectText(box) << " has no title";
+        EXPECT_EQ(labelText(labels[0]), "Switch view") << file;
+        EXPECT_TRUE(within(inkOnScreen(labels[0]), box))
+            << file << ": the title at " << rectText(inkOnScreen(labels[0])) << " off its switch at " << rectText(box);
+    }
+}
+
+// The login bonus's navigator window comes in with the scene's dialog timelines and stays away
+// over the stamp card, which has no speech of its own: no empty window under the card.
+TEST_F(SamplePackReadingTest, TheLoginBonusShowsItsNavigatorWindowOnlyWithItsDialogs)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneLoginBonus.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* window = namedNode(root, "_ccbMessageWindow");
+    ASSERT_NE(window, nullptr);
+    CCBSceneLayer* scene = nullptr;
+    for (CCObject* child : root->getChildren()->data()) {
+        scene = scene ? scene : dynamic_cast<CCBSceneLayer*>(child);
+    }
+    ASSERT_NE(scene, nullptr);
+    const auto shown = [window] {
+        bool all = true;
+        for (CCNode* n = window; n; n = n->getParent()) {
+            all = all && n->isVisible();
+        }
+        return all;
+    };
+    EXPECT_FALSE(shown()) << "over the card at entry";
+    const std::pair<const char*, bool> timelines[] = {{"SceneDialogIn2", true}, {"SceneIn", false},
+                                                      {"ScenePanelIn", false}, {"SceneDialogIn", true},
+                                                      {"SceneTotalIdle", true}, {"SceneCampaignIdle", true}};
+    for (const auto& [timeline, speaks] : timelines) {
+        scene->runTimeline(timeline);
+        host.advance(0.1f);
+        EXPECT_EQ(shown(), speaks) << timeline;
     }
 }
 
@@ -1406,6 +1842,89 @@ TEST_F(SamplePackReadingTest, AConditionArrowShowsTheBlankArrowOnlyWhileTurnedOf
         EXPECT_EQ(shownPicture(on), "button_flick.png") << (leftOn ? "left" : "right") << " arrow on";
         EXPECT_EQ(shownPicture(off), "button_flick_blank.png") << (leftOn ? "right" : "left") << " arrow off";
     }
+}
+
+// The party choice's panel with the fixture's "Calm Sea" leader: the leader skill line stands
+// clear of the members' HP and MP gauges (bars and digits) by a few points.
+TEST_F(SamplePackReadingTest, ThePartyChoicesLeaderLineStandsClearOfTheGauges)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    auto* panel = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
+    ASSERT_NE(panel, nullptr);
+    SavePvpTeamData party;
+    for (int i = 0; i < 2; ++i) {
+        party.members[i].inventoryId = i + 1;
+        party.members[i].serialid = 100000002;
+        party.members[i].lv = 15;
+        party.members[i].max_hp = 455;
+        party.members[i].max_mp = 297;
+    }
+    panel->init(&party, 4, nullptr);
+    panel->setPosition(CCPoint(0, 100));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(panel);
+    host.advance(0.1f);
+    std::vector<CCRect> gauges;
+    for (CCObject* child : panel->getStatusFrame()->getChildren()->data()) {
+        if (auto* gauge = dynamic_cast<CCSpriteGage*>(child)) {
+            // The bar (the gauge's own box) and its digits.
+            const CCRect bar = onScreen(gauge), digits = drawnBounds(gauge);
+            const float left = std::min(bar.getMinX(), digits.getMinX()), bottom = std::min(bar.getMinY(), digits.getMinY());
+            const float right = std::max(bar.getMaxX(), digits.getMaxX()), top = std::max(bar.getMaxY(), digits.getMaxY());
+            gauges.emplace_back(left - 3, bottom - 3, right - left + 6, top - bottom + 6);
+        }
+    }
+    ASSERT_EQ(gauges.size(), 4u);
+    std::vector<CCNode*> pieces;
+    shownLabels(panel->getLeaderSkill(), pieces);
+    ASSERT_FALSE(pieces.empty());
+    for (CCNode* piece : pieces) {
+        const CCRect ink = inkOnScreen(piece);
+        for (const CCRect& gauge : gauges) {
+            EXPECT_FALSE(overlap(ink, gauge)) << "\"" << labelText(piece) << "\" at " << rectText(ink)
+                                              << " within 3 points of a gauge at " << rectText(gauge);
+        }
+    }
+    panel->removeFromParent();
+}
+
+// The endless run's starting block picker stands on a plate of its own: its longest range line,
+// its level line, both arrows and OK lie inside the plate, clear of its edge.
+TEST_F(SamplePackReadingTest, TheEndlessStartPickerStandsOnItsPlate)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    auto* pop = dynamic_cast<CCBScenePartsPopPvpEndlessBattleCondition*>(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+        "interface/sceneparts/pvp/CCBScenePartsPopPvpEndlessBattleCondition.ccbi"));
+    ASSERT_NE(pop, nullptr);
+    pop->setPosition(CCPoint(160, 260));
+    CCDirector::sharedDirector()->getRunningScene()->addChild(pop);
+    pop->getCountLabel()->setString(DataTextFormat::format(CCLocalizedString("CCBSCENEPARTSPOPPVPENDLESSBATTLECONDITION_379_0_135", ""),
+                                                           {int64_t{97}, int64_t{99}, int64_t{3}})
+                                        .c_str());
+    pop->getLevelLabel()->setString("Level 15");
+    pop->leftButtonEnable(true);
+    pop->rightButtonEnable(false);
+    host.advance(0.4f);
+    CCRect plate;
+    std::vector<CCNode*> parts;
+    for (CCObject* child : pop->getChildren()->data()) {
+        CCNode* node = static_cast<CCNode*>(child);
+        if (dynamic_cast<CCScale9Sprite*>(node) && node->isVisible()) {
+            plate = onScreen(node);
+        } else if (node->isVisible()) {
+            parts.push_back(node);
+        }
+    }
+    ASSERT_GT(plate.size.width, 0.f) << "no plate under the picker";
+    const CCRect inner(plate.origin.x + 4, plate.origin.y + 4, plate.size.width - 8, plate.size.height - 8);
+    for (CCNode* part : parts) {
+        const CCRect drawn = dynamic_cast<CCLabelBMFont*>(part) ? inkOnScreen(part) : drawnBounds(part);
+        EXPECT_GT(drawn.size.width, 0.f) << pathOf(part) << " draws nothing";
+        EXPECT_TRUE(within(drawn, inner)) << pathOf(part) << " at " << rectText(drawn) << " on or past the plate at " << rectText(plate);
+    }
+    pop->removeFromParent();
 }
 
 // The shop menus' rows (their icon a nine-slice at (-148, 0) of the row) hold the icon inside the

@@ -4,17 +4,21 @@
 // its list: only where the list cannot scroll to show the rest. Bare numbers: a number shown needs
 // words beside it that say what it counts, a caption of the pack or its message tables, not a name.
 // A text across a button's edge, partly on it and partly off, is a fault unless it is the button's own.
+// A gauge's bar or digits partly under a picture drawn after it, as a member's icon, is a fault.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/CCNode.h"
+#include "engine/draw/CCClippingNode.h"
+#include "engine/draw/CCDrawNode.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTextureCache.h"
+#include "sprite/CCSpriteGage.h"
 #include "support/ScreenReading.h"
 #include "support/TestHost.h"
 
@@ -69,6 +73,27 @@ TEST(ScreenReadingRulesTest, TwoTextsInOnePlaceAreOverEachOtherUnlessAPlayerSees
         EXPECT_EQ(!reading::textsOverEachOther(root).empty(), c.fault) << c.what;
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+// A clip shows its children where it stands: a text inside its stencil there is read whole, one
+// past the stencil's edge is cut.
+TEST(ScreenReadingRulesTest, AClipCutsTheTextsPastItsStencilWhereTheClipStands)
+{
+    testing_support::TestHost host;
+    for (const bool past : {false, true}) {
+        CCNode* root = CCNode::create();
+        CCDrawNode* stencil = CCDrawNode::create();
+        CCPoint corners[] = {CCPoint(0, 0), CCPoint(80, 0), CCPoint(80, 40), CCPoint(0, 40)};
+        const ccColor4F white{1.f, 1.f, 1.f, 1.f};
+        stencil->drawPolygon(corners, 4, white, 0.f, white);
+        CCClippingNode* clip = CCClippingNode::create(stencil);
+        clip->setPosition(CCPoint(120, 200));
+        root->addChild(clip);
+        CCLabelBMFont* text = CCLabelBMFont::create("Map", "");
+        text->setPosition(CCPoint(past ? 80 : 40, 20));
+        clip->addChild(text);
+        EXPECT_EQ(!reading::textsPastTheirBox(root).empty(), past) << (past ? "past the stencil" : "inside it");
+    }
 }
 
 struct ListRowCase {
@@ -208,6 +233,44 @@ TEST(ScreenReadingRulesTest, AMarkLyingAcrossAButtonsEdgeIsNotRead)
         EXPECT_EQ(!faults.empty(), c.fault) << c.what;
         for (const auto& f : faults) {
             EXPECT_EQ(f.node, mark) << c.what << ": " << f.line;
+        }
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct GaugeUnderCase {
+    const char* what;
+    float x, y;  // where the 26-point icon stands; the 40 x 4 bar round (160, 240), its digits above
+    bool digits;
+    int z;  // the icon's drawing order beside the gauge's 0
+    bool fault;
+};
+
+TEST(ScreenReadingRulesTest, AGaugePartlyUnderAnIconIsNotRead)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(26, 26));
+    const GaugeUnderCase cases[] = {
+        {"the icon clear above the digits", 160, 275, true, 1, false},
+        {"the icon over the bar's end", 185, 240, false, 1, true},
+        {"the icon over the bar's middle, from below", 160, 228, false, 1, true},
+        {"the icon over the digits", 170, 258, true, 1, true},
+        {"the icon drawn before the gauge", 185, 240, false, -1, false},
+    };
+    for (const GaugeUnderCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCSpriteGage* gauge = CCSpriteGage::create();
+        gauge->initHP(300, false, !c.digits);
+        gauge->setPosition(CCPoint(160, 240));
+        root->addChild(gauge, 0);
+        CCSprite* icon = CCSprite::create(kReadingPlate);
+        ASSERT_NE(icon, nullptr);
+        icon->setPosition(CCPoint(c.x, c.y));
+        root->addChild(icon, c.z);
+        const auto faults = reading::partlyUnderAPicture(root);
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what;
+        for (const auto& f : faults) {
+            EXPECT_EQ(f.other, icon) << c.what << ": " << f.line;
         }
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);

@@ -17,6 +17,7 @@
 #include "data/MessageManager.h"
 #include "engine/base/CCValue.h"
 #include "engine/platform/CCFileUtils.h"
+#include "support/GameDataTest.h"
 #include "support/TestHost.h"
 #include "support/TestPaths.h"
 
@@ -226,6 +227,11 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         const std::string b = CCLocalizedString(other, "");
         EXPECT_EQ(a, b) << one << " and " << other;
     }
+    // Friend points go by that name in the tables and in the local server's mails.
+    EXPECT_EQ(KvMacro::formatCounted(CCLocalizedString("CCBSCENEFRIENDSMAILBOX_2054_0", ""), {int64_t{20}}),
+              "20 Friend Points");
+    const std::string mails = testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/replies.json");
+    EXPECT_EQ(mails.find("Pal point"), std::string::npos) << "a mail of the local server says \"Pal points\"";
 }
 
 // The screens pick a caption by the monster's level: the one they show at the highest level says

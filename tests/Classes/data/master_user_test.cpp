@@ -42,10 +42,10 @@ TEST_F(MasterUserTest, LoginBonusRushKeepsKeyOrderAndTotalIsSortedByDay)
     loadFixture();
     MasterLoginBonusDataSet set;
     ASSERT_TRUE(master()->getMasterLoginBonusData(&set));
-    EXPECT_EQ(days(set.rush), (std::vector<int>{1, 10, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(days(set.rush), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));  // the card's eight days
     EXPECT_EQ(days(set.total), (std::vector<int>{5, 10, 30}));  // keys "10", "30", "5"
     EXPECT_EQ(set.total[2].monster1_id, 100000002);
-    EXPECT_EQ(set.rush[1].map_key_count, 10);
+    EXPECT_EQ(set.rush[1].map_key_count, 2);
 
     // Day 3 has no map key: -1 and 0.
     MasterLoginBonusData day3;
@@ -60,6 +60,19 @@ TEST_F(MasterUserTest, LoginBonusRushKeepsKeyOrderAndTotalIsSortedByDay)
     EXPECT_FALSE(master()->getLoginBonusDataTotal(3, &total));
     EXPECT_TRUE(KvMasterDataManager::compareByDay(day3, total));
     EXPECT_FALSE(KvMasterDataManager::compareByDay(total, day3));
+
+    // Ten daily rows come in the order of their keys: "10" after "1".
+    std::string rows;
+    for (int day = 1; day <= 10; ++day) {
+        rows += (rows.empty() ? "{" : ", ") + std::string("\"") + std::to_string(day) + "\": {\"gold\": " +
+                std::to_string(day * 100) + "}";
+    }
+    load(masterTable("user", "login_bonus_daily", rows + "}"));
+    MasterLoginBonusDataSet ten;
+    ASSERT_TRUE(master()->getMasterLoginBonusData(&ten));
+    EXPECT_EQ(days(ten.rush), (std::vector<int>{1, 10, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_EQ(ten.rush.size(), 10u);
+    EXPECT_EQ(ten.rush[1].gold, 1000);
 }
 
 TEST_F(MasterUserTest, MissionsOfAQuestSortBySortNumberThenType)

@@ -35,6 +35,8 @@ TEST_F(ThumbnailTest, FactoriesGiveTheKindAndPicture)
          0, "images/icon/monster/MS_100000001_M.png"},
         {"item by serial id", [] { return ThumbnailSprite::createItemWithSerialId("31"); }, 3,
          "images/icon/item/get_31.png"},
+        {"item by a lettered serial id", [] { return ThumbnailSprite::createItemWithSerialId("IT0002"); }, 3,
+         "images/icon/item/get_2.png"},
         {"owned item", [] { return ThumbnailSprite::createItemWithInventoryId(4); }, 3, "images/icon/item/get_31.png"},
         {"empty slot", [] { return ThumbnailSprite::createWithEmptyFile(); }, 4, "images/icon/monster/icon_act_gray.png"},
         {"remove", [] { return ThumbnailSprite::createWithRemoveFile(); }, 5, "images/icon/monster/icon_remove.png"},

@@ -34,6 +34,7 @@
 #include "engine/engine.h"
 #include "sprite/CCSpriteBattleMessageWindow.h"
 #include "sprite/CCSpriteQuestIcon.h"
+#include "sprite/SpritePicture.h"
 
 using namespace engine;
 
@@ -355,9 +356,7 @@ void CCBScenePvpBattleRealTime::setBackGround_()
     if (!background || path.empty()) {
         return;
     }
-    if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str())) {
-        background->setTexture(texture);
-    }
+    setSpritePicture(background, path.c_str());
 }
 
 void CCBScenePvpBattleRealTime::setUpWindows_()

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "battle/CharacterManager.h"
+#include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
@@ -108,5 +109,5 @@ void CCBSceneTransmigrationStage::openDialog(CCNode*)
     }
     const std::string lines[3] = {first, line("CCBSCENETRANSMIGRATIONSTAGE_442_0", reborn),
                                   CCLocalizedString("CCBSCENETRANSMIGRATIONSTAGE_443_0", "")};
-    showResultDialog(lines, kCCTextAlignmentCenter, 0);
+    showResultDialog(lines, kCCTextAlignmentCenter, kDialogItemAlignCenter);
 }

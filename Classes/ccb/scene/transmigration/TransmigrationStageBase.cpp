@@ -179,7 +179,7 @@ void TransmigrationStageBase::onJingleEnd(float)
     }
 }
 
-void TransmigrationStageBase::showResultDialog(const std::string (&lines)[3], int alignment, int indent)
+void TransmigrationStageBase::showResultDialog(const std::string (&lines)[3], int textAlignment, int itemAlignment)
 {
     if (m_dialog) {
         return;
@@ -187,9 +187,9 @@ void TransmigrationStageBase::showResultDialog(const std::string (&lines)[3], in
     m_dialog = DialogObj::dialogWithFrameNode(this, 1);
     m_dialog->setDelegate(this);
     const ccColor3B white = {255, 255, 255};
-    m_dialog->addItemString(lines[0], alignment, indent, white, "text1");
-    m_dialog->addItemString(lines[1], alignment, indent, white, "text2");
-    m_dialog->addItemString(lines[2], alignment, indent, white, "text3");
+    m_dialog->addItemString(lines[0], textAlignment, itemAlignment, white, "text1");
+    m_dialog->addItemString(lines[1], textAlignment, itemAlignment, white, "text2");
+    m_dialog->addItemString(lines[2], textAlignment, itemAlignment, white, "text3");
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     m_dialog->setPosition(CCPoint(win.width / 2.f, win.height / 2.f - 150.f));
     addChild(m_dialog, INT_MAX);

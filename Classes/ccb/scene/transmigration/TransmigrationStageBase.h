@@ -71,7 +71,7 @@ protected:
     std::vector<int> startStaging(int serialId, engine::CCNode* base, int (*motionOf)(int material));
     // The result dialog with its three lines (once), 150 below the window's centre, letting
     // touches through to the scene.
-    void showResultDialog(const std::string (&lines)[3], int alignment, int indent);
+    void showResultDialog(const std::string (&lines)[3], int textAlignment, int itemAlignment);
     void logStep(const char* format, int value) const;
 
     BoundMembers boundMembers();

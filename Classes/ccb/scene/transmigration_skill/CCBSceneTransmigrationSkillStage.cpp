@@ -204,11 +204,11 @@ void CCBSceneTransmigrationSkillStage::openDialog(CCNode*)
         const int named = m_specialEggShown ? kSpecialEggMonster : m_shownMaterials[0];
         m_resultDialog->addItemString(
             formatted("CCBSCENETRANSMIGRATIONSKILLSTAGE_468_0", monsterName(s_SerialId_tran_skill)),
-            kCCTextAlignmentCenter, 0, white, "text1");
+            kCCTextAlignmentCenter, kDialogItemAlignCenter, white, "text1");
         m_resultDialog->addItemString(formatted("CCBSCENETRANSMIGRATIONSKILLSTAGE_469_0", monsterName(named)),
-                                      kCCTextAlignmentCenter, 0, white, "text2");
+                                      kCCTextAlignmentCenter, kDialogItemAlignCenter, white, "text2");
         m_resultDialog->addItemString(CCLocalizedString("CCBSCENETRANSMIGRATIONSKILLSTAGE_470_0", ""),
-                                      kCCTextAlignmentCenter, 0, white, "text3");
+                                      kCCTextAlignmentCenter, kDialogItemAlignCenter, white, "text3");
         addChild(m_resultDialog);
     }
     m_resultDialog->open();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/scenebase/CCBSceneManager.h"
 #include "common/CCLocalizedString.h"
 #include "common/DataTextFormat.h"
@@ -89,5 +90,5 @@ void CCBSceneTutorialTransmigrationStage::openDialog(CCNode*)
     const std::string lines[3] = {line("CCBSCENETUTORIALTRANSMIGRATIONSTAGE_431_0", nameOf(s_SerialId)),
                                   line("CCBSCENETUTORIALTRANSMIGRATIONSTAGE_432_0", nameOf(m_record.trans_id)),
                                   CCLocalizedString("CCBSCENETUTORIALTRANSMIGRATIONSTAGE_433_0", "")};
-    showResultDialog(lines, kCCTextAlignmentLeft, 1);
+    showResultDialog(lines, kCCTextAlignmentLeft, kDialogItemAlignCenter);
 }

@@ -197,16 +197,16 @@ const Meant kMeant[] = {
     {"", reading::kBareNumber, "_ccbStatusFrame"},
     // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
     {"", reading::kBareNumber, "_ccbBadgeNumber"},
-    // A battle's party icons stand over their members' gauge digits and level lines: the strip
-    // between the screen's bottom and the command row holds no room for a 26-point icon, two
-    // gauges with their digits and a level line one above the other. Left to the strip's own pass.
-    {"", reading::kUnderAPicture, "_thumbnail"},
     // The PvP navigator's balloon stands over the menu's rows at its place (y 123) while it
     // explains the menu, which takes no touches until it closes.
     {"CCBScenePvpTrialMenu", reading::kUnderAPicture, "_ccbWindow"},
-    // A league ranking row's name longer than seven characters runs under the PvP rank picture the
-    // row is given at (59, 14). Left to the ranking row's own pass.
-    {"CCBScenePvpLeagueShowRanking", reading::kUnderAPicture, "m_ccbUserName"},
+    // The evolution screen's material counts stand under their item icons, as the screen's
+    // decoration of a material icon places them.
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat1"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat2"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat3"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat4"},
+    {"CCBSceneEvolution", reading::kPastItsBox, "_ccbNodeMat5"},
     // The debug menu's build lines: the master data's version, build and update time, the
     // resources' version, for a developer.
     {"", reading::kBareNumber, "_ccbLabelMasterVersion"},

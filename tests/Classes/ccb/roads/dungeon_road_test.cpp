@@ -387,15 +387,18 @@ protected:
             at = found == std::string::npos ? at : found;
         }
     }
-    // The quest map's scene file: the map's place and the mini-map frame.
+    // The quest map's scene file: the map's place and the mini map's window with its clip.
     void writeQuestMapScene()
     {
         engine::SceneFileWriter file("CCBSceneQuestMap");
         file.root().add(engine::SceneNode("CCNode").member(engine::kSceneTargetDocumentRoot, "_mapLayer"));
-        file.root().add(engine::SceneNode("CCNode")
-                            .member(engine::kSceneTargetDocumentRoot, "_miniMapFrame")
-                            .set("position", engine::SceneValue::position(216, 8))
-                            .set("contentSize", engine::SceneValue::size(96, 96)));
+        file.root().add(engine::SceneNode("CCSprite")
+                            .member(engine::kSceneTargetDocumentRoot, "_ccbMinimapWindow")
+                            .set("position", engine::SceneValue::position(56, 96))
+                            .add(engine::SceneNode("CCLayer")
+                                     .member(engine::kSceneTargetDocumentRoot, "_ccbClippingLayer")
+                                     .set("position", engine::SceneValue::position(2, 2))
+                                     .set("contentSize", engine::SceneValue::size(96, 96))));
         std::vector<unsigned char> bytes = file.bytes();
         res.write("interface/scene/CCBSceneQuestMap.ccbi", std::string(bytes.begin(), bytes.end()));
     }

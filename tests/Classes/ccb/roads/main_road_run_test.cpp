@@ -702,6 +702,35 @@ TEST_F(MainRoadRunTest, TheMonsterMenusSkillRebirthRoadRunsThroughTheGuideAndSta
         << log;
 }
 
+// With an Aria at her highest level saved beside the box's 0003, the older monster menu's
+// evolution button leads to the base selection, where only 0003 can be tapped; its pop-up's top
+// button opens the evolution screen, whose evolve button sends "box/evolution" with her recipe's
+// item and the gold left; the staging's dialog returns to the base selection.
+TEST_F(MainRoadRunTest, TheOlderMonsterMenusEvolutionRoadRunsThroughTheStagingBackToTheBaseSelection)
+{
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/monster-evolution.txt", 43);
+    const std::vector<std::string> lines = road(transcript);
+    const auto from = std::find(lines.begin(), lines.end(), "scene   CCBSceneMyPage");
+    ASSERT_NE(from, lines.end()) << transcript;
+    EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+              (std::vector<std::string>{"scene   CCBSceneMyPage", "scene   CCBSceneWarrior",
+                                        "scene   CCBSceneEvolutionBaseSelect", "scene   CCBSceneEvolution",
+                                        "request box/evolution", "scene   CCBSceneEvolutionStage",
+                                        "dialog  opened (untitled) [OK -> ok]", "scene   CCBSceneEvolutionBaseSelect"}))
+        << transcript;
+    expectInOrder(said(transcript, "scene   CCBSceneEvolutionStage"),
+                  {"dialog  says \"Blade of Dawn Aria (rarity 3)\"",
+                   "dialog  says \"evolved into Iron Wall Bram (rarity 3)!\""},
+                  transcript);
+    // The server heard the evolved record (her skill level kept: both skills of one composition
+    // kind), the one item and the gold left after 40 x 1 x 100.
+    const std::string log = server.command(R"({"cmd":"log"})");
+    EXPECT_NE(log.find(R"("evolution":{"0003":{"atkPlus":1,"exp":0,"favorite":0,"getnew":0,"healPlus":0,"hpPlus":2,)"
+                       R"("lv":1,"serialid":"CH0002","skill_exp":20,"skill_lv":3}},"material":["0000"],"player":{"money":11200})"),
+              std::string::npos)
+        << log;
+}
+
 // The home page's mail button opens the mailbox, whose back button leads to the friends hub;
 // the hub's friend list shows the friends the mail list carried and returns to the hub, the
 // hub's mailbox shows the server's mails again, and reading the unread gold notice on top sends
@@ -887,7 +916,7 @@ TEST_F(MainRoadRunTest, TheLeagueTopsPrizeRowOpensThePrizeBoxFromATapWhereItIsDr
 // with the stored user id and goes straight to the home page.
 TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoesStraightThere)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 322);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/first-run.txt", 337);
     const std::vector<const char*> quest = {
         "scene   CCBSceneTutorialQuest",     "scene   CCBSceneTutorialQuestFriendsHelp",
         "scene   CCBSceneTutorialQuestStart", "request dungeon/start",
@@ -947,7 +976,7 @@ TEST_F(MainRoadRunTest, TheFirstRunPlaysEveryLessonToTheHomePageAndTheNextRunGoe
     // member selection, the boss of the second, the draw state finished with the last lesson.
     expectInOrder(said(transcript, "scene   CCBSceneTutorialNameInput"),
                   {"tutorial tutorial quest 99990101 chosen", "tutorial dungeon/start tutorial 20",
-                   "map     signboard cursor at (116, 346)", "map     encounter in room 16", "battle  command: attack",
+                   "map     signboard cursor at (116, 311)", "map     encounter in room 16", "battle  command: attack",
                    "map     stair taken", "tutorial dungeon clear: step 30 stored", "tutorial box/changeparty",
                    "tutorial member selection: step 31 stored", "tutorial home page: step 40 stored",
                    "tutorial tutorial quest 99990201 chosen", "tutorial dungeon/start tutorial 40",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "ccb/dialog/DialogObj.h"
 #include "ccb/scene/CCBSceneLoading.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkill.h"
 #include "ccb/scene/transmigration_skill/CCBSceneTransmigrationSkillBaseSelect.h"
@@ -155,6 +156,8 @@ TEST_F(SkillRebirthRoadTest, ASkillRebirthFromTheBaseListToTheStaging)
     EXPECT_EQ(skill->getKeepableSkillCount(), 0);
     skill->pressedDecideSkill(nullptr, 0);
     ASSERT_TRUE(waitFor([&] { return skill->getConfirmDialog() != nullptr; }));
+    // The question says what happens to the level: halved, as the panel shows (20 to 10).
+    EXPECT_EQ(itemText(skill->getConfirmDialog(), "text_2"), "Its level will be halved. Go on?");
     skill->pressedDialogButtonName("pressedConfirmSkillYes");
     ASSERT_TRUE(waitFor([&] { return running<CCBSceneTransmigrationSkillStage>() != nullptr; })) << current();
 
@@ -168,6 +171,17 @@ TEST_F(SkillRebirthRoadTest, ASkillRebirthFromTheBaseListToTheStaging)
     save()->getPlayerData(&player);
     EXPECT_EQ(player.coin, 15200 - 1000);
     EXPECT_EQ(CCBSceneTransmigrationSkillStage::s_SerialId_tran_skill, 100000003);
+
+    // The staging's result dialog: three lines centred in its frame.
+    auto* stage = running<CCBSceneTransmigrationSkillStage>();
+    ASSERT_TRUE(waitFor([&] { return stage->getResultDialog() != nullptr; }));
+    for (const char* line : {"text1", "text2", "text3"}) {
+        DialogItemBaseObj* item = stage->getResultDialog()->getObjFromitemId(line);
+        ASSERT_NE(item, nullptr) << line;
+        EXPECT_EQ(item->getDialogAlignment(), kDialogItemAlignCenter) << line << " is not centred in the frame";
+    }
+    // The base keeps its kind: the second line names the material it took its skills from.
+    EXPECT_EQ(itemText(stage->getResultDialog(), "text2"), "took in the skills of Flame Pup!");
 }
 
 }  // namespace

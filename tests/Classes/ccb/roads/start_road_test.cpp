@@ -7,6 +7,7 @@
 
 
 #include "Classes/ccb/SceneServerTest.h"
+#include "battle/BattleCharacter.h"
 #include "ccb/dialog/DialogItemEditBoxObj.h"
 #include "ccb/scene/CCBSceneFirstConfirm.h"
 #include "ccb/scene/CCBSceneFirstRecommendRegion.h"
@@ -142,10 +143,20 @@ protected:
     }
 };
 
+// The new account's save holds the tutorial's helper, whom the tutorial battles make their sixth
+// member of.
 TEST_F(StartEndToEndTest, ANewAccountChoosesALanguageAndItsFirstLoadLeadsIntoTheTutorial)
 {
     newAccountToTheLoadingScene();
     ASSERT_TRUE(waitFor([&] { return currentScene() == "CCBSceneTutorialNameInput.ccbi"; })) << currentScene();
+    BattleCharacter* helper = BattleCharacter::create();
+    helper->initializeSupportCharacter(999999999);
+    const savemonsterdata m = helper->getParam();
+    EXPECT_EQ(m.serialid, 210009999);
+    EXPECT_EQ(m.lv, 1);
+    EXPECT_GT(m.max_hp, 0);
+    EXPECT_EQ(m.now_hp, m.max_hp);
+    EXPECT_GT(m.max_mp, 0);
 }
 
 // The server made the new player's session while answering the first "load", whose answer was

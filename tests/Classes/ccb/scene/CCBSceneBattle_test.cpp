@@ -24,6 +24,7 @@
 #include "engine/base/CCValue.h"
 #include "engine/core/CCTouch.h"
 #include "engine/platform/CCFileUtils.h"
+#include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 #include "data/DungeonClearInfo.h"
 #include "data/KvMasterDataManager.h"
@@ -33,6 +34,8 @@
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/textures/CCTextureCache.h"
 #include "map/MapLayer.h"
 #include "platform/android/AndroidPay.h"
 #include "map/PlayingDungeonManager.h"
@@ -75,6 +78,8 @@ std::string sceneSave()
 }
 
 STAGE_INFO enemy(int monsterId, int serial) { return enemyEntry(monsterId, serial); }
+
+const char* const kPackBattles[] = {"CCBSceneBattle.ccbi", "CCBSceneTutorialBattle.ccbi"};
 
 class BattleSceneTest : public WidgetTest {
 protected:
@@ -151,6 +156,25 @@ protected:
             }
         }
         return texts;
+    }
+    // A battle screen of the sample pack, its pictures at two pixels a point as the client draws
+    // them, pushed over the running scene with one enemy.
+    CCBSceneBattle* openFromPack(const char* file)
+    {
+        const std::string pack = testing_support::packDir();
+        CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+        host.director()->setContentScaleFactor(2.f);
+        BattleManager::deleteBattleManager();
+        BattleManager::sharedBattleManager()->setEnemy({enemy(kGoblin, 1)});
+        CCBSceneManager* manager = CCBSceneManager::sharedCCBSceneManager();
+        CCScene* built = manager->createScene(manager->getSceneFilePath(file), nullptr, nullptr);
+        if (!built) {
+            return nullptr;
+        }
+        host.director()->pushScene(built);
+        host.tick(2);
+        battle = dynamic_cast<CCBSceneBattle*>(built->getChildren()->objectAtIndex(0));
+        return battle;
     }
     bool poppedBack() const { return host.director()->getRunningScene() == scene->getParent(); }
     void touch() { battle->ccTouchEnded(nullptr, nullptr); }
@@ -612,6 +636,54 @@ TEST_F(BattleSceneTest, ThePacksBattleSceneBindsItsPanelsAndTakesItsButtons)
     EXPECT_EQ(battle->getBattlePhase(), 0);
     host.director()->popScene();
     host.tick(2);
+}
+
+// The pack's two quest battle screens as a 480-point window lays them out: each member's icon,
+// raised as its turn raises it, its gauges with their digits and its level line stand clear of
+// each other and of the command row, all on the screen.
+TEST_F(BattleSceneTest, ThePacksStatusStripsStandClearOfTheIconsAndTheCommandRow)
+{
+    writeStrings("\"CCBSCENEBATTLE_3373_0\" = \"MAX\";\n\"CCBSCENETUTORIALBATTLE_543_0\" = \"MAX\";\n");
+    ASSERT_EQ(host.director()->getWinSize().height, 480.f);
+    for (const char* file : kPackBattles) {
+        ASSERT_NE(openFromPack(file), nullptr) << file;
+        std::vector<CCNode*> icons;
+        for (int tag : {1000, 1002, 1003, 1004}) {
+            ASSERT_NE(character(tag), nullptr) << file << " " << tag;
+            icons.push_back(character(tag)->getIcon());
+        }
+        CCNode* command = nullptr;
+        for (unsigned int i = 0; i < battle->getChildrenCount() && !command; ++i) {
+            auto* child = static_cast<CCNode*>(battle->getChildren()->objectAtIndex(i));
+            command = child->isVisible() && dynamic_cast<CCControl*>(child->getChildByTag(5)) ? child : nullptr;
+        }
+        ASSERT_NE(command, nullptr) << file;
+        CCNode* status = character(1000)->getHpGage()->getParent();
+        EXPECT_EQ(reading::partyStripFaults(status, icons, command, CCSpriteQuestIcon::kSelectedRise),
+                  std::vector<std::string>())
+            << file;
+        host.director()->popScene();
+        host.tick(2);
+    }
+}
+
+// Both screens show the dungeon's battle picture whole behind the battle.
+TEST_F(BattleSceneTest, ThePacksBattleScreensShowTheDungeonsBackground)
+{
+    PlayingDungeonManager::sharedPlayingDungeonManager()->setBgImage("bg_01");
+    for (const char* file : kPackBattles) {
+        ASSERT_NE(openFromPack(file), nullptr) << file;
+        CCSprite* background = nullptr;
+        for (unsigned int i = 0; i < battle->getChildrenCount() && !background; ++i) {
+            auto* sprite = dynamic_cast<CCSprite*>(static_cast<CCNode*>(battle->getChildren()->objectAtIndex(i)));
+            background = sprite && sprite->getTexture() && sprite->getPositionX() == 160.f ? sprite : nullptr;
+        }
+        ASSERT_NE(background, nullptr) << file;
+        EXPECT_EQ(background->getTexture(), CCTextureCache::sharedTextureCache()->addImage("images/battle/bg_01.png"));
+        EXPECT_EQ(background->getContentSize(), CCSize(320, 480)) << file;
+        host.director()->popScene();
+        host.tick(2);
+    }
 }
 
 // ---- Command input ----

@@ -37,6 +37,7 @@
 #include "map/MiniMapLayer.h"
 #include "map/PlayingDungeonManager.h"
 #include "platform/android/Achievement.h"
+#include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 
 using namespace engine;
@@ -185,6 +186,7 @@ TEST_F(QuestMapSceneTest, TheEntryShowsTheQuestTotalsAndTheEscapeConfirmationOfI
 
 TEST_F(QuestMapSceneTest, TheSamplePacksFloorBindsItsFooterMenuAndConfirmations)
 {
+    host.director()->setContentScaleFactor(2.f);  // the window the pack's pictures are drawn for
     CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
     CCBSceneQuestMap* map = open();
     ASSERT_NE(map, nullptr);
@@ -208,6 +210,54 @@ TEST_F(QuestMapSceneTest, TheSamplePacksFloorBindsItsFooterMenuAndConfirmations)
     ASSERT_NE(menu->getTacticsWindow(), nullptr);
     EXPECT_NE(menu->getTacticsWindow()->getChildByTag(10), nullptr);
     EXPECT_NE(map->getBoundNode("_ccbStatusWindow"), nullptr);
+    // The mini map's window on the screen, its clip inside it, clear of the floor's buttons.
+    ASSERT_EQ(map->getMiniMapLayer()->getParent(), map->getBoundNode("_ccbMinimapWindow"));
+    const CCRect window = testing_support::reading::onScreen(map->getBoundNode("_ccbMinimapWindow"));
+    const CCRect shown = testing_support::reading::onScreen(map->getBoundNode("_ccbClippingLayer"));
+    EXPECT_TRUE(shown.size.width >= 90 && testing_support::reading::within(shown, window) &&
+                testing_support::reading::within(window, testing_support::reading::kScreen))
+        << testing_support::reading::rectText(shown) << " in " << testing_support::reading::rectText(window);
+    std::vector<CCNode*> buttons{map->getZoomButton(), map->getBoundNode("_ccbMenuButton")};
+    for (int tag = 0; tag < 5; ++tag) {
+        buttons.push_back(footer->getChildByTag(tag));
+    }
+    for (CCNode* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(testing_support::reading::overlap(window, testing_support::reading::onScreen(button)))
+            << "the mini map at " << testing_support::reading::rectText(window) << " over "
+            << testing_support::reading::pathOf(button);
+    }
+}
+
+// The floor's layer stands in the map's place, 320 x 568 from (0, -35); the mini map stands in its
+// window (hidden and shown with it), clipped where the clipping layer lies.
+TEST_F(QuestMapSceneTest, TheMapStandsInItsPlaceAndTheMiniMapInItsWindowClippedByItsLayer)
+{
+    writeMapScene([](SceneNode& root) {
+        root.add(SceneNode("CCNode").member(kSceneTargetDocumentRoot, "_mapLayer"));
+        root.add(SceneNode("CCSprite")
+                     .member(kSceneTargetDocumentRoot, "_ccbMinimapWindow")
+                     .set("position", SceneValue::position(60, 90))
+                     .add(SceneNode("CCLayer")
+                              .member(kSceneTargetDocumentRoot, "_ccbClippingLayer")
+                              .set("position", SceneValue::position(2, 3))
+                              .set("contentSize", SceneValue::size(90, 80))));
+    });
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMapLayer(), nullptr);
+    CCNode* place = map->getMapLayer()->getParent();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->getPosition(), CCPoint(0, -35));
+    EXPECT_EQ(place->getContentSize(), CCSize(320, 568));
+    EXPECT_EQ(place->getAnchorPoint(), CCPointZero);
+    EXPECT_EQ(map->getMapLayer()->getZOrder(), 2);
+    MiniMapLayer* mini = map->getMiniMapLayer();
+    ASSERT_NE(mini, nullptr);
+    EXPECT_EQ(mini->getParent(), map->getBoundNode("_ccbMinimapWindow"));
+    EXPECT_EQ(mini->getZOrder(), 100);
+    ASSERT_NE(mini->getLargeMap()->getParent(), nullptr);
+    EXPECT_EQ(mini->getLargeMap()->getParent()->getPosition(), CCPoint(2, 3)) << "the clip at the clipping layer";
 }
 
 TEST_F(QuestMapSceneTest, TheStatusWindowShowsTheJoinedMonstersAndTheOptionPanelOpensFromTheMenu)

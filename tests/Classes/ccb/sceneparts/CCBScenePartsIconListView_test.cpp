@@ -339,8 +339,7 @@ TEST_F(IconListViewTest, EvolutionBaseListDarkensMonstersWithoutARoute)
     EXPECT_EQ(view->getThumbnailList(), nullptr) << "no list yet, nothing to mark";
     view->setViewSize(CCSize(320, 300));
     scene->addChild(view);
-    view->initList(nullptr, false, 0, 400);
-    view->initIconParts();
+    view->initList(nullptr, false, 0, 400);  // its icon-part hook marks the icons
     struct Case {
         int inventoryId;
         bool dark;

@@ -31,6 +31,7 @@
 #include "sprite/CCSpriteBattleMessageWindow.h"
 #include "sprite/CCSpriteGage.h"
 #include "sprite/CCSpriteQuestIcon.h"
+#include "support/ScreenReading.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -215,6 +216,36 @@ TEST_F(PvpBattleSceneTest, AStrategyButtonOpensTheTacticsBarWhoseChoiceSetsTheTa
         EXPECT_TRUE(scene->member(Scene::kPvpTargetWindow)->isVisible());
         EXPECT_TRUE(at(1000)->getStrategyButton()->isEnabled());
     }
+}
+
+// The pack's real-time and manual battle screens as a 480-point window lays them out, their
+// pictures at two pixels a point: each member's icon, raised as its turn raises it, stands clear
+// of the strip's gauges, digits and level lines and of the command row, all on the screen.
+TEST_F(PvpBattleSceneTest, ThePacksStatusStripsStandClearOfTheIconsAndTheCommandRow)
+{
+    host.director()->setContentScaleFactor(2.f);
+    for (const char* file : {kSceneFile, "interface/scene/pvp/CCBScenePvpBattle.ccbi"}) {
+        ASSERT_NE(open(file), nullptr) << file;
+        std::vector<CCNode*> icons;
+        for (int tag = 1000; tag < 1005; ++tag) {
+            ASSERT_NE(at(tag), nullptr) << file << " " << tag;
+            icons.push_back(at(tag)->getIcon());
+        }
+        EXPECT_EQ(testing_support::reading::partyStripFaults(scene->member(Scene::kStatus), icons, scene->member(Scene::kCommand),
+                                            CCSpriteQuestIcon::kSelectedRise),
+                  std::vector<std::string>())
+            << file;
+    }
+}
+
+TEST_F(PvpBattleSceneTest, TheArenasPictureShowsWholeBehindTheBattle)
+{
+    ASSERT_NE(open(), nullptr);
+    auto* background = dynamic_cast<CCSprite*>(scene->member(Scene::kBackGround));
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->getTexture(), nullptr);
+    EXPECT_GT(background->getContentSize().width, 0.f);
+    EXPECT_EQ(background->getContentSize(), background->getTexture()->getContentSize());
 }
 
 TEST_F(PvpBattleSceneTest, ShortWindowsPullTheLowerPanelsDownAndTheTimerSitsBelowTheTop)

@@ -151,6 +151,11 @@ TEST_F(TransmigrationStageTest, TheBaseTurnsIntoTheRebornKindAndTheJingleHoldsTo
     EXPECT_EQ(scene->getSoundState(), CCBSceneTransmigrationStage::kSoundIdle);
     EXPECT_EQ(itemText(scene->getResultDialog(), "text1"), "The sprite was reborn");
     EXPECT_EQ(itemText(scene->getResultDialog(), "text2"), "into the golem") << "only the first line capitalised";
+    for (const char* line : {"text1", "text2", "text3"}) {
+        DialogItemBaseObj* item = scene->getResultDialog()->getObjFromitemId(line);
+        ASSERT_NE(item, nullptr) << line;
+        EXPECT_EQ(item->getDialogAlignment(), kDialogItemAlignCenter) << line << " is not centred in the frame";
+    }
     scene->ccTouchBegan(nullptr, nullptr);
     settle();
     EXPECT_FALSE(scene->getResultDialog()->isOpen());
