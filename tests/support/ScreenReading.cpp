@@ -294,6 +294,21 @@ void shownLabels(CCNode* node, std::vector<CCNode*>& out)
     }
 }
 
+CCNode* namedNode(CCNode* node, const std::string& name)
+{
+    if (node->getLookupName() == name) {
+        return node;
+    }
+    if (CCArray* children = node->getChildren()) {
+        for (CCObject* child : children->data()) {
+            if (CCNode* found = namedNode(static_cast<CCNode*>(child), name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 std::vector<CCNode*> shownTexts(CCNode* root)
 {
     std::vector<CCNode*> labels;
@@ -307,20 +322,6 @@ std::vector<CCNode*> shownTexts(CCNode* root)
 }
 
 namespace {
-
-// Whether a node under the node has the lookup name.
-bool namedBelow(CCNode* node, const char* name)
-{
-    if (CCArray* children = node->getChildren()) {
-        for (CCObject* child : children->data()) {
-            auto* n = static_cast<CCNode*>(child);
-            if (n->getLookupName() == name || namedBelow(n, name)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // The shown nodes under the node, itself included, that the test takes, in tree order.
 void collectShown(CCNode* node, const std::function<bool(CCNode*)>& take, std::vector<CCNode*>& out)
@@ -769,7 +770,7 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
         collectShown(root, [](CCNode* n) {
             const std::string& name = n->getLookupName();
             return name == "_ccbNaviWindow" ||
-                   ((name == "_ccbMessageWindow" || name == "_ccbMessageWindowNodes") && namedBelow(n, "_ccbLabel"));
+                   ((name == "_ccbMessageWindow" || name == "_ccbMessageWindowNodes") && namedNode(n, "_ccbLabel"));
         }, windows);
     }
     for (CCNode* window : windows) {

@@ -57,6 +57,8 @@ std::string pathOf(engine::CCNode* node);
 void shownLabels(engine::CCNode* node, std::vector<engine::CCNode*>& out);
 // The shown labels under the node with a text to show.
 std::vector<engine::CCNode*> shownTexts(engine::CCNode* root);
+// The node of that lookup name under the node, itself included, in tree order; null when none.
+engine::CCNode* namedNode(engine::CCNode* node, const std::string& name);
 // The dialogs open in the scene, as the dialog system holds them.
 std::vector<DialogObj*> openDialogs(engine::CCNode* root);
 

@@ -1252,21 +1252,6 @@ const Framed kFramed[] = {
     {"interface/sceneparts/CCBScenePartsPopSupport.ccbi", ""},
 };
 
-CCNode* namedNode(CCNode* node, const std::string& name)
-{
-    if (node->getLookupName() == name) {
-        return node;
-    }
-    if (CCArray* children = node->getChildren()) {
-        for (CCObject* child : children->data()) {
-            if (CCNode* found = namedNode(static_cast<CCNode*>(child), name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
 {
     for (const Framed& f : kFramed) {

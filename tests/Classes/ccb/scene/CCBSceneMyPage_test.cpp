@@ -330,21 +330,6 @@ TEST_F(HomePageTest, TheSamplePacksTeamShowsEachKindInAPictureOfItsOwn)
     EXPECT_GE(looks.size(), 3u) << "the fixture's team holds several kinds";
 }
 
-// The node of that lookup name under the node, or null.
-CCNode* homeNodeNamed(CCNode* node, const std::string& name)
-{
-    if (node->getLookupName() == name) {
-        return node;
-    }
-    CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i) {
-        if (CCNode* found = homeNodeNamed(static_cast<CCNode*>(children->objectAtIndex(i)), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The sample pack's page as a player sees it: the banner shown over the whole of the area a tap
 // on it takes, and the new-mail count on its badge's plate.
 TEST_F(HomePageTest, TheSamplePacksBannerFillsItsTapAreaAndTheMailCountStandsOnItsPlate)
@@ -373,7 +358,7 @@ TEST_F(HomePageTest, TheSamplePacksBannerFillsItsTapAreaAndTheMailCountStandsOnI
     EXPECT_EQ(reading::rectText(reading::onScreen(banner->getBanner())),
               reading::rectText(reading::onScreen(banner->getTouchLayer())));
 
-    auto* badge = dynamic_cast<CCBObjIconBadge*>(homeNodeNamed(page, "_ccbIconBadgeMail"));
+    auto* badge = dynamic_cast<CCBObjIconBadge*>(testing_support::reading::namedNode(page, "_ccbIconBadgeMail"));
     ASSERT_NE(badge, nullptr);
     ASSERT_NE(badge->getFrame(), nullptr);
     ASSERT_NE(badge->getNumber(), nullptr);
