@@ -1233,6 +1233,38 @@ TEST_F(SamplePackReadingTest, EveryShownFooterHasItsTabs)
     });
 }
 
+// The node a scene opens its dialogs on draws after the footer and the header, so a dialog's
+// dimming lies over them as over the rest of the screen.
+TEST_F(SamplePackReadingTest, ADialogHolderDrawsOverTheFooterAndTheHeader)
+{
+    int holders = 0;
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* holder = namedNode(scene, "m_ccbDialogNode");
+        if (!holder) {
+            return;
+        }
+        ++holders;
+        std::vector<CCNode*> order;
+        inDrawingOrder(scene, order);
+        const auto at = std::find(order.begin(), order.end(), holder);
+        ASSERT_NE(at, order.end()) << file;
+        for (const char* bar : {"_ccbFooter", "_ccbHeader"}) {
+            CCNode* chrome = namedNode(scene, bar);
+            const bool after = chrome && std::any_of(at, order.end(), [&](CCNode* n) {
+                for (CCNode* up = n; up; up = up->getParent()) {
+                    if (up == chrome) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+            EXPECT_FALSE(after) << file << ": " << bar << " drawn over the dialogs' dimming";
+        }
+    });
+    EXPECT_GE(holders, 5);
+}
+
 // Windows the code shows over a screen by itself (not through the dialog system), by file and the
 // window's lookup name ("" for the file's root): each lies on a frame that holds its texts and
 // controls, so they do not sit on the screen beneath.
