@@ -499,6 +499,8 @@ def pictures():
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
         fill, border = tint(name)
+        if name in BACKDROPS:
+            fill, border = tuple(c // 3 for c in fill[:3]) + (255,), tuple(c // 2 for c in border[:3]) + (255,)
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         edge = k * (2 if min(w, h) >= 20 else 1)
         if name in ARROWS:
@@ -540,8 +542,10 @@ for name in MONSTER_LOOKS:
         SIZED[name] = (40, 40)
     elif "/item/S/" in name:
         SIZED[name] = (32, 32)
-for character in MASTER_CHARACTERS["character_data"].values():
-    SIZED["images/layout/evo_%02d" % character["no"]] = (320, 480)
+# The evolution screen's backdrops, a kind's each: dark, under the screen's white lines.
+BACKDROPS = {"images/layout/evo_%02d" % character["no"] for character in MASTER_CHARACTERS["character_data"].values()}
+for name in BACKDROPS:
+    SIZED[name] = (320, 480)
 
 def cues():
     """Every cue name the library plays, from its sources."""
