@@ -1037,7 +1037,7 @@ std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNo
                                           float rise)
 {
     using Drawn = std::vector<std::pair<std::string, CCRect>>;
-    Drawn strip, shown, raised, buttons;
+    Drawn strip, lines, shown, raised, buttons;
     for (CCObject* child : status->getChildren() ? status->getChildren()->data() : std::vector<CCObject*>()) {
         auto* node = static_cast<CCNode*>(child);
         if (auto* gauge = dynamic_cast<CCSpriteGage*>(node)) {
@@ -1047,6 +1047,7 @@ std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNo
             }
         } else if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
             strip.emplace_back(shownAt(node), inkOnScreen(node));
+            lines.emplace_back(strip.back());
         }
     }
     for (CCNode* icon : icons) {
@@ -1077,6 +1078,14 @@ std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNo
                 if (overlap(at, bt)) {
                     faults.push_back(a + " at " + rectText(at) + " over " + b + " at " + rectText(bt));
                 }
+            }
+        }
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            if (overlap(lines[i].second, lines[j].second)) {
+                faults.push_back(lines[i].first + " at " + rectText(lines[i].second) + " over " + lines[j].first +
+                                 " at " + rectText(lines[j].second));
             }
         }
     }

@@ -138,7 +138,8 @@ std::vector<ReadingFault> numbersWithoutCaption(engine::CCNode* root);
 std::vector<ReadingFault> unreadable(engine::CCNode* root);
 // A battle's party strip as a player sees it, one line a fault: each icon, and each raised by
 // `rise` as its member's turn raises it, over the strip's gauges, their digits or level lines or
-// over a button of the command row; the strip over the command row; any of them off the screen.
+// over a button of the command row; the strip over the command row; a level line over another
+// (the two parts of one at the maximum level too); any of them off the screen.
 std::vector<std::string> partyStripFaults(engine::CCNode* status, const std::vector<engine::CCNode*>& icons,
                                           engine::CCNode* commandRow, float rise);
 

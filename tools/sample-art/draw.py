@@ -499,6 +499,8 @@ def pictures():
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
         fill, border = tint(name)
+        if name in BACKDROPS:
+            fill, border = tuple(c // 3 for c in fill[:3]) + (255,), tuple(c // 2 for c in border[:3]) + (255,)
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         edge = k * (2 if min(w, h) >= 20 else 1)
         if name in ARROWS:
@@ -540,8 +542,10 @@ for name in MONSTER_LOOKS:
         SIZED[name] = (40, 40)
     elif "/item/S/" in name:
         SIZED[name] = (32, 32)
-for character in MASTER_CHARACTERS["character_data"].values():
-    SIZED["images/layout/evo_%02d" % character["no"]] = (320, 480)
+# The evolution screen's backdrops, a kind's each: dark, under the screen's white lines.
+BACKDROPS = {"images/layout/evo_%02d" % character["no"] for character in MASTER_CHARACTERS["character_data"].values()}
+for name in BACKDROPS:
+    SIZED[name] = (320, 480)
 
 def cues():
     """Every cue name the library plays, from its sources."""
@@ -587,7 +591,29 @@ def banks():
 # a line height and one advance for every character, in points; the labels take their sizes
 # from them and the pictures draw their characters at that size. No glyph pages: the pictures
 # draw the characters from a system font.
-FONTS = {"BF_UIMenu_SS": (12, 6), "BF_UIMenu_S": (14, 7), "BF_UIMenu_M": (20, 10), "BF_UIMenu_L": (20, 10)}
+FONTS = {"BF_UIMenu_SS": (12, 6), "BF_UIMenu_M": (20, 10), "BF_UIMenu_L": (20, 10)}
+
+# "BF_UIMenu_S" is a narrow face with an advance for each printable ASCII character (the pictures
+# draw each to fill its advance), so a status line's "Lv:" and "MAX", 18 points apart, and a
+# level beside "Lv:" read apart: its letters a sans-serif face's widths at 9 points (3 at the
+# least), its digits 8 points, the pitch of the counting numbers, which then read as one number.
+NARROW_FONT = ("BF_UIMenu_S", 14)
+SANS_WIDTHS = {  # advances per em, from " " to "~"
+    " ": .318, "!": .401, '"': .460, "#": .838, "$": .636, "%": .950, "&": .780, "'": .275, "(": .390,
+    ")": .390, "*": .500, "+": .838, ",": .318, "-": .361, ".": .318, "/": .337, ":": .337, ";": .337,
+    "<": .838, "=": .838, ">": .838, "?": .531, "@": 1.0, "A": .684, "B": .686, "C": .698, "D": .770,
+    "E": .632, "F": .575, "G": .775, "H": .752, "I": .295, "J": .295, "K": .656, "L": .557, "M": .863,
+    "N": .748, "O": .787, "P": .603, "Q": .787, "R": .695, "S": .635, "T": .611, "U": .732, "V": .684,
+    "W": .989, "X": .685, "Y": .611, "Z": .685, "[": .390, "\\": .337, "]": .390, "^": .838, "_": .500,
+    "`": .500, "a": .613, "b": .635, "c": .550, "d": .635, "e": .615, "f": .352, "g": .635, "h": .634,
+    "i": .278, "j": .278, "k": .579, "l": .278, "m": .974, "n": .634, "o": .612, "p": .635, "q": .635,
+    "r": .411, "s": .521, "t": .392, "u": .634, "v": .592, "w": .818, "x": .592, "y": .592, "z": .525,
+    "{": .636, "|": .337, "}": .636, "~": .838,
+}
+
+
+def narrow_advance(character):
+    return 8 if character.isdigit() else max(3, int(SANS_WIDTHS[character] * 9 + 0.5))
 
 
 def fonts():
@@ -595,6 +621,10 @@ def fonts():
         write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,
               'info face="%s" size=%d\ncommon lineHeight=%d base=%d\nchar id=32 xadvance=%d\n' %
               (name, line, line, line * 4 // 5, advance))
+    name, line = NARROW_FONT
+    chars = "".join("char id=%d xadvance=%d\n" % (code, narrow_advance(chr(code))) for code in range(32, 127))
+    write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,
+          'info face="%s" size=%d\ncommon lineHeight=%d base=%d\n%s' % (name, line, line, line * 4 // 5, chars))
 
 
 if __name__ == "__main__":

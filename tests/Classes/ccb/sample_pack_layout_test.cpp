@@ -38,6 +38,7 @@
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBQuestMapMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneEvolution.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
@@ -103,6 +104,7 @@
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
 #include "sprite/CCSpriteGage.h"
+#include "sprite/RollCounter.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
@@ -1231,6 +1233,73 @@ TEST_F(SamplePackReadingTest, EveryShownFooterHasItsTabs)
         });
         EXPECT_TRUE(tabs) << file << ": a footer without its tabs";
     });
+}
+
+// The evolution screen shows the kind's picture over the whole screen, behind its lines.
+TEST_F(SamplePackReadingTest, TheEvolutionScreensPictureCoversTheScreen)
+{
+    CCBSceneEvolution::m_evomat = 0;
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEvolution.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCBSceneEvolution::m_evomat = -1;
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    ASSERT_TRUE(scene && scene->getChildrenCount() > 0);
+    auto* evolution = dynamic_cast<CCBSceneEvolution*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(evolution, nullptr);
+    auto* backdrop = dynamic_cast<CCSprite*>(evolution->getChildByTag(100));
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(onScreen(backdrop), CCRect(0, 0, 320, 480));
+}
+
+// A counting number's digits, one label each 8 points apart, are as wide as that pitch in the
+// pack's font, so "40" reads as one number and not as "4 0".
+TEST_F(SamplePackReadingTest, ACountingNumbersDigitsFillTheirPitch)
+{
+    CCLayer* layer = CCLayer::create();
+    RollCounter counter;
+    counter.initRollCounter(layer, 40, 100, 50);
+    ASSERT_EQ(counter.shownText(), "40");
+    std::vector<CCRect> digits;
+    for (CCNode* label : counter.getLabels()) {
+        if (label->getContentSize().width > 0) {
+            digits.push_back(label->boundingBox());
+        }
+    }
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_FLOAT_EQ(digits[0].size.width, RollCounter::kDigitStep);
+    EXPECT_FLOAT_EQ(digits[1].getMinX(), digits[0].getMaxX()) << "the digits meet";
+}
+
+// The node a scene opens its dialogs on draws after the footer and the header, so a dialog's
+// dimming lies over them as over the rest of the screen.
+TEST_F(SamplePackReadingTest, ADialogHolderDrawsOverTheFooterAndTheHeader)
+{
+    int holders = 0;
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* holder = namedNode(scene, "m_ccbDialogNode");
+        if (!holder) {
+            return;
+        }
+        ++holders;
+        std::vector<CCNode*> order;
+        inDrawingOrder(scene, order);
+        const auto at = std::find(order.begin(), order.end(), holder);
+        ASSERT_NE(at, order.end()) << file;
+        for (const char* bar : {"_ccbFooter", "_ccbHeader"}) {
+            CCNode* chrome = namedNode(scene, bar);
+            const bool after = chrome && std::any_of(at, order.end(), [&](CCNode* n) {
+                for (CCNode* up = n; up; up = up->getParent()) {
+                    if (up == chrome) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+            EXPECT_FALSE(after) << file << ": " << bar << " drawn over the dialogs' dimming";
+        }
+    });
+    EXPECT_GE(holders, 5);
 }
 
 // Windows the code shows over a screen by itself (not through the dialog system), by file and the
