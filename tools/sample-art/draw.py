@@ -411,6 +411,9 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             "images/layout/icon_vs": "VS"}
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The rarity icons (a helper's on the departure's party panel): the rarity's letters.
+for rarity in ("F", "E", "D", "C", "B", "A", "S", "SS"):
+    LETTERED["images/icon/status/rank_" + rarity] = rarity
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
