@@ -260,6 +260,8 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
         {"CCBSCENEPARTSQUESTPARTYPANEL_285_0", "Lv:MAX"},
         {"CCBSCENEPARTSQUESTPARTYPANEL_423_0", "Lv:MAX"},
         {"CCBSCENEPARTSQUESTPARTYPANEL_502_0", "Lv:MAX"},
+        {"CCBSCENEPARTSTUTORIALQUESTPARTYPANEL_216_0", "Lv:MAX"},
+        {"CCBSCENEPARTSTUTORIALQUESTPARTYPANEL_290_0", "Lv:MAX"},
         // Below it, beside the experience still missing.
         {"CCBSCENEPOWERUP_939_0", "o next level"},
         {"CCBSCENEPOWERUPRESULT_831_0", "o next level"},
