@@ -531,11 +531,13 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
-// The league ranking panel's title bands and the PvP confirmations' versus mark carry their
-// words in the picture: across the middle a third colour, the lettering, besides fill and border.
+// The league ranking panel's title bands, the PvP confirmations' versus mark and the draw lists'
+// banners carry their words in the picture: across the middle a third colour, the lettering,
+// besides fill and border.
 TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
 {
-    for (const char* name : {"title_ranking.png", "title_ranking_2.png", "icon_vs.png"}) {
+    for (const char* name :
+         {"title_ranking.png", "title_ranking_2.png", "icon_vs.png", "banner_friend_01.png", "banner_rare_01.png"}) {
         const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
         cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;

@@ -408,7 +408,9 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             # The home page's banners: where a tap on each leads.
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
             # The mark between the two players of a PvP confirmation.
-            "images/layout/icon_vs": "VS"}
+            "images/layout/icon_vs": "VS",
+            # The draw lists' banners: the draw each row holds.
+            "images/layout/banner_friend_01": "FRIEND DRAW", "images/layout/banner_rare_01": "RARE DRAW"}
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
 # The rarity icons (a helper's on the departure's party panel): the rarity's letters.
