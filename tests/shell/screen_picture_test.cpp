@@ -531,11 +531,13 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
-// The league ranking panel's title bands and the PvP confirmations' versus mark carry their
-// words in the picture: across the middle a third colour, the lettering, besides fill and border.
+// The league ranking panel's title bands, the PvP confirmations' versus mark and the draw lists'
+// banners carry their words in the picture: across the middle a third colour, the lettering,
+// besides fill and border.
 TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
 {
-    for (const char* name : {"title_ranking.png", "title_ranking_2.png", "icon_vs.png"}) {
+    for (const char* name :
+         {"title_ranking.png", "title_ranking_2.png", "icon_vs.png", "banner_friend_01.png", "banner_rare_01.png"}) {
         const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
         cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;
@@ -550,12 +552,14 @@ TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
     }
 }
 
-// A pick badge carries its number: a third colour besides its fill and border.
+// A pick badge carries its number, and a helper's rarity icon its letters: a third colour
+// besides its fill and border.
 TEST(ScreenPictureTest, APickBadgeShowsItsNumber)
 {
     const std::string folder = testing_support::sourceDir() + "/resources/images/";
-    for (const char* badge : {"thmb_count_01.png", "thmb_count_10.png"}) {
-        const std::string path = folder + "layout/" + badge;
+    for (const char* badge : {"layout/thmb_count_01.png", "layout/thmb_count_10.png", "icon/status/rank_F.png",
+                              "icon/status/rank_SS.png"}) {
+        const std::string path = folder + badge;
         cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;
         std::set<std::tuple<int, int, int>> colours;

@@ -408,9 +408,14 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             # The home page's banners: where a tap on each leads.
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
             # The mark between the two players of a PvP confirmation.
-            "images/layout/icon_vs": "VS"}
+            "images/layout/icon_vs": "VS",
+            # The draw lists' banners: the draw each row holds.
+            "images/layout/banner_friend_01": "FRIEND DRAW", "images/layout/banner_rare_01": "RARE DRAW"}
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The rarity icons (a helper's on the departure's party panel): the rarity's letters.
+for rarity in ("F", "E", "D", "C", "B", "A", "S", "SS"):
+    LETTERED["images/icon/status/rank_" + rarity] = rarity
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n

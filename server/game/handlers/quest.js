@@ -358,11 +358,16 @@ module.exports = function quest(s) {
     run.gold += drops.gold;
     if (api === "dungeon/escape" || next >= run.floors.length) {
       runs.delete(userId);
+      const tutorialClear = run.tutorialQuest && api === "dungeon/finish";
+      if (tutorialClear) {
+        const gains = s.tutorialQuestGains(run.tutorialQuest);
+        run.exp += gains.exp;
+        run.gold += gains.gold;
+      }
       const result = dungeonResult(run, api === "dungeon/escape", userId, body.dungeon_save.party);
       if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
-      if (run.tutorialQuest && api === "dungeon/finish") {
-        Object.assign(result, s.tutorialClear(run.tutorialQuest, userId));
-        players.follow(userId, result.player);  // the player record says what the clear answered
+      if (tutorialClear) {
+        Object.assign(result, s.tutorialClear(run.tutorialQuest, userId, result.player));
       } else {
         keepClearsGains(userId, result);
       }

@@ -34,6 +34,7 @@
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBQuestMapMonster.h"
@@ -1502,6 +1503,80 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
         EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap <= 12.f)
             << value << " \"" << labelText(label) << "\" follows " << (before ? "\"" + labelText(before) + "\"" : "nothing")
             << " " << gap << " points before it";
+    }
+}
+
+// The tutorial header's two lines stand apart: the name, rank and stamina above the heal time's
+// caption and digits, the faces of the characters clear of each other; and its gauges draw their
+// bars below the second line, inside the header.
+TEST_F(SamplePackReadingTest, TheTutorialHeadersLinesAndGaugesStandApart)
+{
+    CCNode* header = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
+        "interface/sceneparts/CCBScenePartsTutorialHeader.ccbi");
+    ASSERT_NE(header, nullptr);
+    header->setPosition(CCPoint(0, 440));
+    const std::pair<const char*, const char*> shown[] = {
+        {"_ccbLabelUsrName", "Sage"}, {"_ccbLabelLevel", "5"},      {"_ccbLabelStaminaCrt", "20"},
+        {"_ccbLabelStaminaMax", "22"}, {"_ccbSpriteHealTime", "Next"}, {"_ccbLabelHealTimeMin", "8"},
+        {"_ccbLabelHealTimeSec", "15"}, {"_ccbLabelGold", "15200"},  {"_ccbLabelCoin", "100"}};
+    for (const auto& [name, text] : shown) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, name));
+        ASSERT_NE(label, nullptr) << name;
+        label->setString(text);
+    }
+    // A character's face: its line's box less what the pictures leave of the line around it.
+    const auto face = [](CCNode* label) {
+        const CCRect box = onScreen(label);
+        const float margin = box.size.height * 0.1f;
+        return CCRect(box.origin.x, box.origin.y + margin, box.size.width, box.size.height - 2 * margin);
+    };
+    for (const char* upper : {"_ccbLabelUsrName", "_ccbLabelLevel", "_ccbLabelStaminaCrt"}) {
+        for (const char* lower : {"_ccbSpriteHealTime", "_ccbLabelHealTimeMin", "_ccbLabelHealTimeSec", "_ccbLabelGold"}) {
+            const CCRect a = face(namedNode(header, upper)), b = face(namedNode(header, lower));
+            EXPECT_FALSE(overlap(a, b)) << upper << " " << rectText(a) << " over " << lower << " " << rectText(b);
+        }
+    }
+    const CCRect bar(0, 440, 320, 40);
+    for (const char* name : {"_ccbSpriteExpGauge", "_ccbSpriteStaminaGauge"}) {
+        auto* gauge = dynamic_cast<CCBGaugeBarObj*>(namedNode(header, name));
+        ASSERT_NE(gauge, nullptr) << name;
+        gauge->setActionPercent(50);
+        const CCRect drawn = drawnBounds(gauge);
+        EXPECT_GT(drawn.size.width, 0.f) << name << " draws no bar";
+        EXPECT_TRUE(within(drawn, bar)) << name << " " << rectText(drawn);
+        for (CCNode* text : shownTexts(header)) {
+            EXPECT_FALSE(overlap(drawn, face(text))) << name << " under \"" << labelText(text) << "\"";
+        }
+    }
+}
+
+// The experience gauges of the tutorial result, its rank's and each member's, draw their bars
+// over a plate their full width, the bar the share still missing at the plate's right end.
+TEST_F(SamplePackReadingTest, TheTutorialResultsGaugesDrawTheShareMissingOverTheirPlate)
+{
+    const std::pair<const char*, const char*> gauges[] = {
+        {"interface/scene/CCBSceneTutorialQuestResult.ccbi", "m_ccbSpriteGaugeGetExp"},
+        {"interface/sceneparts/CCBScenePartsButtonMember.ccbi", "_ccbGauge"}};
+    for (const auto& [file, name] : gauges) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(root, nullptr) << file;
+        auto* gauge = dynamic_cast<CCBGaugeBarObj*>(namedNode(root, name));
+        ASSERT_NE(gauge, nullptr) << file << " " << name;
+        gauge->setActionPercent(100);
+        const CCRect full = drawnBounds(gauge);
+        gauge->setActionPercent(25);
+        const CCRect quarter = drawnBounds(gauge);
+        EXPECT_GT(full.size.width, 100.f) << file << " " << name << " draws no bar";
+        EXPECT_NEAR(quarter.size.width, full.size.width / 4, 1.f) << file;
+        EXPECT_NEAR(quarter.getMaxX(), full.getMaxX(), 0.5f) << file << ": the missing share at the right end";
+        bool plate = false;
+        for (CCObject* child : gauge->getParent()->getChildren()->data()) {
+            auto* under = static_cast<CCNode*>(child);
+            plate = plate || (under != gauge && dynamic_cast<CCScale9Sprite*>(under) &&
+                              under->getZOrder() <= gauge->getZOrder() && within(full, drawnBounds(under)) &&
+                              within(drawnBounds(under), full));
+        }
+        EXPECT_TRUE(plate) << file << ": no plate under " << name;
     }
 }
 

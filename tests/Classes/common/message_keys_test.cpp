@@ -256,6 +256,12 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
         {"CCBSCENESTEPUP_1929_0", "ighest level"},
         {"CCBSCENESTEPUPCONFIRM_728_0", "ighest level"},
         {"CCBSCENESTEPUPRESULT_744_0", "ighest level"},
+        // The party panel's level line of a leader, member and helper at their highest level.
+        {"CCBSCENEPARTSQUESTPARTYPANEL_285_0", "Lv:MAX"},
+        {"CCBSCENEPARTSQUESTPARTYPANEL_423_0", "Lv:MAX"},
+        {"CCBSCENEPARTSQUESTPARTYPANEL_502_0", "Lv:MAX"},
+        {"CCBSCENEPARTSTUTORIALQUESTPARTYPANEL_216_0", "Lv:MAX"},
+        {"CCBSCENEPARTSTUTORIALQUESTPARTYPANEL_290_0", "Lv:MAX"},
         // Below it, beside the experience still missing.
         {"CCBSCENEPOWERUP_939_0", "o next level"},
         {"CCBSCENEPOWERUPRESULT_831_0", "o next level"},
