@@ -1250,6 +1250,19 @@ const Framed kFramed[] = {
     {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_ccbClearConfirmWindow"},
     // The support mail's choices.
     {"interface/sceneparts/CCBScenePartsPopSupport.ccbi", ""},
+    // The campaign stickers under the quest selection's caption and on the list buttons.
+    {"interface/sceneparts/CCBScenePartsCpPopUp01.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp02.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp03.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp04.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp05.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp06.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp07.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp08.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp09.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp10.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp11.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp12.ccbi", ""},
     // The map's command windows.
     {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbMessageWindow"},
     {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTargetWindow"},
