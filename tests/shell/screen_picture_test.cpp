@@ -513,6 +513,52 @@ TEST(ScreenPictureTest, AMonsterIconsLetteringStandsClearOfItsLevel)
     EXPECT_GT(icons, 0);
 }
 
+// The quest selection's party marker walks the map's figures on the area map, at its half scale:
+// a figure (its picture drawn 47 points wide, 21 as it walks) shows 10.5 points wide there. Each
+// figure's picture carries its kind's letters large enough to read at that size: at least 5 points
+// high, each stroke at least 0.75 points.
+TEST(ScreenPictureTest, AFiguresLettersReadOnTheQuestSelectionsPartyMarker)
+{
+    const double shownWidth = 10.5;
+    const std::string folder = testing_support::sourceDir() + "/resources/images/icon/monster/";
+    int figures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 18 || name.compare(0, 4, "MS_0") != 0 || name.compare(12, 6, "_M.png") != 0) {
+            continue;  // the figures' pictures go by picture number (a kind's own icons by its id)
+        }
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(entry.path().c_str());
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        const auto white = [&](int x, int y) {
+            const unsigned char* p = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture) + 4 * x;
+            return p[0] == 255 && p[1] == 255 && p[2] == 255;
+        };
+        int top = h, bottom = -1, stroke = w;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0, run = 0; x <= w; ++x) {
+                if (x < w && white(x, y)) {
+                    ++run;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                } else if (run > 0) {
+                    stroke = std::min(stroke, run);
+                    run = 0;
+                }
+            }
+        }
+        cairo_surface_destroy(picture);
+        if (bottom < 0) {
+            continue;  // a picture by a number no kind shows
+        }
+        ++figures;
+        const double point = shownWidth / w;
+        EXPECT_GE((bottom - top + 1) * point, 5.0) << name << ": letters " << bottom - top + 1 << " of " << h << " pixels high";
+        EXPECT_GE(stroke * point, 0.75) << name << ": strokes " << stroke << " of " << w << " pixels";
+    }
+    EXPECT_GT(figures, 0);
+}
+
 // The navigator's window without the guide's picture takes the place of the one with it, and the
 // speech laid out for that one: both pictures are one size.
 TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)

@@ -51,6 +51,7 @@ const char* const kShortBackground = "background short of the screen";
 const char* const kAcrossAButton = "across a button's edge";
 const char* const kUnderAPicture = "under a picture";
 const char* const kEmptyBalloon = "empty balloon";
+const char* const kBalloonOverAWindow = "balloon over a window";
 
 std::string rectText(const CCRect& r)
 {
@@ -763,6 +764,30 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
             faults.push_back({kEmptyBalloon, balloon, nullptr,
                               pathOf(balloon) + "'s window at " + rectText(drawn) + " shows no text"});
         }
+        // A window picture of the scene's own ("_ccbMinimapWindow") that the balloon lies over.
+        std::vector<CCNode*> windows;
+        collectShown(root, [&](CCNode* n) {
+            const std::string& name = n->getLookupName();
+            return name.size() > 6 && name.compare(name.size() - 6, 6, "Window") == 0 && drawsPicture(n) &&
+                   !inside(n, balloon);
+        }, windows);
+        for (CCNode* window : windows) {
+            if (drawn.size.width > 0 && dialogOf(window) == dialogOf(balloon) && overlap(drawn, onScreen(window))) {
+                faults.push_back({kBalloonOverAWindow, balloon, window,
+                                  pathOf(balloon) + "'s window at " + rectText(drawn) + " over " + pathOf(window) +
+                                      " at " + rectText(onScreen(window))});
+            }
+        }
+    }
+    // A guide's name plate shown without a name.
+    std::vector<CCNode*> plates;
+    if (root) {
+        collectShown(root, [](CCNode* n) {
+            return n->getLookupName() == "_ccbNaviName" && labelText(n).find_first_not_of(' ') == std::string::npos;
+        }, plates);
+    }
+    for (CCNode* plate : plates) {
+        faults.push_back({kEmptyBalloon, plate, nullptr, pathOf(plate) + " shows the guide's name plate with no name"});
     }
     // A navigator window of a scene's own that shows its text with no window picture under it.
     std::vector<CCNode*> windows;

@@ -266,7 +266,7 @@ SIZED = {
     # The skill buttons, small ones (at points: the 62 x 48 cells of the second command window and
     # the rebirth's picks) and their blank looks.
     "images/button/button_tokugi_s_2": (62, 48), "images/button/button_tokugi_blank_s_01": (62, 48),
-    "images/button/button_tokugi_2": (128, 40), "images/button/button_tokugi_blank_1": (128, 40),
+    "images/button/button_tokugi_2": (136, 106), "images/button/button_tokugi_blank_1": (136, 106),
 }
 # The league and the other PvP screens.
 SIZED.update({
@@ -518,7 +518,11 @@ def pictures():
             # A monster kind's icon carries its level or another caption along its bottom (the
             # pictures by picture number are the figures' too, which have none).
             raised = re.fullmatch(r"images/icon/monster/MS_[1-9]\d{8}_M", name) is not None
-            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16, raised)
+            # The figures' pictures (by picture number) show 10.5 points wide on the quest
+            # selection's party marker: their letters fill them.
+            figure = re.fullmatch(r"images/icon/monster/MS_0\d{8}_M", name) is not None
+            dot = w * k // (13 if figure else 16)
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, dot, raised)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
             continue

@@ -232,6 +232,8 @@ module.exports = function quest(s) {
   // at the departure in the party, and the party's members as the last posted copy left them.
   function runFloor(run, floor, postedParty) {
     const save = Object.assign({}, floor, { drop_exp: run.exp, drop_gold: run.gold });
+    // A departure's floors name the departing quest (the floor files stay the fixture's area's).
+    if (run.quest && floor.floor) save.floor = Object.assign({}, floor.floor, { quest_id: run.quest.quest_id });
     const party = Object.assign({}, floor.party);
     // A member the player owns is at its level in the box, as the client keeps it after the run.
     const owned = run.userId ? s.boxOf(run.userId) : {};

@@ -1320,6 +1320,25 @@ const Framed kFramed[] = {
     {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_ccbClearConfirmWindow"},
     // The support mail's choices.
     {"interface/sceneparts/CCBScenePartsPopSupport.ccbi", ""},
+    // The campaign stickers under the quest selection's caption and on the list buttons.
+    {"interface/sceneparts/CCBScenePartsCpPopUp01.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp02.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp03.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp04.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp05.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp06.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp07.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp08.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp09.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp10.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp11.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp12.ccbi", ""},
+    // The map's command windows.
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbMessageWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTargetWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbItemWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbSkillWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTacticsWindow"},
 };
 
 TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
@@ -1399,6 +1418,28 @@ TEST_F(SamplePackReadingTest, EveryNavigatorWindowShowsItsSpeechOnItsPicture)
                              "CCBSceneLoginBonus.ccbi", "CCBSceneSupportHistory.ccbi", "CCBSceneTutorialMyPage.ccbi"}) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), file), seen.end()) << file << " holds a navigator window";
     }
+}
+
+// Wherever the pack shows the guide's window with its name plate, the plate names the guide, as
+// the message table names it on the map's navigator window.
+TEST_F(SamplePackReadingTest, EveryGuidesNamePlateNamesTheGuide)
+{
+    const std::string guide = CCLocalizedString("POPUPMESSAGELAYER_128_0", "");
+    ASSERT_FALSE(guide.empty());
+    std::vector<std::string> files{"interface/sceneparts/CCBScenePartsSupportMessage.ccbi"};
+    for (const std::string& file : sceneFiles()) {
+        files.push_back("interface/scene/" + file);
+    }
+    int plates = 0;
+    for (const std::string& file : files) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file.c_str());
+        ASSERT_NE(root, nullptr) << file;
+        if (CCNode* plate = namedNode(root, "_ccbNaviName")) {
+            ++plates;
+            EXPECT_EQ(labelText(plate), guide) << file;
+        }
+    }
+    EXPECT_GE(plates, 4) << "the balloon, the intro, the tutorial's home page and the helpers' history";
 }
 
 // The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
