@@ -115,6 +115,11 @@ TEST_F(PvpOfflineConfirmServerTest, TheFreeRoadGoesFromTheRivalListThroughBothRe
     ASSERT_TRUE(waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleStart.ccbi"; }));
     EXPECT_TRUE(resumeFileWritten());
     EXPECT_EQ(pvp->getBattleId(), 900);
+    // The intro names the player as the confirmation did: by the save's name and level.
+    SavePlayerData player;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    EXPECT_EQ(pvp->attackerUserInfo.name, player.name);
+    EXPECT_EQ(pvp->attackerUserInfo.rank, player.rank);
     const std::string sent = log();
     const size_t confirm = sent.find("pvp/battle/confirmBattle");
     ASSERT_NE(confirm, std::string::npos);
