@@ -561,23 +561,37 @@ TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
     }
 }
 
-// A PvP rank emblem shows its rank: across its middle the lettering between stretches of fill,
-// not the plain fill between the borders.
-TEST(ScreenPictureTest, ThePvpRankEmblemsShowTheirRank)
+// Whether the layout picture carries lettering across its middle: ink between stretches of fill,
+// not the plain fill between its borders (which may be as light as the ink).
+bool letteredAcrossItsMiddle(const std::string& name)
 {
+    cairo_surface_t* picture =
+        cairo_image_surface_create_from_png((testing_support::sourceDir() + "/resources/images/layout/" + name).c_str());
+    EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+    const int middle = cairo_image_surface_get_height(picture) / 2;
+    const unsigned char* row = cairo_image_surface_get_data(picture) + middle * cairo_image_surface_get_stride(picture);
+    int changes = 0;
+    for (int x = 1; x < cairo_image_surface_get_width(picture); ++x) {
+        changes += std::memcmp(row + 4 * x, row + 4 * (x - 1), 3) != 0;
+    }
+    cairo_surface_destroy(picture);
+    return changes >= 4;
+}
+
+// A PvP rank emblem shows its rank; a mark on a monster's icon what it marks; the league ticket
+// that it is one.
+TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
+{
+    std::vector<std::string> names;
     for (int rank = 1; rank <= 10; ++rank) {
-        const std::string name = std::string("icon_arenarank_") + (rank < 10 ? "0" : "") + std::to_string(rank) + ".png";
-        cairo_surface_t* emblem =
-            cairo_image_surface_create_from_png((testing_support::sourceDir() + "/resources/images/layout/" + name).c_str());
-        ASSERT_EQ(cairo_surface_status(emblem), CAIRO_STATUS_SUCCESS) << name;
-        const int middle = cairo_image_surface_get_height(emblem) / 2;
-        const unsigned char* row = cairo_image_surface_get_data(emblem) + middle * cairo_image_surface_get_stride(emblem);
-        int changes = 0;
-        for (int x = 1; x < cairo_image_surface_get_width(emblem); ++x) {
-            changes += std::memcmp(row + 4 * x, row + 4 * (x - 1), 3) != 0;
-        }
-        EXPECT_GE(changes, 4) << name << " is a plain plate";
-        cairo_surface_destroy(emblem);
+        names.push_back(std::string("icon_arenarank_") + (rank < 10 ? "0" : "") + std::to_string(rank) + ".png");
+    }
+    for (const char* mark : {"favorite", "new", "party", "pvp_party", "leader"}) {
+        names.push_back(std::string("thmb_") + mark + ".png");
+    }
+    names.push_back("icon_login_809001.png");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";
     }
 }
 

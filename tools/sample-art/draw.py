@@ -417,6 +417,12 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
             # The mark between the two players of a PvP confirmation.
             "images/layout/icon_vs": "VS"}
+# The marks on a monster's icon in the lists and pickers: what each marks (a favourite, a new
+# monster, a party's member, a PvP party's, the leader).
+LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
+                 (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"))})
+# The league ticket, on the ticket dialog and the login cards.
+LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
 LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
 # The pick badges (the order of a chosen material or skill): their number.
