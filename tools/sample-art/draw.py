@@ -421,6 +421,10 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
 # monster, a party's member, a PvP party's, the leader).
 LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
                  (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"))})
+# The history rows' result marks, 50 x 20 points: the battle won or lost.
+for mark, letters in (("win", "WIN"), ("lose", "LOSE")):
+    SIZED["images/layout/result_" + mark] = (100, 40)
+    LETTERED["images/layout/result_" + mark] = letters
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.

@@ -19,6 +19,7 @@
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistLose.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistWin.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "support/ScreenReading.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
 
@@ -97,6 +98,14 @@ TEST_F(PvpFreeBattlesServerTest, TheHistoryRowsListTheFixturesRecordsOfTheirKind
         EXPECT_STREQ(row->m_ccbUserRank->getString(), opponents[i].level) << i;
         EXPECT_TRUE(row->_ccbWin->isVisible()) << i;
         EXPECT_FALSE(row->_ccbLose->isVisible()) << i;
+        // The mark shows the result in its place, clear of the row's time and its details button.
+        const CCRect drawn = testing_support::reading::drawnBounds(row->_ccbWin);
+        EXPECT_GT(drawn.size.width * drawn.size.height, 0.f) << i << ": the win mark draws nothing";
+        const CCRect mark = testing_support::reading::onScreen(row->_ccbWin);
+        EXPECT_FALSE(testing_support::reading::overlap(mark, testing_support::reading::onScreen(row->_ccbButtonDetail)))
+            << i;
+        EXPECT_FALSE(testing_support::reading::overlap(mark, testing_support::reading::inkOnScreen(row->_ccbDateText)))
+            << i;
     }
 
     scene = openHistory(6);
