@@ -115,9 +115,11 @@ TEST_F(PvpOfflineConfirmServerTest, TheFreeRoadGoesFromTheRivalListThroughBothRe
     ASSERT_TRUE(waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleStart.ccbi"; }));
     EXPECT_TRUE(resumeFileWritten());
     EXPECT_EQ(pvp->getBattleId(), 900);
-    // The intro names the player as the confirmation did: by the save's name and level.
+    // The player attacks, and the intro names it as the confirmation did: by the save's name and
+    // level.
     SavePlayerData player;
     KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    EXPECT_TRUE(pvp->getIsAttackerSide());
     EXPECT_EQ(pvp->attackerUserInfo.name, player.name);
     EXPECT_EQ(pvp->attackerUserInfo.rank, player.rank);
     const std::string sent = log();
