@@ -101,6 +101,19 @@ module.exports = function pvp(s) {
     return { body: { result_code: 1, servertime, pvp_friend_list: found ? [found] : [] } };
   }
 
+  // The rival's card: "pvp/load/getuserinfo" ({"viewer_id": the rival's user id}) answers the
+  // fixture's card under the rival's own name when the id is one of the accounts' (the other
+  // host of a two-player run, as its login save names it), so the rival found is the player the
+  // channel paired. Null for other paths and ids.
+  function pvpRivalInfoReply(entry, body, userId, servertime) {
+    if (entry.api !== "pvp/load/getuserinfo") return null;
+    const id = String(body.viewer_id);
+    if (!Object.values((replies && replies.accounts) || {}).some((a) => String(a.usrId) === id)) return null;
+    const player = (s.asOtherPlayer(id, s.savedata) || {}).player;
+    if (!player || !player.name) return null;
+    return { body: Object.assign({ servertime }, fixtureReplies.get(entry.api) || { result_code: 1 }, { name: player.name }) };
+  }
+
   // The offline battle start: "pvp/battle/confirmBattle", "pvp/battle/startBattle" and
   // "pvp/battle/startBattleEndless" take a "pvp_battle_history" object with integer
   // "battle_kind", "attacker_id" and "defender_id" and an "atk_partyslot" 0 to 4; the endless
@@ -407,6 +420,7 @@ module.exports = function pvp(s) {
     "pvp/rival/get_leaguebattle_list": pvpRivalListReply,
     "pvp/rival/get_freebattle_list": pvpRivalListReply,
     "pvp/friend/get_friend_id": pvpFriendIdReply,
+    "pvp/load/getuserinfo": pvpRivalInfoReply,
     "pvp/battle/confirmBattle": pvpBattleStartCheck,
     "pvp/battle/startBattle": [pvpBattleStartCheck, pvpBattleReply],
     "pvp/battle/startBattleEndless": [pvpBattleStartCheck, pvpBattleReply],

@@ -86,5 +86,24 @@ TEST_F(PvpRealTimeConfirmServerTest, TheRivalsPartyIsConfirmedByTheServer)
     EXPECT_EQ(sent.find("\"refused\""), std::string::npos) << "the body passes the server's check";
 }
 
+// The rival's card the matching scenes ask for names the account the channel paired (the other
+// host of a two-player run, as its login save names it); another id gets the fixture's card.
+TEST_F(PvpRealTimeConfirmServerTest, TheRivalsCardNamesTheAccountTheChannelPaired)
+{
+    const struct {
+        double viewer;
+        const char* name;
+    } cases[] = {{100000005, "Mira"}, {100000001, "Rowan"}, {77, "Kai"}};
+    for (const auto& c : cases) {
+        picojson::object body;
+        body["battle_code"] = picojson::value(12345678.0);
+        body["viewer_id"] = picojson::value(c.viewer);
+        const picojson::value card = post("pvp/load/getuserinfo", body);
+        ASSERT_TRUE(card.is<picojson::object>()) << c.viewer;
+        EXPECT_EQ(card.get("name").to_str(), c.name) << c.viewer;
+        EXPECT_EQ(card.get("comment").to_str(), "Good luck") << c.viewer;
+    }
+}
+
 } // namespace
 } // namespace ccb_test
