@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/actions/CCActions.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -467,11 +470,19 @@ TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
 }
 
 // A monster icon draws its frame over the monster's picture: each frame is a border round a
-// clear middle, so the icon shows which monster it is.
+// clear middle, so the icon shows which monster it is (the rank frames, and the action and
+// tactic frames of a battle's and a PvP party's members).
 TEST(ScreenPictureTest, AMonsterIconsFrameLeavesItsPictureInSight)
 {
+    std::vector<std::string> frames;
     for (const char* rank : {"leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s"}) {
-        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/icon_monster_" + rank + ".png";
+        frames.push_back(std::string("icon_monster_") + rank);
+    }
+    for (int act = 1; act <= 8; ++act) {
+        frames.push_back("icon_act_0" + std::to_string(act) + "_a");
+    }
+    for (const std::string& rank : frames) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/" + rank + ".png";
         cairo_surface_t* frame = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(frame), CAIRO_STATUS_SUCCESS) << path;
         const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
@@ -595,6 +606,40 @@ TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
         }
         EXPECT_GE(colours.size(), 3u) << name << " is a plain plate";
         cairo_surface_destroy(band);
+    }
+}
+
+// Whether the layout picture carries lettering across its middle: ink between stretches of fill,
+// not the plain fill between its borders (which may be as light as the ink).
+bool letteredAcrossItsMiddle(const std::string& name)
+{
+    cairo_surface_t* picture =
+        cairo_image_surface_create_from_png((testing_support::sourceDir() + "/resources/images/layout/" + name).c_str());
+    EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+    const int middle = cairo_image_surface_get_height(picture) / 2;
+    const unsigned char* row = cairo_image_surface_get_data(picture) + middle * cairo_image_surface_get_stride(picture);
+    int changes = 0;
+    for (int x = 1; x < cairo_image_surface_get_width(picture); ++x) {
+        changes += std::memcmp(row + 4 * x, row + 4 * (x - 1), 3) != 0;
+    }
+    cairo_surface_destroy(picture);
+    return changes >= 4;
+}
+
+// A PvP rank emblem shows its rank; a mark on a monster's icon what it marks; the league ticket
+// that it is one.
+TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
+{
+    std::vector<std::string> names;
+    for (int rank = 1; rank <= 10; ++rank) {
+        names.push_back(std::string("icon_arenarank_") + (rank < 10 ? "0" : "") + std::to_string(rank) + ".png");
+    }
+    for (const char* mark : {"favorite", "new", "party", "pvp_party", "leader"}) {
+        names.push_back(std::string("thmb_") + mark + ".png");
+    }
+    names.push_back("icon_login_809001.png");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";
     }
 }
 

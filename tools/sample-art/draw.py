@@ -398,6 +398,14 @@ FRAMES = {"images/icon/monster/icon_monster_" + r for r in
           ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s")}
 
 
+# The frames a battle and a PvP party draw over a member's icon (its action, its tactic): a
+# border round a clear middle, as the icons' other frames; a tactic's carries the initial of its
+# name in its lower right corner (VEHEMO, GUARDO, NOMAGO, STEADO), clear of the monster's letters.
+ACT_FRAMES = {"images/icon/monster/icon_act_%02d_a" % n: "" for n in range(1, 9)}
+ACT_FRAMES.update({"images/icon/monster/icon_act_05_a": "V", "images/icon/monster/icon_act_06_a": "G",
+                   "images/icon/monster/icon_act_07_a": "N", "images/icon/monster/icon_act_08_a": "S"})
+
+
 # The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
 # dot, white, centred): the league ranking panel's bands of the all-time and the event ranking.
 LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
@@ -411,6 +419,18 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             "images/layout/icon_vs": "VS",
             # The draw lists' banners: the draw each row holds.
             "images/layout/banner_friend_01": "FRIEND DRAW", "images/layout/banner_rare_01": "RARE DRAW"}
+# The marks on a monster's icon in the lists and pickers: what each marks (a favourite, a new
+# monster, a party's member, a PvP party's, the leader).
+LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
+                 (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"))})
+# The history rows' result marks, 50 x 20 points: the battle won or lost.
+for mark, letters in (("win", "WIN"), ("lose", "LOSE")):
+    SIZED["images/layout/result_" + mark] = (100, 40)
+    LETTERED["images/layout/result_" + mark] = letters
+# The league ticket, on the ticket dialog and the login cards.
+LETTERED["images/layout/icon_login_809001"] = "T"
+# The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
+LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
 # The rarity icons (a helper's on the departure's party panel): the rarity's letters.
@@ -525,6 +545,17 @@ def pictures():
             plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, dot, raised)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
+            continue
+        if name in ACT_FRAMES:
+            plain = box(fill, border, edge + k)(w * k, h * k)
+            letter = ACT_FRAMES[name]
+            dot = max(1, w * k // 26)
+            corner = (w * k - 7 * dot - edge - k, h * k - 9 * dot - edge - k)
+            ink = {(corner[0] + x, corner[1] + y) for x, y in lettering(letter, 7 * dot, 9 * dot, dot)} if letter else set()
+            patch = (lambda x, y: x >= corner[0] and y >= corner[1]) if letter else (lambda x, y: False)
+            png("resources/" + name + ".png", w * k, h * k,
+                lambda x, y: (255, 255, 255, 255) if (x, y) in ink else
+                border if plain(x, y) == border else fill if patch(x, y) else (0, 0, 0, 0))
             continue
         if name in FRAMES:
             plain = box(fill, border, edge + k)(w * k, h * k)

@@ -221,6 +221,10 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         {"CCBSCENEPARTSPVPRANKINGINFOPANEL_317_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_308_0_135"},
         // The quest selection's campaign pop-up puts the time left after a word, as the home page's does.
         {"CCBSCENEQUEST_910_0", "CCBSCENEMYPAGE_1003_0"},
+        // A party's average level: the quest party panel, the PvP party editor and choice, a rival's row.
+        {"CCBSCENEPARTSPVPPARTYEDITPANEL_29_0", "CCBSCENEPARTSPARTYPANEL_27_0"},
+        {"CCBSCENEPARTSPVPPARTYSELECTPANEL_28_0", "CCBSCENEPARTSPARTYPANEL_27_0"},
+        {"CCBSCENEPARTSBUTTONPVPRIVAL_193_0_135", "CCBSCENEPARTSPARTYPANEL_27_0"},
     };
     for (const auto& [one, other] : same) {
         const std::string a = CCLocalizedString(one, "");
