@@ -531,22 +531,42 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
+// The colours across the middle row of a picture below resources/images/ (none when it cannot
+// be read): a plain plate shows two, its fill and its border; a lettered one a third.
+size_t coloursAcrossTheMiddle(const std::string& name)
+{
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    std::set<std::tuple<int, int, int>> colours;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int width = cairo_image_surface_get_width(picture), middle = cairo_image_surface_get_height(picture) / 2;
+        const unsigned char* row = cairo_image_surface_get_data(picture) + middle * cairo_image_surface_get_stride(picture);
+        for (int x = 0; x < width; ++x) {
+            colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+        }
+    }
+    cairo_surface_destroy(picture);
+    return colours.size();
+}
+
 // The league ranking panel's title bands and the PvP confirmations' versus mark carry their
 // words in the picture: across the middle a third colour, the lettering, besides fill and border.
 TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
 {
     for (const char* name : {"title_ranking.png", "title_ranking_2.png", "icon_vs.png"}) {
-        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
-        cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
-        ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;
-        const int width = cairo_image_surface_get_width(band), middle = cairo_image_surface_get_height(band) / 2;
-        const unsigned char* row = cairo_image_surface_get_data(band) + middle * cairo_image_surface_get_stride(band);
-        std::set<std::tuple<int, int, int>> colours;
-        for (int x = 0; x < width; ++x) {
-            colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
-        }
-        EXPECT_GE(colours.size(), 3u) << name << " is a plain plate";
-        cairo_surface_destroy(band);
+        EXPECT_GE(coloursAcrossTheMiddle(std::string("layout/") + name), 3u) << name << " is a plain plate";
+    }
+}
+
+// Pictures that are all a player sees of what they stand for carry it in letters: a draw's banner
+// on its row of the draw menu, a drawn map's faces on the staging, the titles' prompt to tap and
+// the game team's icon beside its mails.
+TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptAndTeamIconAreLettered)
+{
+    for (const char* name : {"layout/banner_rare_01.png", "layout/banner_friend_01.png", "layout/banner.png",
+                             "layout/map_gold.png", "layout/map_silver.png", "layout/touch_start.png",
+                             "icon/monster/icon_official.png"}) {
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
     }
 }
 

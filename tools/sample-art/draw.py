@@ -430,6 +430,17 @@ for size in ("", "_s"):
         LETTERED["images/layout/icon_login_%s%s" % (gems, size)] = "GM"
 LETTERED["images/layout/icon_login_gem"] = "GM"
 LETTERED["images/layout/icon_login_key_1"] = "K"
+# The draw menu's banners: which draw each row offers (the detail button stands over the right
+# of the banner, clear of the lettering); a drawn map's faces on the staging; the titles' prompt
+# to tap; the game team's icon beside its mails.
+LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/banner_friend_01": "FRIEND DRAW",
+                 "images/layout/banner": "DRAW", "images/layout/map_gold": "MAP",
+                 "images/layout/map_silver": "MAP", "images/layout/touch_start": "TAP TO START",
+                 "images/icon/monster/icon_official": "TEAM"})
+SIZED["images/layout/touch_start"] = (320, 40)
+# Letterings drawn larger than the plain two-pixel dot.
+LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 3,
+               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
@@ -522,7 +533,7 @@ def pictures():
             continue
         if name in LETTERED:
             text = LETTERED[name]
-            dot = 4 if len(text) == 1 or name.startswith("images/banner/") else 2
+            dot = LETTER_DOTS.get(name, 4 if len(text) == 1 or name.startswith("images/banner/") else 2)
             dot = min(dot, max(1, w * k // (len(text) * 6)), max(1, h * k // 8))  # the text fits the picture
             plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, dot)
             png("resources/" + name + ".png", w * k, h * k,

@@ -526,9 +526,6 @@ const Left kFaceless[] = {
     // (requests stay unanswered here).
     {"CCBScenePowerUp.ccbi", ""},
     {"CCBScenePowerUpMap.ccbi", ""},
-    {"CCBScenePowerUpBaseSelect.ccbi", ""},
-    {"CCBScenePowerUpBaseSelectMap.ccbi", ""},
-    {"CCBSceneStepUpBaseSelect.ccbi", ""},
     {"CCBSceneExtraMapSkip.ccbi", ""},
     // A tap anywhere on the reveal goes on.
     {"CCBSceneGetWarriorDirection.ccbi", "m_ccbNextButton"},
@@ -910,8 +907,8 @@ void nodesOf(CCNode* node, std::vector<Kind*>& out)
 }
 
 // The menu rows' titles stand clear of their icons: the other menu's sixteen rows, the friends
-// hub's four large buttons (which also keep their counts and themselves off the list's scroll
-// bar) and a mailbox row previewing a long first line.
+// hub's four large buttons (which also keep their icons and counts on themselves and themselves
+// off the list's scroll bar) and a mailbox row previewing a long first line.
 TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
 {
     const auto clear = [](CCNode* title, CCNode* icon, const std::string& what) {
@@ -951,6 +948,8 @@ TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
         const std::string what = "friends hub button " + std::to_string(button->getTag());
         clear(button->getLabel(), button->getIcon(), what);
         const CCRect face = onScreen(button->getButton());
+        EXPECT_TRUE(within(onScreen(button->getIcon()), face))
+            << what << ": its icon at " << rectText(onScreen(button->getIcon())) << " past its row at " << rectText(face);
         EXPECT_TRUE(within(face, kScreen) && !overlap(face, bar))
             << what << " at " << rectText(face) << " past the screen or on the scroll bar at " << rectText(bar);
         ASSERT_NE(button->getBadge(), nullptr) << what;
@@ -1452,6 +1451,47 @@ TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
             const CCRect seen = onTheScreen(r);
             return seen.size.width > 0 && seen.size.height > 0;
         })) << file << " shows nothing";
+    }
+}
+
+// The title screens' prompt to tap is a picture, so the screen says where a player goes on.
+TEST_F(SamplePackReadingTest, TheTitlesTapPromptIsAPicture)
+{
+    for (const char* file : {"interface/scene/CCBSceneTop.ccbi", "interface/scene/CCBSceneTopLogin.ccbi"}) {
+        CCNode* title = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(title, nullptr) << file;
+        auto* prompt = dynamic_cast<CCSprite*>(namedNode(title, "_ccbTouchStart"));
+        ASSERT_NE(prompt, nullptr) << file;
+        EXPECT_NE(prompt->getTexture(), nullptr) << file << ": the prompt to tap shows nothing";
+    }
+}
+
+// A mailbox row keeps its plate whether its mail is read or not (the row's press area, the
+// unread mail's button, is hidden once it is read), and says how the mail opens: the unread
+// mail's caption, the read mail's own button.
+TEST_F(SamplePackReadingTest, AMailRowKeepsItsPlateAndSaysHowItOpensReadOrNot)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriendsMailbox.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    for (const bool unread : {true, false}) {
+        const std::string what = unread ? "an unread mail's row" : "a read mail's row";
+        CCBScenePartsButtonMail* mail = CCBScenePartsButtonMail::readFile();
+        ASSERT_NE(mail, nullptr);
+        mail->setPosition(CCPoint(160, 240));
+        CCDirector::sharedDirector()->getRunningScene()->addChild(mail);
+        ASSERT_NE(mail->_ccbTextReception, nullptr);
+        mail->initFromButtonType(1, unread);
+        std::vector<CCRect> drawn;
+        drawnRects(mail, drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                [](const CCRect& r) { return r.size.width >= 280 && r.size.height >= 56; }))
+            << what << " has no plate";
+        std::vector<CCNode*> texts = shownTexts(mail);
+        const std::string opens = unread ? labelText(mail->_ccbTextReception) : "Read";
+        EXPECT_FALSE(opens.empty()) << what << ": its button has no caption";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](CCNode* t) { return !opens.empty() && labelText(t) == opens; }))
+            << what << " does not show \"" << opens << "\"";
+        mail->removeFromParent();
     }
 }
 
