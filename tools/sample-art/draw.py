@@ -439,7 +439,7 @@ LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/bann
                  "images/icon/monster/icon_official": "TEAM"})
 SIZED["images/layout/touch_start"] = (320, 40)
 # Letterings drawn larger than the plain two-pixel dot.
-LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 3,
+LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
                "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],

@@ -607,7 +607,17 @@ bool stacked(const Stacked (&table)[N], const std::string& scene, CCNode* a, CCN
     });
 }
 
-// No control lies over another, unless one of them is on a dialog over the scene.
+// The gap a player sees between two controls side by side, in points: less reads as one control
+// run into the other.
+const float kControlGap = 2.f;
+
+// Controls side by side with no gap by design, by the nearest named holder of both, and why.
+const char* const kAbutting[] = {
+    // The footer's tabs: one bar of frameless titles, each tab its cell.
+    "_ccbFooter",
+};
+
+// No control lies over another or against it, unless one of them is on a dialog over the scene.
 TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>& controls) {
@@ -622,6 +632,15 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
                 const CCRect drawnB = onTheScreen(onScreen(b));
                 EXPECT_TRUE(stacked(kStacked, file, a, b) || !overlap(drawnA, drawnB))
                     << file << ": " << pathOf(a) << " at " << rectText(drawnA) << " and " << pathOf(b) << " at "
+                    << rectText(drawnB);
+                const CCRect around(drawnB.origin.x - kControlGap, drawnB.origin.y - kControlGap,
+                                    drawnB.size.width + 2 * kControlGap, drawnB.size.height + 2 * kControlGap);
+                const bool abutting = std::any_of(std::begin(kAbutting), std::end(kAbutting), [&](const char* holder) {
+                    return heldBy(a, holder) && heldBy(b, holder);
+                });
+                EXPECT_TRUE(abutting || overlap(drawnA, drawnB) || drawnA.size.width <= 0 || drawnB.size.width <= 0 ||
+                            !overlap(drawnA, around))
+                    << file << ": " << pathOf(a) << " at " << rectText(drawnA) << " against " << pathOf(b) << " at "
                     << rectText(drawnB);
             }
         }
@@ -1451,6 +1470,36 @@ TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
             const CCRect seen = onTheScreen(r);
             return seen.size.width > 0 && seen.size.height > 0;
         })) << file << " shows nothing";
+    }
+}
+
+// A power-up with its five material slots filled: each slot's level under it stands clear of the
+// texts and the button of the row below (the experience the materials give, the add-all button).
+TEST_F(SamplePackReadingTest, APowerUpsFiveMaterialLevelsStandClearOfTheRowBelow)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* addAll = namedNode(scene, "_ccbAddAllButton");
+    ASSERT_NE(addAll, nullptr);
+    std::vector<CCNode*> levels;
+    for (int slot = 1; slot <= 5; ++slot) {
+        CCNode* holder = namedNode(scene, "_ccbNodeMat" + std::to_string(slot));
+        ASSERT_NE(holder, nullptr) << slot;
+        std::vector<CCLabelTTF*> labels;
+        nodesOf(holder, labels);
+        ASSERT_FALSE(labels.empty()) << slot;
+        labels.front()->setString("Lv:99");
+        labels.front()->setVisible(true);
+        levels.push_back(labels.front());
+    }
+    for (const ReadingFault& f : textsOverEachOther(scene)) {
+        ADD_FAILURE() << f.line;
+    }
+    for (CCNode* level : levels) {
+        EXPECT_FALSE(overlap(inkOnScreen(level), onScreen(addAll)))
+            << pathOf(level) << " at " << rectText(inkOnScreen(level)) << " on the add-all button at "
+            << rectText(onScreen(addAll));
     }
 }
 
