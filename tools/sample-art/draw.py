@@ -438,6 +438,8 @@ LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/bann
                  "images/layout/map_silver": "MAP", "images/layout/touch_start": "TAP TO START",
                  "images/icon/monster/icon_official": "TEAM"})
 SIZED["images/layout/touch_start"] = (320, 40)
+# The rebirth confirmation's two tabs (skills, leader skill): a button's plate under each title.
+SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
 LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
                "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}

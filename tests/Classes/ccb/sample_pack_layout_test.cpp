@@ -1503,6 +1503,34 @@ TEST_F(SamplePackReadingTest, APowerUpsFiveMaterialLevelsStandClearOfTheRowBelow
     }
 }
 
+// The two rebirth confirmations' tabs (skills, leader skill) are buttons with a plate under their
+// title, and each tab reads the same on both.
+TEST_F(SamplePackReadingTest, TheRebirthConfirmationsTabsShowAPlateAndOneTitle)
+{
+    std::map<std::string, std::string> titles;
+    for (const char* file : {"interface/scene/CCBSceneTransmigration.ccbi", "interface/scene/CCBSceneTransmigrationSkill.ccbi"}) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(root, nullptr) << file;
+        for (const char* tab : {"_ccbTokugiButton", "_ccbLeaderTokuseiButton"}) {
+            CCNode* node = namedNode(root, tab);
+            ASSERT_NE(node, nullptr) << file << " " << tab;
+            std::string title;
+            if (auto* button = dynamic_cast<CCControlButton*>(node)) {
+                title = button->getTitleForState(CCControlStateNormal)->getCString();
+            } else if (auto* item = dynamic_cast<CCMenuItemImage*>(node)) {
+                auto* plate = dynamic_cast<CCSprite*>(item->getNormalImage());
+                EXPECT_TRUE(plate && plate->getTexture()) << file << ": " << tab << " has no plate under its title";
+                std::vector<CCLabelTTF*> labels;
+                nodesOf(item, labels);
+                ASSERT_FALSE(labels.empty()) << file << " " << tab;
+                title = labels.front()->getString();
+            }
+            const auto [known, added] = titles.emplace(tab, title);
+            EXPECT_EQ(known->second, title) << file << ": " << tab;
+        }
+    }
+}
+
 // The title screens' prompt to tap is a picture, so the screen says where a player goes on.
 TEST_F(SamplePackReadingTest, TheTitlesTapPromptIsAPicture)
 {
