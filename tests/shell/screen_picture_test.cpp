@@ -559,13 +559,13 @@ TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
 }
 
 // Pictures that are all a player sees of what they stand for carry it in letters: a draw's banner
-// on its row of the draw menu, a drawn map's faces on the staging, the titles' prompt to tap and
-// the game team's icon beside its mails.
-TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptAndTeamIconAreLettered)
+// on its row of the draw menu, a drawn map's faces on the staging, the titles' prompt to tap, the
+// game team's icon beside its mails and the rarity marks.
+TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptTeamIconAndRarityMarksAreLettered)
 {
     for (const char* name : {"layout/banner_rare_01.png", "layout/banner_friend_01.png", "layout/banner.png",
                              "layout/map_gold.png", "layout/map_silver.png", "layout/touch_start.png",
-                             "icon/monster/icon_official.png"}) {
+                             "icon/monster/icon_official.png", "icon/status/rank_C.png", "icon/status/rank_SS.png"}) {
         EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
     }
 }

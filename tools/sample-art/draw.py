@@ -438,6 +438,9 @@ LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/bann
                  "images/layout/map_silver": "MAP", "images/layout/touch_start": "TAP TO START",
                  "images/icon/monster/icon_official": "TEAM"})
 SIZED["images/layout/touch_start"] = (320, 40)
+# The rarity marks (a drawn map's beside its name, a helper's on the quest start): their rank.
+for rank in ("F", "E", "D", "C", "B", "A", "S", "SS"):
+    LETTERED["images/icon/status/rank_" + rank] = rank
 # The rebirth confirmation's two tabs (skills, leader skill): a button's plate under each title.
 SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
