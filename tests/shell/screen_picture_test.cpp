@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "engine/actions/CCActions.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -438,8 +439,8 @@ TEST(ScreenPictureTest, AShownWebPageIsDrawnOverTheSceneWithItsText)
     EXPECT_TRUE(closed.at(160, 200).near(kBlue)) << "a page taken away";
 }
 
-// The flick arrows' pictures: one that can step is coloured and carries its mark; one turned off
-// is grey, so that it does not read as the brighter of the two.
+// The flick arrows' pictures (the PvP pages', the home banner's): one that can step is coloured
+// and carries its mark; one turned off is grey, so that it does not read as the brighter of the two.
 TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
 {
     const auto colours = [](const char* name, bool& grey) {
@@ -459,11 +460,15 @@ TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
         cairo_surface_destroy(arrow);
         return seen.size();
     };
-    bool grey = false;
-    EXPECT_GE(colours("button_flick.png", grey), 3u) << "the arrow that can step has no mark";
-    EXPECT_FALSE(grey) << "the arrow that can step is grey";
-    colours("button_flick_blank.png", grey);
-    EXPECT_TRUE(grey) << "the turned-off arrow is coloured";
+    // The flick arrows of the PvP pages and the home banner's arrows.
+    for (const auto& [on, off] : {std::pair<const char*, const char*>{"button_flick.png", "button_flick_blank.png"},
+                                  {"icon_flick_on.png", "icon_flick_off.png"}}) {
+        bool grey = false;
+        EXPECT_GE(colours(on, grey), 3u) << on << ": the arrow that can step has no mark";
+        EXPECT_FALSE(grey) << on << ": the arrow that can step is grey";
+        colours(off, grey);
+        EXPECT_TRUE(grey) << off << ": the turned-off arrow is coloured";
+    }
 }
 
 // A monster icon draws its frame over the monster's picture: each frame is a border round a

@@ -500,6 +500,9 @@ def lettering(text, w, h, dot=2, raised=False):
 # mark while the arrow can step, grey with a faint mark when it is turned off.
 ARROWS = {"images/layout/button_flick": ((200, 120, 30, 255), (250, 210, 120, 255), (255, 255, 255, 255)),
           "images/layout/button_flick_blank": ((80, 80, 84, 255), (120, 120, 124, 255), (105, 105, 110, 255))}
+# The home banner's arrows take the same looks: on while it can step, off at the first or last banner.
+ARROWS["images/layout/icon_flick_on"] = ARROWS["images/layout/button_flick"]
+ARROWS["images/layout/icon_flick_off"] = ARROWS["images/layout/button_flick_blank"]
 
 
 def arrow_mark(w, h):
