@@ -471,6 +471,26 @@ TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
     }
 }
 
+// The home banner's page dots: the current page's dot is brighter than the others'.
+TEST(ScreenPictureTest, TheCurrentPagesDotIsBrighterThanTheOthers)
+{
+    const auto middle = [](const char* name) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
+        cairo_surface_t* dot = cairo_image_surface_create_from_png(path.c_str());
+        EXPECT_EQ(cairo_surface_status(dot), CAIRO_STATUS_SUCCESS) << path;
+        int sum = 0;
+        if (cairo_surface_status(dot) == CAIRO_STATUS_SUCCESS) {
+            const int w = cairo_image_surface_get_width(dot), h = cairo_image_surface_get_height(dot);
+            const unsigned char* px =
+                cairo_image_surface_get_data(dot) + (h / 2) * cairo_image_surface_get_stride(dot) + 4 * (w / 2);
+            sum = px[0] + px[1] + px[2];
+        }
+        cairo_surface_destroy(dot);
+        return sum;
+    };
+    EXPECT_GT(middle("icon_point_on.png"), middle("icon_point_off.png") + 150);
+}
+
 // A monster icon draws its frame over the monster's picture: each frame is a border round a
 // clear middle, so the icon shows which monster it is.
 TEST(ScreenPictureTest, AMonsterIconsFrameLeavesItsPictureInSight)

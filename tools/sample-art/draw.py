@@ -512,12 +512,18 @@ def arrow_mark(w, h):
             if abs(y - middle) <= (h * 0.3) * (right - x) / (right - left)}
 
 
+# Pictures of set colours instead of their name's tint: the home banner's page dots, the current
+# page's white and the others grey.
+COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
+            "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255))}
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
-        fill, border = tint(name)
+        fill, border = COLOURED.get(name, tint(name))
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         edge = k * (2 if min(w, h) >= 20 else 1)
         if name in ARROWS:
