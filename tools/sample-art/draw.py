@@ -441,6 +441,8 @@ SIZED["images/layout/touch_start"] = (320, 40)
 # The rarity marks (a drawn map's beside its name, a helper's on the quest start): their rank.
 for rank in ("F", "E", "D", "C", "B", "A", "S", "SS"):
     LETTERED["images/icon/status/rank_" + rank] = rank
+# The pages' header frame (the news and help pages): its height keeps their page under the caption.
+SIZED["images/layout/base_header"] = (640, 120)
 # The rebirth confirmation's two tabs (skills, leader skill): a button's plate under each title.
 SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.

@@ -38,6 +38,7 @@
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBQuestMapMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
@@ -52,6 +53,8 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -1528,6 +1531,25 @@ TEST_F(SamplePackReadingTest, TheRebirthConfirmationsTabsShowAPlateAndOneTitle)
             const auto [known, added] = titles.emplace(tab, title);
             EXPECT_EQ(known->second, title) << file << ": " << tab;
         }
+    }
+}
+
+// The news and help pages lie under the caption: the page the code lays over the screen (its
+// rectangle from the top of the screen) starts below the caption's back button.
+TEST_F(SamplePackReadingTest, TheWebPagesLieUnderTheCaption)
+{
+    for (const char* file : {"CCBSceneEtcFaq.ccbi", "CCBSceneInformation.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        auto* caption = dynamic_cast<CCBScenePartsCaption*>(namedNode(scene, "_ccbCaption"));
+        ASSERT_NE(caption, nullptr) << file;
+        CCNode* back = namedNode(caption, "_ccbBackButton");
+        ASSERT_NE(back, nullptr) << file;
+        const CCRect page = CCBSceneInformation::pageRect(caption, dynamic_cast<CCBScenePartsHeader*>(namedNode(scene, "_ccbHeader")));
+        EXPECT_GE(page.origin.y, kScreen.size.height - onScreen(back).getMinY())
+            << file << ": the page from " << page.origin.y << " points below the top covers the back button at "
+            << rectText(onScreen(back));
     }
 }
 
