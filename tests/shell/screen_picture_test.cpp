@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/CCActions.h"
@@ -441,8 +442,8 @@ TEST(ScreenPictureTest, AShownWebPageIsDrawnOverTheSceneWithItsText)
     EXPECT_TRUE(closed.at(160, 200).near(kBlue)) << "a page taken away";
 }
 
-// The flick arrows' pictures: one that can step is coloured and carries its mark; one turned off
-// is grey, so that it does not read as the brighter of the two.
+// The flick arrows' pictures (the PvP pages', the home banner's): one that can step is coloured
+// and carries its mark; one turned off is grey, so that it does not read as the brighter of the two.
 TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
 {
     const auto colours = [](const char* name, bool& grey) {
@@ -462,11 +463,35 @@ TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
         cairo_surface_destroy(arrow);
         return seen.size();
     };
-    bool grey = false;
-    EXPECT_GE(colours("button_flick.png", grey), 3u) << "the arrow that can step has no mark";
-    EXPECT_FALSE(grey) << "the arrow that can step is grey";
-    colours("button_flick_blank.png", grey);
-    EXPECT_TRUE(grey) << "the turned-off arrow is coloured";
+    // The flick arrows of the PvP pages and the home banner's arrows.
+    for (const auto& [on, off] : {std::pair<const char*, const char*>{"button_flick.png", "button_flick_blank.png"},
+                                  {"icon_flick_on.png", "icon_flick_off.png"}}) {
+        bool grey = false;
+        EXPECT_GE(colours(on, grey), 3u) << on << ": the arrow that can step has no mark";
+        EXPECT_FALSE(grey) << on << ": the arrow that can step is grey";
+        colours(off, grey);
+        EXPECT_TRUE(grey) << off << ": the turned-off arrow is coloured";
+    }
+}
+
+// The home banner's page dots: the current page's dot is brighter than the others'.
+TEST(ScreenPictureTest, TheCurrentPagesDotIsBrighterThanTheOthers)
+{
+    const auto middle = [](const char* name) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
+        cairo_surface_t* dot = cairo_image_surface_create_from_png(path.c_str());
+        EXPECT_EQ(cairo_surface_status(dot), CAIRO_STATUS_SUCCESS) << path;
+        int sum = 0;
+        if (cairo_surface_status(dot) == CAIRO_STATUS_SUCCESS) {
+            const int w = cairo_image_surface_get_width(dot), h = cairo_image_surface_get_height(dot);
+            const unsigned char* px =
+                cairo_image_surface_get_data(dot) + (h / 2) * cairo_image_surface_get_stride(dot) + 4 * (w / 2);
+            sum = px[0] + px[1] + px[2];
+        }
+        cairo_surface_destroy(dot);
+        return sum;
+    };
+    EXPECT_GT(middle("icon_point_on.png"), middle("icon_point_off.png") + 150);
 }
 
 // A monster icon draws its frame over the monster's picture: each frame is a border round a
@@ -588,24 +613,42 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
-// The league ranking panel's title bands, the PvP confirmations' versus mark and the draw lists'
-// banners carry their words in the picture: across the middle a third colour, the lettering,
-// besides fill and border.
-TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
+// The colours across the middle row of a picture below resources/images/ (none when it cannot
+// be read): a plain plate shows two, its fill and its border; a lettered one a third.
+size_t coloursAcrossTheMiddle(const std::string& name)
 {
-    for (const char* name :
-         {"title_ranking.png", "title_ranking_2.png", "icon_vs.png", "banner_friend_01.png", "banner_rare_01.png"}) {
-        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
-        cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
-        ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;
-        const int width = cairo_image_surface_get_width(band), middle = cairo_image_surface_get_height(band) / 2;
-        const unsigned char* row = cairo_image_surface_get_data(band) + middle * cairo_image_surface_get_stride(band);
-        std::set<std::tuple<int, int, int>> colours;
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    std::set<std::tuple<int, int, int>> colours;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int width = cairo_image_surface_get_width(picture), middle = cairo_image_surface_get_height(picture) / 2;
+        const unsigned char* row = cairo_image_surface_get_data(picture) + middle * cairo_image_surface_get_stride(picture);
         for (int x = 0; x < width; ++x) {
             colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
         }
-        EXPECT_GE(colours.size(), 3u) << name << " is a plain plate";
-        cairo_surface_destroy(band);
+    }
+    cairo_surface_destroy(picture);
+    return colours.size();
+}
+
+// The league ranking panel's title bands and the PvP confirmations' versus mark carry their
+// words in the picture: across the middle a third colour, the lettering, besides fill and border.
+TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
+{
+    for (const char* name : {"title_ranking.png", "title_ranking_2.png", "icon_vs.png"}) {
+        EXPECT_GE(coloursAcrossTheMiddle(std::string("layout/") + name), 3u) << name << " is a plain plate";
+    }
+}
+
+// Pictures that are all a player sees of what they stand for carry it in letters: a draw's banner
+// on its row of the draw menu, a drawn map's faces on the staging, the titles' prompt to tap, the
+// game team's icon beside its mails and the rarity marks.
+TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptTeamIconAndRarityMarksAreLettered)
+{
+    for (const char* name : {"layout/banner_rare_01.png", "layout/banner_friend_01.png", "layout/banner.png",
+                             "layout/map_gold.png", "layout/map_silver.png", "layout/touch_start.png",
+                             "icon/monster/icon_official.png", "icon/status/rank_C.png", "icon/status/rank_SS.png"}) {
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
     }
 }
 

@@ -416,9 +416,7 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             # The home page's banners: where a tap on each leads.
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
             # The mark between the two players of a PvP confirmation.
-            "images/layout/icon_vs": "VS",
-            # The draw lists' banners: the draw each row holds.
-            "images/layout/banner_friend_01": "FRIEND DRAW", "images/layout/banner_rare_01": "RARE DRAW"}
+            "images/layout/icon_vs": "VS"}
 # The marks on a monster's icon in the lists and pickers: what each marks (a favourite, a new
 # monster, a party's member, a PvP party's, the leader).
 LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
@@ -433,9 +431,6 @@ LETTERED["images/layout/icon_login_809001"] = "T"
 LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
-# The rarity icons (a helper's on the departure's party panel): the rarity's letters.
-for rarity in ("F", "E", "D", "C", "B", "A", "S", "SS"):
-    LETTERED["images/icon/status/rank_" + rarity] = rarity
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
@@ -455,6 +450,24 @@ for size in ("", "_s"):
         LETTERED["images/layout/icon_login_%s%s" % (gems, size)] = "GM"
 LETTERED["images/layout/icon_login_gem"] = "GM"
 LETTERED["images/layout/icon_login_key_1"] = "K"
+# The draw menu's banners: which draw each row offers (the detail button stands over the right
+# of the banner, clear of the lettering); a drawn map's faces on the staging; the titles' prompt
+# to tap; the game team's icon beside its mails.
+LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/banner_friend_01": "FRIEND DRAW",
+                 "images/layout/banner": "DRAW", "images/layout/map_gold": "MAP",
+                 "images/layout/map_silver": "MAP", "images/layout/touch_start": "TAP TO START",
+                 "images/icon/monster/icon_official": "TEAM"})
+SIZED["images/layout/touch_start"] = (320, 40)
+# The rarity marks (a drawn map's beside its name, a helper's on the quest start): their rank.
+for rank in ("F", "E", "D", "C", "B", "A", "S", "SS"):
+    LETTERED["images/icon/status/rank_" + rank] = rank
+# The pages' header frame (the news and help pages): its height keeps their page under the caption.
+SIZED["images/layout/base_header"] = (640, 120)
+# The rebirth confirmation's two tabs (skills, leader skill): a button's plate under each title.
+SIZED["images/layout/button_tab"] = (120, 48)
+# Letterings drawn larger than the plain two-pixel dot.
+LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
+               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
@@ -509,6 +522,9 @@ def lettering(text, w, h, dot=2, raised=False):
 # mark while the arrow can step, grey with a faint mark when it is turned off.
 ARROWS = {"images/layout/button_flick": ((200, 120, 30, 255), (250, 210, 120, 255), (255, 255, 255, 255)),
           "images/layout/button_flick_blank": ((80, 80, 84, 255), (120, 120, 124, 255), (105, 105, 110, 255))}
+# The home banner's arrows take the same looks: on while it can step, off at the first or last banner.
+ARROWS["images/layout/icon_flick_on"] = ARROWS["images/layout/button_flick"]
+ARROWS["images/layout/icon_flick_off"] = ARROWS["images/layout/button_flick_blank"]
 
 
 def arrow_mark(w, h):
@@ -518,12 +534,18 @@ def arrow_mark(w, h):
             if abs(y - middle) <= (h * 0.3) * (right - x) / (right - left)}
 
 
+# Pictures of set colours instead of their name's tint: the home banner's page dots, the current
+# page's white and the others grey.
+COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
+            "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255))}
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
-        fill, border = tint(name)
+        fill, border = COLOURED.get(name, tint(name))
         if name in BACKDROPS:
             fill, border = tuple(c // 3 for c in fill[:3]) + (255,), tuple(c // 2 for c in border[:3]) + (255,)
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
@@ -564,7 +586,7 @@ def pictures():
             continue
         if name in LETTERED:
             text = LETTERED[name]
-            dot = 4 if len(text) == 1 or name.startswith("images/banner/") else 2
+            dot = LETTER_DOTS.get(name, 4 if len(text) == 1 or name.startswith("images/banner/") else 2)
             dot = min(dot, max(1, w * k // (len(text) * 6)), max(1, h * k // 8))  # the text fits the picture
             plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, dot)
             png("resources/" + name + ".png", w * k, h * k,

@@ -40,6 +40,7 @@
 #include "ccb/obj/CCBQuestMapMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
 #include "ccb/scene/CCBSceneEvolution.h"
+#include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
@@ -54,6 +55,8 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -529,9 +532,6 @@ const Left kFaceless[] = {
     // (requests stay unanswered here).
     {"CCBScenePowerUp.ccbi", ""},
     {"CCBScenePowerUpMap.ccbi", ""},
-    {"CCBScenePowerUpBaseSelect.ccbi", ""},
-    {"CCBScenePowerUpBaseSelectMap.ccbi", ""},
-    {"CCBSceneStepUpBaseSelect.ccbi", ""},
     {"CCBSceneExtraMapSkip.ccbi", ""},
     // A tap anywhere on the reveal goes on.
     {"CCBSceneGetWarriorDirection.ccbi", "m_ccbNextButton"},
@@ -613,7 +613,17 @@ bool stacked(const Stacked (&table)[N], const std::string& scene, CCNode* a, CCN
     });
 }
 
-// No control lies over another, unless one of them is on a dialog over the scene.
+// The gap a player sees between two controls side by side, in points: less reads as one control
+// run into the other.
+const float kControlGap = 2.f;
+
+// Controls side by side with no gap by design, by the nearest named holder of both, and why.
+const char* const kAbutting[] = {
+    // The footer's tabs: one bar of frameless titles, each tab its cell.
+    "_ccbFooter",
+};
+
+// No control lies over another or against it, unless one of them is on a dialog over the scene.
 TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>& controls) {
@@ -628,6 +638,15 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
                 const CCRect drawnB = onTheScreen(onScreen(b));
                 EXPECT_TRUE(stacked(kStacked, file, a, b) || !overlap(drawnA, drawnB))
                     << file << ": " << pathOf(a) << " at " << rectText(drawnA) << " and " << pathOf(b) << " at "
+                    << rectText(drawnB);
+                const CCRect around(drawnB.origin.x - kControlGap, drawnB.origin.y - kControlGap,
+                                    drawnB.size.width + 2 * kControlGap, drawnB.size.height + 2 * kControlGap);
+                const bool abutting = std::any_of(std::begin(kAbutting), std::end(kAbutting), [&](const char* holder) {
+                    return heldBy(a, holder) && heldBy(b, holder);
+                });
+                EXPECT_TRUE(abutting || overlap(drawnA, drawnB) || drawnA.size.width <= 0 || drawnB.size.width <= 0 ||
+                            !overlap(drawnA, around))
+                    << file << ": " << pathOf(a) << " at " << rectText(drawnA) << " against " << pathOf(b) << " at "
                     << rectText(drawnB);
             }
         }
@@ -913,8 +932,8 @@ void nodesOf(CCNode* node, std::vector<Kind*>& out)
 }
 
 // The menu rows' titles stand clear of their icons: the other menu's sixteen rows, the friends
-// hub's four large buttons (which also keep their counts and themselves off the list's scroll
-// bar) and a mailbox row previewing a long first line.
+// hub's four large buttons (which also keep their icons and counts on themselves and themselves
+// off the list's scroll bar) and a mailbox row previewing a long first line.
 TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
 {
     const auto clear = [](CCNode* title, CCNode* icon, const std::string& what) {
@@ -954,6 +973,8 @@ TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
         const std::string what = "friends hub button " + std::to_string(button->getTag());
         clear(button->getLabel(), button->getIcon(), what);
         const CCRect face = onScreen(button->getButton());
+        EXPECT_TRUE(within(onScreen(button->getIcon()), face))
+            << what << ": its icon at " << rectText(onScreen(button->getIcon())) << " past its row at " << rectText(face);
         EXPECT_TRUE(within(face, kScreen) && !overlap(face, bar))
             << what << " at " << rectText(face) << " past the screen or on the scroll bar at " << rectText(bar);
         ASSERT_NE(button->getBadge(), nullptr) << what;
@@ -1637,6 +1658,124 @@ TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
             const CCRect seen = onTheScreen(r);
             return seen.size.width > 0 && seen.size.height > 0;
         })) << file << " shows nothing";
+    }
+}
+
+// A power-up with its five material slots filled: each slot's level under it stands clear of the
+// texts and the button of the row below (the experience the materials give, the add-all button).
+TEST_F(SamplePackReadingTest, APowerUpsFiveMaterialLevelsStandClearOfTheRowBelow)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* addAll = namedNode(scene, "_ccbAddAllButton");
+    ASSERT_NE(addAll, nullptr);
+    std::vector<CCNode*> levels;
+    for (int slot = 1; slot <= 5; ++slot) {
+        CCNode* holder = namedNode(scene, "_ccbNodeMat" + std::to_string(slot));
+        ASSERT_NE(holder, nullptr) << slot;
+        std::vector<CCLabelTTF*> labels;
+        nodesOf(holder, labels);
+        ASSERT_FALSE(labels.empty()) << slot;
+        labels.front()->setString("Lv:99");
+        labels.front()->setVisible(true);
+        levels.push_back(labels.front());
+    }
+    for (const ReadingFault& f : textsOverEachOther(scene)) {
+        ADD_FAILURE() << f.line;
+    }
+    for (CCNode* level : levels) {
+        EXPECT_FALSE(overlap(inkOnScreen(level), onScreen(addAll)))
+            << pathOf(level) << " at " << rectText(inkOnScreen(level)) << " on the add-all button at "
+            << rectText(onScreen(addAll));
+    }
+}
+
+// The two rebirth confirmations' tabs (skills, leader skill) are buttons with a plate under their
+// title, and each tab reads the same on both.
+TEST_F(SamplePackReadingTest, TheRebirthConfirmationsTabsShowAPlateAndOneTitle)
+{
+    std::map<std::string, std::string> titles;
+    for (const char* file : {"interface/scene/CCBSceneTransmigration.ccbi", "interface/scene/CCBSceneTransmigrationSkill.ccbi"}) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(root, nullptr) << file;
+        for (const char* tab : {"_ccbTokugiButton", "_ccbLeaderTokuseiButton"}) {
+            CCNode* node = namedNode(root, tab);
+            ASSERT_NE(node, nullptr) << file << " " << tab;
+            std::string title;
+            if (auto* button = dynamic_cast<CCControlButton*>(node)) {
+                title = button->getTitleForState(CCControlStateNormal)->getCString();
+            } else if (auto* item = dynamic_cast<CCMenuItemImage*>(node)) {
+                auto* plate = dynamic_cast<CCSprite*>(item->getNormalImage());
+                EXPECT_TRUE(plate && plate->getTexture()) << file << ": " << tab << " has no plate under its title";
+                std::vector<CCLabelTTF*> labels;
+                nodesOf(item, labels);
+                ASSERT_FALSE(labels.empty()) << file << " " << tab;
+                title = labels.front()->getString();
+            }
+            const auto [known, added] = titles.emplace(tab, title);
+            EXPECT_EQ(known->second, title) << file << ": " << tab;
+        }
+    }
+}
+
+// The news and help pages lie under the caption: the page the code lays over the screen (its
+// rectangle from the top of the screen) starts below the caption's back button.
+TEST_F(SamplePackReadingTest, TheWebPagesLieUnderTheCaption)
+{
+    for (const char* file : {"CCBSceneEtcFaq.ccbi", "CCBSceneInformation.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        auto* caption = dynamic_cast<CCBScenePartsCaption*>(namedNode(scene, "_ccbCaption"));
+        ASSERT_NE(caption, nullptr) << file;
+        CCNode* back = namedNode(caption, "_ccbBackButton");
+        ASSERT_NE(back, nullptr) << file;
+        const CCRect page = CCBSceneInformation::pageRect(caption, dynamic_cast<CCBScenePartsHeader*>(namedNode(scene, "_ccbHeader")));
+        EXPECT_GE(page.origin.y, kScreen.size.height - onScreen(back).getMinY())
+            << file << ": the page from " << page.origin.y << " points below the top covers the back button at "
+            << rectText(onScreen(back));
+    }
+}
+
+// The title screens' prompt to tap is a picture, so the screen says where a player goes on.
+TEST_F(SamplePackReadingTest, TheTitlesTapPromptIsAPicture)
+{
+    for (const char* file : {"interface/scene/CCBSceneTop.ccbi", "interface/scene/CCBSceneTopLogin.ccbi"}) {
+        CCNode* title = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(title, nullptr) << file;
+        auto* prompt = dynamic_cast<CCSprite*>(namedNode(title, "_ccbTouchStart"));
+        ASSERT_NE(prompt, nullptr) << file;
+        EXPECT_NE(prompt->getTexture(), nullptr) << file << ": the prompt to tap shows nothing";
+    }
+}
+
+// A mailbox row keeps its plate whether its mail is read or not (the row's press area, the
+// unread mail's button, is hidden once it is read), and says how the mail opens: the unread
+// mail's caption, the read mail's own button.
+TEST_F(SamplePackReadingTest, AMailRowKeepsItsPlateAndSaysHowItOpensReadOrNot)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriendsMailbox.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    for (const bool unread : {true, false}) {
+        const std::string what = unread ? "an unread mail's row" : "a read mail's row";
+        CCBScenePartsButtonMail* mail = CCBScenePartsButtonMail::readFile();
+        ASSERT_NE(mail, nullptr);
+        mail->setPosition(CCPoint(160, 240));
+        CCDirector::sharedDirector()->getRunningScene()->addChild(mail);
+        ASSERT_NE(mail->_ccbTextReception, nullptr);
+        mail->initFromButtonType(1, unread);
+        std::vector<CCRect> drawn;
+        drawnRects(mail, drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                [](const CCRect& r) { return r.size.width >= 280 && r.size.height >= 56; }))
+            << what << " has no plate";
+        std::vector<CCNode*> texts = shownTexts(mail);
+        const std::string opens = unread ? labelText(mail->_ccbTextReception) : "Read";
+        EXPECT_FALSE(opens.empty()) << what << ": its button has no caption";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](CCNode* t) { return !opens.empty() && labelText(t) == opens; }))
+            << what << " does not show \"" << opens << "\"";
+        mail->removeFromParent();
     }
 }
 

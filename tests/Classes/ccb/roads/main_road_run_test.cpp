@@ -1023,13 +1023,13 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
                                         "scene   CCBSceneEtcGemConfirm"}))
         << transcript;
     // The page's calls come as the FAQ page enters, after the answer of "load/faq"; the page starts
-    // below the caption's 40-point board.
+    // below the caption, under the page header's 60-point frame and the caption's 20-point board.
     const std::vector<std::string> shown = said(transcript, "load/faq");
     auto has = [&shown](const std::string& start) {
         return std::find_if(shown.begin(), shown.end(),
                             [&start](const std::string& line) { return line.rfind(start, 0) == 0; }) != shown.end();
     };
-    for (const char* call : {"shell   WebViewUtil.displayWebView(0, 40, 640, 772)", "shell   WebViewUtil.loadHTMLString(",
+    for (const char* call : {"shell   WebViewUtil.displayWebView(0, 160, 640, 652)", "shell   WebViewUtil.loadHTMLString(",
                              "shell   WebViewUtil.removeWebView(", "gems    paid 250 free 40 total 290"}) {
         EXPECT_TRUE(has(call)) << call << "\n" << transcript;
     }
