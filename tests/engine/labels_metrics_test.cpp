@@ -17,7 +17,7 @@ struct LayoutCase {
 
 TEST(LabelMetrics, TextWrapsAtSpacesOrCharactersAndSizesByWidestLine)
 {
-    const FontMetrics font{10.f, 20.f};
+    const FontMetrics font{10.f, 20.f, {}};
     const LayoutCase cases[] = {
         {"", 0, {}},
         {"abc", 0, {3}},
@@ -51,7 +51,7 @@ TEST(LabelMetrics, FontsHaveTheirOwnAdvanceAndLineHeight)
     TestHost host;
     EXPECT_EQ(LabelMetrics::bitmapFont("font/none.fnt").advance, 10.f);
     EXPECT_EQ(LabelMetrics::bitmapFont("font/none.fnt").lineHeight, 20.f);
-    LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 32.f});
+    LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 32.f, {}});
     EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_L.fnt").advance, 16.f);
     EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).advance, 7.5f);
     EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).lineHeight, 15.f);
@@ -89,7 +89,7 @@ TEST(LabelMetrics, ABitmapFontTakesTheSizeItsFileStates)
     EXPECT_EQ(LabelMetrics::bitmapFont(folder.path()).lineHeight, 20.f) << "a folder";
     EXPECT_EQ(LabelMetrics::bitmapFont("LANGUAGEFONT_S").lineHeight, 20.f) << "a name that is no file";
     const std::string first = folder.file("font0.fnt");
-    LabelMetrics::registerBitmapFont(first, FontMetrics{5.f, 11.f});
+    LabelMetrics::registerBitmapFont(first, FontMetrics{5.f, 11.f, {}});
     EXPECT_EQ(LabelMetrics::bitmapFont(first).lineHeight, 11.f);
     CCLabelBMFont* label = CCLabelBMFont::create("Lv:15", first.c_str());
     EXPECT_EQ(label->getContentSize(), CCSize(25.f, 11.f));
