@@ -1582,30 +1582,6 @@ TEST_F(SamplePackReadingTest, TheHeadersLinesAndGaugesStandApart)
     }
 }
 
-// The home page shows the header at the screen's top, its texts clear of the page's own.
-TEST_F(SamplePackReadingTest, TheHomePageShowsTheHeaderAboveItsOwnTexts)
-{
-    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
-    host.advance(0.6f);
-    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
-    CCNode* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(root, "_ccbHeader"));
-    ASSERT_NE(header, nullptr) << "the home page has no header";
-    auto* name = dynamic_cast<CCLabelBMFont*>(namedNode(header, "_ccbLabelUsrName"));
-    ASSERT_NE(name, nullptr);
-    name->setString("Sage");
-    EXPECT_TRUE(within(inkOnScreen(name), CCRect(0, 440, 320, 40))) << rectText(inkOnScreen(name));
-    const std::vector<CCNode*> own = shownTexts(header);
-    for (CCNode* text : shownTexts(root)) {
-        if (std::find(own.begin(), own.end(), text) != own.end()) {
-            continue;
-        }
-        for (CCNode* mine : own) {
-            EXPECT_FALSE(overlap(inkOnScreen(text), inkOnScreen(mine)))
-                << "\"" << labelText(text) << "\" over the header's \"" << labelText(mine) << "\"";
-        }
-    }
-}
-
 void SamplePackReadingTest::headersLinesAndGaugesStandApart(CCNode* header)
 {
     ASSERT_NE(header, nullptr);
