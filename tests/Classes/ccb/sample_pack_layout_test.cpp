@@ -466,6 +466,9 @@ TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
 // and no control drawn over another one of the same layer.
 class SamplePackReadingTest : public SamplePackLayoutTest {
 protected:
+    // A header's two lines stand apart and its gauges draw their bars below them, inside it.
+    void headersLinesAndGaugesStandApart(CCNode* header);
+
     // Opens each scene file of interface/scene and hands its shown controls to the check once its
     // entry has played.
     void eachScene(const std::function<void(const std::string&, const std::vector<CCNode*>&)>& check)
@@ -1568,13 +1571,19 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
     }
 }
 
-// The tutorial header's two lines stand apart: the name, rank and stamina above the heal time's
-// caption and digits, the faces of the characters clear of each other; and its gauges draw their
-// bars below the second line, inside the header.
-TEST_F(SamplePackReadingTest, TheTutorialHeadersLinesAndGaugesStandApart)
+// Each header's two lines (the tutorial's and the main screens') stand apart: the name, rank and
+// stamina above the heal time's caption and digits, a few points between the faces of the
+// characters; and its gauges draw their bars below the second line, inside the header.
+TEST_F(SamplePackReadingTest, TheHeadersLinesAndGaugesStandApart)
 {
-    CCNode* header = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(
-        "interface/sceneparts/CCBScenePartsTutorialHeader.ccbi");
+    for (const char* file : {"interface/sceneparts/CCBScenePartsTutorialHeader.ccbi", "interface/sceneparts/CCBScenePartsHeader.ccbi"}) {
+        SCOPED_TRACE(file);
+        headersLinesAndGaugesStandApart(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file));
+    }
+}
+
+void SamplePackReadingTest::headersLinesAndGaugesStandApart(CCNode* header)
+{
     ASSERT_NE(header, nullptr);
     header->setPosition(CCPoint(0, 440));
     const std::pair<const char*, const char*> shown[] = {
@@ -1595,7 +1604,7 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersLinesAndGaugesStandApart)
     for (const char* upper : {"_ccbLabelUsrName", "_ccbLabelLevel", "_ccbLabelStaminaCrt"}) {
         for (const char* lower : {"_ccbSpriteHealTime", "_ccbLabelHealTimeMin", "_ccbLabelHealTimeSec", "_ccbLabelGold"}) {
             const CCRect a = face(namedNode(header, upper)), b = face(namedNode(header, lower));
-            EXPECT_FALSE(overlap(a, b)) << upper << " " << rectText(a) << " over " << lower << " " << rectText(b);
+            EXPECT_GE(a.getMinY() - b.getMaxY(), 3.f) << upper << " " << rectText(a) << " over " << lower << " " << rectText(b);
         }
     }
     const CCRect bar(0, 440, 320, 40);
@@ -1612,12 +1621,14 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersLinesAndGaugesStandApart)
     }
 }
 
-// The experience gauges of the tutorial result, its rank's and each member's, draw their bars
-// over a plate their full width, the bar the share still missing at the plate's right end.
-TEST_F(SamplePackReadingTest, TheTutorialResultsGaugesDrawTheShareMissingOverTheirPlate)
+// The experience gauges of the quest results (the tutorial's and the normal one), their rank's
+// and each member's, draw their bars over a plate their full width, the bar the share still
+// missing at the plate's right end.
+TEST_F(SamplePackReadingTest, TheQuestResultsGaugesDrawTheShareMissingOverTheirPlate)
 {
     const std::pair<const char*, const char*> gauges[] = {
         {"interface/scene/CCBSceneTutorialQuestResult.ccbi", "m_ccbSpriteGaugeGetExp"},
+        {"interface/scene/CCBSceneQuestResult.ccbi", "m_ccbSpriteGaugeGetExp"},
         {"interface/sceneparts/CCBScenePartsButtonMember.ccbi", "_ccbGauge"}};
     for (const auto& [file, name] : gauges) {
         CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);

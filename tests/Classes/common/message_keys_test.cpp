@@ -314,6 +314,12 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
         EXPECT_NE(shown.find(says), std::string::npos) << label << ": \"" << shown << "\"";
     }
     EXPECT_NE(std::string(CCLocalizedString("CCBSCENEGACHAFRIENDRESULT_318_0", "")).find("Skip"), std::string::npos);
+    // Messages shown with a lone OK ask nothing; the gems one says where OK leads.
+    for (const char* key : {"DIALOGITEMTEXT_54_0", "DIALOGITEMTEXT_72_0", "DIALOGITEMTEXT_74_0"}) {
+        const std::string shown = CCLocalizedString(key, "");
+        EXPECT_EQ(shown.find('?'), std::string::npos) << key << ": \"" << shown << "\"";
+    }
+    EXPECT_NE(std::string(CCLocalizedString("DIALOGITEMTEXT_54_0", "")).find("gem shop"), std::string::npos);
 }
 
 } // namespace
