@@ -289,7 +289,7 @@ TEST_F(BattleSceneTest, ThePartyKeepsItsSlotsAndLevelLabels)
 TEST_F(BattleSceneTest, TheStatusStripLaysEachColumnOutWithoutOverlap)
 {
     writeStrings("\"CCBSCENEBATTLE_3373_0\" = \"MAX\";\n\"LANGUAGEFONT_S\" = \"font/strip.fnt\";\n");
-    LabelMetrics::registerBitmapFont("font/strip.fnt", FontMetrics{5.f, 12.f});
+    LabelMetrics::registerBitmapFont("font/strip.fnt", FontMetrics{5.f, 12.f, {}});
     open({enemy(kGoblin, 1)});
     EXPECT_FLOAT_EQ(character(1000)->getHpGage()->getPositionY(), 38.f);
     EXPECT_FLOAT_EQ(character(1000)->getMpGage()->getPositionY(), 22.f);
