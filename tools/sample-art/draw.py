@@ -535,9 +535,14 @@ def arrow_mark(w, h):
 
 
 # Pictures of set colours instead of their name's tint: the home banner's page dots, the current
-# page's white and the others grey.
+# page's white and the others grey; the world map's sea.
 COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
-            "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255))}
+            "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
+            "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
+# The world map's sea, under its areas: as large as the map shows at the quest selection's scale
+# of 0.5 round any of its areas.
+SIZED["images/worldmap/resources-auto/bg_worldmap_01"] = (880, 1160)
+AT_POINTS.add("images/worldmap/resources-auto/bg_worldmap_01")
 
 
 def pictures():
