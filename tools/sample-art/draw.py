@@ -535,9 +535,14 @@ def arrow_mark(w, h):
 
 
 # Pictures of set colours instead of their name's tint: the home banner's page dots, the current
-# page's white and the others grey.
+# page's white and the others grey; the world map's sea.
 COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
-            "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255))}
+            "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
+            "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
+# The world map's sea, under its areas: as large as the map shows at the quest selection's scale
+# of 0.5 round any of its areas.
+SIZED["images/worldmap/resources-auto/bg_worldmap_01"] = (880, 1160)
+AT_POINTS.add("images/worldmap/resources-auto/bg_worldmap_01")
 
 
 def pictures():
@@ -654,6 +659,9 @@ def banks():
 # from them and the pictures draw their characters at that size. No glyph pages: the pictures
 # draw the characters from a system font.
 FONTS = {"BF_UIMenu_SS": (12, 6), "BF_UIMenu_M": (20, 10), "BF_UIMenu_L": (20, 10)}
+# A number's separators take two fifths of those advances (3 points at the least), so "1,290"
+# and "12:05" read as one number, not as digits spaced apart.
+SEPARATORS = ",.:"
 
 # "BF_UIMenu_S" is a narrow face with an advance for each printable ASCII character (the pictures
 # draw each to fill its advance), so a status line's "Lv:" and "MAX", 18 points apart, and a
@@ -681,8 +689,9 @@ def narrow_advance(character):
 def fonts():
     for name, (line, advance) in FONTS.items():
         write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,
-              'info face="%s" size=%d\ncommon lineHeight=%d base=%d\nchar id=32 xadvance=%d\n' %
-              (name, line, line, line * 4 // 5, advance))
+              'info face="%s" size=%d\ncommon lineHeight=%d base=%d\nchar id=32 xadvance=%d\n%s' %
+              (name, line, line, line * 4 // 5, advance,
+               "".join("char id=%d xadvance=%d\n" % (ord(c), max(3, advance * 2 // 5)) for c in SEPARATORS)))
     name, line = NARROW_FONT
     chars = "".join("char id=%d xadvance=%d\n" % (code, narrow_advance(chr(code))) for code in range(32, 127))
     write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,

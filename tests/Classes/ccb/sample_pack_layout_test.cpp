@@ -34,6 +34,7 @@
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBCountNumObj.h"
 #include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
@@ -2281,6 +2282,37 @@ TEST_F(SamplePackReadingTest, AHeadersCountsReadZeroBeforeTheirFirstCount)
             auto* count = dynamic_cast<CCLabelBMFont*>(namedNode(header, name));
             ASSERT_NE(count, nullptr) << file << " " << name;
             EXPECT_STREQ(count->getString(), "0") << file << " " << name;
+        }
+    }
+}
+
+// The quest results' counters write thousands with a comma in a font whose separators are
+// narrow: "1,290" reads as one number, not as "1 , 290".
+TEST_F(SamplePackReadingTest, TheQuestResultsCountersReadTheirThousandsAsOneNumber)
+{
+    for (const char* file : {"interface/scene/CCBSceneQuestResult.ccbi", "interface/scene/CCBSceneTutorialQuestResult.ccbi"}) {
+        CCNode* result = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(result, nullptr) << file;
+        for (const char* name : {"m_ccbLabelGetCoin", "m_ccbLabelGetExp", "m_ccbLabelNextExp"}) {
+            auto* count = dynamic_cast<CCBCountNumObj*>(namedNode(result, name));
+            ASSERT_NE(count, nullptr) << file << " " << name;
+            count->setFormatType(CCBCountNumObj::kFormatComma);
+            count->setActionNumber(1290);
+            ASSERT_STREQ(count->getString(), "1,290") << file << " " << name;
+            const float digit = count->getCharacterSprite(0)->getContentSize().width;
+            const float comma = count->getCharacterSprite(1)->getContentSize().width;
+            EXPECT_LE(comma, digit / 2) << file << " " << name << ": the comma " << comma << " wide, a digit " << digit;
+        }
+    }
+}
+
+// The sample bitmap fonts' separators are narrow beside their digits.
+TEST_F(SamplePackReadingTest, TheSampleFontsSeparatorsAreNarrowerThanTheirDigits)
+{
+    for (const char* font : {"font/BF_UIMenu_SS.fnt", "font/BF_UIMenu_S.fnt", "font/BF_UIMenu_M.fnt", "font/BF_UIMenu_L.fnt"}) {
+        const FontMetrics metrics = LabelMetrics::bitmapFont(font);
+        for (const char* separator : {",", ".", ":"}) {
+            EXPECT_LE(metrics.advanceOf(separator), metrics.advanceOf("0") / 2) << font << " \"" << separator << "\"";
         }
     }
 }
