@@ -684,6 +684,13 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
     for (const std::string& name : names) {
         EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";
     }
+    // The versus plate's flags, the event trophy, the type and family icons and the menu rows' icons.
+    for (const char* name : {"layout/icon_frag_1.png", "layout/icon_frag_2.png", "layout/icon_trophy_1.png",
+                             "icon/status/type_1.png", "icon/status/type_6.png", "icon/status/family_2.png",
+                             "icon/status/family_text_3.png", "icon/status/family_all.png", "menu/icon_menu_10.png",
+                             "menu/icon_menu_29.png", "menu/icon_menu_48.png"}) {
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
+    }
 }
 
 // A pick badge carries its number, and a helper's rarity icon its letters: a third colour

@@ -425,6 +425,27 @@ LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
 for mark, letters in (("win", "WIN"), ("lose", "LOSE")):
     SIZED["images/layout/result_" + mark] = (100, 40)
     LETTERED["images/layout/result_" + mark] = letters
+# The versus plate's flags (the player's, the rival's), the event ranking's trophy, the type
+# icons and the family icons: what each stands for (types 1 to 3 the kinds' hues: fire, water,
+# earth; the message table names no type, so the others their number).
+LETTERED.update({"images/layout/icon_frag_1": "YOU", "images/layout/icon_frag_2": "RIV",
+                 "images/layout/icon_trophy_1": "CUP", "images/icon/status/family_all": "ALL"})
+for n in range(1, 7):
+    letters = {1: "FIR", 2: "WAT", 3: "EAR"}.get(n, "T%d" % n)
+    for name in ("type_%d", "family_%d", "family_text_%d"):
+        LETTERED["images/icon/status/" + name % n] = letters
+# The menu rows' icons (and the caption's): the initials of the first two words of the row they
+# stand beside, from the rows the sources pair with an icon.
+for folder in ("Classes",):
+    for base, _, files in os.walk(os.path.join(ROOT, folder)):
+        for f in sorted(files):
+            if f.endswith(".cpp"):
+                with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
+                    for key, number in re.findall(r'"([A-Z0-9_]+)",[^;\n]*?"images/menu/icon_menu_(\d+)\.png"', src.read()):
+                        words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+                        if words:
+                            LETTERED.setdefault("images/menu/icon_menu_" + number,
+                                                "".join(w[0] for w in words[:2]).upper())
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
@@ -501,6 +522,10 @@ GLYPHS = {
     "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
     "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
     "9": [".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."],
+    "J": ["..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."],
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
+    "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
     "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
