@@ -535,9 +535,12 @@ GLYPHS = {
 
 def lettering(text, w, h, dot=2, raised=False):
     """The pixels of the text in the dot face, centred in a w x h picture (RAISED: in its upper
-    part, clear of a caption along the bottom)."""
+    part, clear of a caption along the bottom and below the marks along the top, 6 points of a
+    26-point icon)."""
     advance = 6 * dot
-    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // (4 if raised else 2)
+    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // 2
+    if raised:
+        top = max((h - 7 * dot) // 4, -(-h * 6 // 26))
     return {(left + i * advance + col * dot + dx, top + row * dot + dy)
             for i, c in enumerate(text) for row, line in enumerate(GLYPHS[c]) for col, mark in enumerate(line)
             if mark == "#" for dx in range(dot) for dy in range(dot)}
