@@ -684,6 +684,38 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
     for (const std::string& name : names) {
         EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";
     }
+    // The versus plate's flags, the event trophy, the type and family icons and the menu rows' icons.
+    for (const char* name : {"layout/icon_frag_1.png", "layout/icon_frag_2.png", "layout/icon_trophy_1.png",
+                             "icon/status/type_1.png", "icon/status/type_6.png", "icon/status/family_2.png",
+                             "icon/status/family_text_3.png", "icon/status/family_all.png", "menu/icon_menu_10.png",
+                             "menu/icon_menu_29.png", "menu/icon_menu_48.png"}) {
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
+    }
+}
+
+// A monster kind's icon in the lists carries marks along its top (6 points of its 26: favourite,
+// new, party) and its level along its bottom: its letters lie between the two.
+TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
+{
+    for (const char* name : {"MS_100000001_M.png", "MS_160000165_M.png"}) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/" + name;
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;
+        const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+        int top = height, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = 0; x < width; ++x) {
+                if (row[4 * x] == 255 && row[4 * x + 1] == 255 && row[4 * x + 2] == 255) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        cairo_surface_destroy(picture);
+        EXPECT_GE(top * 26, height * 6) << name << ": letters from row " << top << " under the marks";
+        EXPECT_LT(bottom * 26, height * 17) << name << ": letters to row " << bottom << " under the level";
+    }
 }
 
 // A pick badge carries its number, and a helper's rarity icon its letters: a third colour

@@ -425,6 +425,27 @@ LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
 for mark, letters in (("win", "WIN"), ("lose", "LOSE")):
     SIZED["images/layout/result_" + mark] = (100, 40)
     LETTERED["images/layout/result_" + mark] = letters
+# The versus plate's flags (the player's, the rival's), the event ranking's trophy, the type
+# icons and the family icons: what each stands for (types 1 to 3 the kinds' hues: fire, water,
+# earth; the message table names no type, so the others their number).
+LETTERED.update({"images/layout/icon_frag_1": "YOU", "images/layout/icon_frag_2": "RIV",
+                 "images/layout/icon_trophy_1": "CUP", "images/icon/status/family_all": "ALL"})
+for n in range(1, 7):
+    letters = {1: "FIR", 2: "WAT", 3: "EAR"}.get(n, "T%d" % n)
+    for name in ("type_%d", "family_%d", "family_text_%d"):
+        LETTERED["images/icon/status/" + name % n] = letters
+# The menu rows' icons (and the caption's): the initials of the first two words of the row they
+# stand beside, from the rows the sources pair with an icon.
+for folder in ("Classes",):
+    for base, _, files in os.walk(os.path.join(ROOT, folder)):
+        for f in sorted(files):
+            if f.endswith(".cpp"):
+                with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
+                    for key, number in re.findall(r'"([A-Z0-9_]+)",[^;\n]*?"images/menu/icon_menu_(\d+)\.png"', src.read()):
+                        words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+                        if words:
+                            LETTERED.setdefault("images/menu/icon_menu_" + number,
+                                                "".join(w[0] for w in words[:2]).upper())
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
@@ -501,6 +522,10 @@ GLYPHS = {
     "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
     "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
     "9": [".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."],
+    "J": ["..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."],
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
+    "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
     "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
@@ -510,9 +535,12 @@ GLYPHS = {
 
 def lettering(text, w, h, dot=2, raised=False):
     """The pixels of the text in the dot face, centred in a w x h picture (RAISED: in its upper
-    part, clear of a caption along the bottom)."""
+    part, clear of a caption along the bottom and below the marks along the top, 6 points of a
+    26-point icon)."""
     advance = 6 * dot
-    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // (4 if raised else 2)
+    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // 2
+    if raised:
+        top = max((h - 7 * dot) // 4, -(-h * 6 // 26))
     return {(left + i * advance + col * dot + dx, top + row * dot + dy)
             for i, c in enumerate(text) for row, line in enumerate(GLYPHS[c]) for col, mark in enumerate(line)
             if mark == "#" for dx in range(dot) for dy in range(dot)}
