@@ -1764,6 +1764,24 @@ TEST_F(SamplePackReadingTest, TheCaptionsPartyButtonSaysWhatItOpens)
     }
 }
 
+// The caption's sort label names every sort key of every list with a text of the message table.
+TEST_F(SamplePackReadingTest, TheCaptionsSortLabelNamesEverySortKey)
+{
+    auto* caption = dynamic_cast<CCBScenePartsCaption*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBScenePartsCaption.ccbi"));
+    ASSERT_NE(caption, nullptr);
+    auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(caption, "_ccbSortText"));
+    ASSERT_NE(label, nullptr);
+    for (int kind = 0; kind <= 6; ++kind) {
+        for (int key = 0; key <= 13; ++key) {
+            label->setString("");
+            caption->setToggleImage(kind, key);
+            const std::string text = label->getString();
+            EXPECT_EQ(text.find("CCBSCENE"), std::string::npos) << "kind " << kind << " key " << key << ": " << text;
+        }
+    }
+}
+
 // The title screens' prompt to tap is a picture, so the screen says where a player goes on.
 TEST_F(SamplePackReadingTest, TheTitlesTapPromptIsAPicture)
 {
