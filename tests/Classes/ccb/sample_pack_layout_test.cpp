@@ -1747,6 +1747,50 @@ TEST_F(SamplePackReadingTest, TheWebPagesLieUnderTheCaption)
         EXPECT_GE(page.origin.y, kScreen.size.height - onScreen(back).getMinY())
             << file << ": the page from " << page.origin.y << " points below the top covers the back button at "
             << rectText(onScreen(back));
+        // The page stops short of the footer's news line, the line's characters all shown.
+        CCNode* news = namedNode(namedNode(scene, "_ccbFooter"), "_ccbNodeMarqueeNode");
+        ASSERT_TRUE(news && news->getChildrenCount() > 0) << file;
+        const CCRect line = inkOnScreen(static_cast<CCNode*>(news->getChildren()->objectAtIndex(0)));
+        EXPECT_LE(page.getMaxY(), kScreen.size.height - line.getMaxY())
+            << file << ": the page down to " << page.getMaxY() << " points below the top covers the news line at "
+            << rectText(line);
+    }
+}
+
+// The caption's party button opens the whole-party picker: its title says so rather than
+// repeating the screen's title beside it.
+TEST_F(SamplePackReadingTest, TheCaptionsPartyButtonSaysWhatItOpens)
+{
+    for (const char* file : {"CCBSceneParty.ccbi", "pvp/CCBScenePvpPartyEdit.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* caption = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbCaption");
+        ASSERT_NE(caption, nullptr) << file;
+        CCNode* section = namedNode(caption, "_ccbPartySection");
+        auto* button = dynamic_cast<CCControlButton*>(namedNode(caption, "_ccbPartyButton"));
+        auto* text = dynamic_cast<CCLabelBMFont*>(namedNode(caption, "_ccbCaptionText"));
+        ASSERT_TRUE(section && button && text) << file;
+        EXPECT_TRUE(section->isVisible()) << file;
+        const std::string title = button->getTitleForState(CCControlStateNormal)->getCString();
+        EXPECT_NE(title, text->getString()) << file << ": the party button repeats the title";
+    }
+}
+
+// The caption's sort label names every sort key of every list with a text of the message table.
+TEST_F(SamplePackReadingTest, TheCaptionsSortLabelNamesEverySortKey)
+{
+    auto* caption = dynamic_cast<CCBScenePartsCaption*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBScenePartsCaption.ccbi"));
+    ASSERT_NE(caption, nullptr);
+    auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(caption, "_ccbSortText"));
+    ASSERT_NE(label, nullptr);
+    for (int kind = 0; kind <= 6; ++kind) {
+        for (int key = 0; key <= 13; ++key) {
+            label->setString("");
+            caption->setToggleImage(kind, key);
+            const std::string text = label->getString();
+            EXPECT_EQ(text.find("CCBSCENE"), std::string::npos) << "kind " << kind << " key " << key << ": " << text;
+        }
     }
 }
 
