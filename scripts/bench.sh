@@ -21,7 +21,10 @@ USAGE
   esac
 done
 bash scripts/setup.sh
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON -DGAME_UNITY_BUILD=ON >/dev/null
+# run.sh's tree, as run.sh configures it (without the developer tools, which the album scene's
+# opening time and other figures depend on), whichever of the two made it
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DGAME_DEBUG_TOOLS=OFF -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON \
+      -DGAME_UNITY_BUILD=ON >/dev/null
 cmake --build build/run -j "$(nproc)" --target game_bench
 
 out=$(mktemp)

@@ -12,11 +12,13 @@ using-directive (other than `using namespace engine;`, which every source has) s
 same file-scope using-declaration in two sources (`using testing_support::TestHost;`) brings one
 thing under one name and keeps them apart only where one of them declares the name otherwise.
 
-  unity-groups.py --assign SIZE LIST OUT   the sources named in LIST (one a line) into groups of
+  unity-groups.py --assign SIZE LIST OUT [SIZE LIST OUT]...
+                                           the sources named in LIST (one a line) into groups of
                                            at most SIZE; writes each group's unity source into
                                            the folder OUT names without its .cmake (g0.cxx, the
                                            heaviest group, first), and OUT, a CMake file listing
-                                           them (GAME_UNITY_SOURCES) and the sources each includes
+                                           them (GAME_UNITY_SOURCES) and the sources each includes;
+                                           several targets at once read their sources together
   unity-groups.py --check SIZE LIST OUT [STAMP]
                                            the groups in OUT still keep the rules with the sources
                                            as they are now (at once when STAMP is newer than every
@@ -369,9 +371,8 @@ def scan(paths):
     return sources
 
 
-def assign(size, paths):
+def assign(size, sources):
     """Groups of at most size sources, in the sources' order, none with a clash."""
-    sources = scan(paths)
     groups = []  # lists of Source, the open ones last
     alone = []
     for s in sources:
@@ -454,26 +455,36 @@ def read_groups(out):
     return groups
 
 
+def listed_sources(listing):
+    with open(listing, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip().endswith(".cpp")]
+
+
 def main(argv):
-    if (len(argv) == 4 and argv[0] == "--assign") or (len(argv) in (4, 5) and argv[0] == "--check"):
+    if len(argv) >= 4 and len(argv) % 3 == 1 and argv[0] == "--assign":
+        targets = [(int(argv[k]), listed_sources(argv[k + 1]), argv[k + 2]) for k in range(1, len(argv), 3)]
+        # every target's sources read at once (a source two targets compile, once)
+        paths = list(dict.fromkeys(p for _, listed, _ in targets for p in listed))
+        read = dict(zip(paths, scan(paths)))
+        for size, listed, out in targets:
+            write_groups(out, *assign(size, [read[p] for p in listed]))
+        return 0
+    if len(argv) in (4, 5) and argv[0] == "--check":
         size = int(argv[1])
-        with open(argv[2], encoding="utf-8") as f:
-            paths = [line.strip() for line in f if line.strip().endswith(".cpp")]
-        if argv[0] == "--check":
-            if len(argv) == 5 and unchanged_since(argv[4], paths + [os.path.abspath(__file__)]):
-                return 0
-            groups = read_groups(argv[3])
-            read = iter(scan([p for g in groups for p in g]))
-            bad = clashes([[next(read) for _ in g] for g in groups])
-            if not bad:
-                return 0
-            for line in bad:
-                print(f"unity-groups: {line}", file=sys.stderr)
-            print("unity-groups: these sources may no longer share a unity group: new groups are written, "
-                  "build again", file=sys.stderr)
-        groups, alone = assign(size, paths)
-        write_groups(argv[3], groups, alone)
-        return 1 if argv[0] == "--check" else 0
+        paths = listed_sources(argv[2])
+        if len(argv) == 5 and unchanged_since(argv[4], paths + [os.path.abspath(__file__)]):
+            return 0
+        groups = read_groups(argv[3])
+        read = iter(scan([p for g in groups for p in g]))
+        bad = clashes([[next(read) for _ in g] for g in groups])
+        if not bad:
+            return 0
+        for line in bad:
+            print(f"unity-groups: {line}", file=sys.stderr)
+        print("unity-groups: these sources may no longer share a unity group: new groups are written, "
+              "build again", file=sys.stderr)
+        write_groups(argv[3], *assign(size, scan(paths)))
+        return 1
     if len(argv) == 2 and argv[0] == "--names":
         s = Source(argv[1])
         print("file-local:", " ".join(sorted(s.local)))

@@ -92,7 +92,7 @@ bool CCSpriteButtonSkill::showSkill(const std::string& file, const std::string& 
     nameLabel->setString(name.c_str());
     nameLabel->setPosition(CCPoint(size.width / 2.f, size.height * 0.62f));
     CCLabelTTF* costLabel = label(kCostTag, fontSize);
-    costLabel->setString(iconpictures::format("%d", cost).c_str());
+    costLabel->setString(iconpictures::format("MP %d", cost).c_str());
     costLabel->setPosition(CCPoint(size.width / 2.f, size.height * 0.25f));
     return true;
 }

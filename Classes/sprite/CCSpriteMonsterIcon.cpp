@@ -271,11 +271,11 @@ CCSprite* CCSpriteMonsterIcon::showMark(int tag, const char* file, bool visible)
         if (!mark) {
             return nullptr;
         }
+        // Along the top, clear of the caption along the bottom: the favourite mark at the right.
         const CCSize& size = getContentSize();
-        const bool top = tag != kTagFavorite;
         const bool left = tag == kTagNew || tag == kTagParty || tag == kTagPvpParty || tag == kTagBase;
-        mark->setAnchorPoint(CCPoint(left ? 0.f : 1.f, top ? 1.f : 0.f));
-        mark->setPosition(CCPoint(left ? 0.f : size.width, top ? size.height : 0.f));
+        mark->setAnchorPoint(CCPoint(left ? 0.f : 1.f, 1.f));
+        mark->setPosition(CCPoint(left ? 0.f : size.width, size.height));
         addChild(mark, 8, tag);
     }
     if (mark) {

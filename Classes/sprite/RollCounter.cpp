@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "common/CCLocalizedString.h"
-#include "engine/labels/CCLabelTTF.h"
+#include "engine/labels/CCLabelBMFont.h"
 
 using namespace engine;
 
@@ -15,7 +15,7 @@ void RollCounter::clear()
     if (m_layer) {
         m_layer->unschedule(m_key);
     }
-    for (CCLabelTTF* label : m_labels) {
+    for (CCLabelBMFont* label : m_labels) {
         label->removeFromParentAndCleanup(true);
         label->release();
     }
@@ -36,7 +36,7 @@ void RollCounter::initRollCounter(CCNode* layer, int value, float x, float y)
     m_key = key;
     const char* font = CCLocalizedString("LANGUAGEFONT_S", "");
     for (int i = 0; i < kDigits; ++i) {
-        CCLabelTTF* label = CCLabelTTF::create("", font, 12.f);
+        CCLabelBMFont* label = CCLabelBMFont::create("", font);
         label->setPosition(CCPoint(x - kDigitStep * static_cast<float>(kDigits - 1 - i), y));
         label->retain();
         layer->addChild(label, kZOrder);
@@ -60,7 +60,7 @@ void RollCounter::show(int value)
 std::string RollCounter::shownText() const
 {
     std::string out;
-    for (CCLabelTTF* label : m_labels) {
+    for (CCLabelBMFont* label : m_labels) {
         out += label->getString();
     }
     return out;

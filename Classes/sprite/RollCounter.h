@@ -1,6 +1,6 @@
 #pragma once
-// A rolling number of up to seven digits drawn as labels on a layer (drawing order 10000,
-// the font named by "LANGUAGEFONT_S"), right-aligned at the given point, 8 points apart.
+// A rolling number of up to seven digits, each a bitmap-font label on a layer (drawing order
+// 10000, the font named by "LANGUAGEFONT_S"), right-aligned at the given point, 8 points apart.
 // A new value rolls the shown one towards it, a tenth of the distance (at least 1) every
 // 0.02 s. Values are kept within 0 and 9,999,999.
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace engine {
-class CCLabelTTF;
+class CCLabelBMFont;
 class CCNode;
 }
 
@@ -34,7 +34,7 @@ public:
     int getTargetValue() const { return m_target; }
     // The digits shown, as text (leading zeros blank).
     std::string shownText() const;
-    const std::vector<engine::CCLabelTTF*>& getLabels() const { return m_labels; }
+    const std::vector<engine::CCLabelBMFont*>& getLabels() const { return m_labels; }
 
 private:
     void show(int value);
@@ -42,7 +42,7 @@ private:
     void step();
 
     engine::CCNode* m_layer = nullptr;           // retained
-    std::vector<engine::CCLabelTTF*> m_labels;   // retained; the units digit last
+    std::vector<engine::CCLabelBMFont*> m_labels;   // retained; the units digit last
     std::string m_key;
     int m_value = 0;
     int m_target = 0;

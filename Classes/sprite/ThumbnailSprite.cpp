@@ -163,8 +163,9 @@ void ThumbnailSprite::setFavoriteEnabled(bool enabled)
         if (!mark) {
             return;
         }
-        mark->setAnchorPoint(CCPoint(1.f, 0.f));
-        mark->setPosition(CCPoint(getContentSize().width, 0.f));
+        // At the top right, clear of the caption along the bottom.
+        mark->setAnchorPoint(CCPoint(1.f, 1.f));
+        mark->setPosition(CCPoint(getContentSize().width, getContentSize().height));
         addChild(mark, 8, kTagFavorite);
     }
     if (mark) {

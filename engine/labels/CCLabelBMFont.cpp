@@ -103,13 +103,13 @@ void CCLabelBMFont::updateLabel()
     m_characters.reserve(layout.glyphs.size());
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
         const LabelGlyph& g = layout.glyphs[i];
-        float lineWidth = float(layout.lineLengths[g.line]) * metrics.advance;
+        float lineWidth = layout.lineWidths[g.line];
         float shift = m_eAlignment == kCCTextAlignmentCenter  ? (layout.size.width - lineWidth) / 2.f
                       : m_eAlignment == kCCTextAlignmentRight ? layout.size.width - lineWidth
                                                               : 0.f;
         CCSprite* sprite = CCSprite::create();
-        sprite->setTextureRect(CCRect(0, 0, g.visible ? metrics.advance : 0.f, metrics.lineHeight));
-        sprite->setPosition(CCPoint(shift + (float(g.column) + 0.5f) * metrics.advance,
+        sprite->setTextureRect(CCRect(0, 0, g.visible ? g.advance : 0.f, metrics.lineHeight));
+        sprite->setPosition(CCPoint(shift + g.x + 0.5f * g.advance,
                                     (lines - float(g.line) - 0.5f) * metrics.lineHeight));
         sprite->setVisible(g.visible);
         CCNode::addChild(sprite, 0, int(i));

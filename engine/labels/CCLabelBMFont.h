@@ -1,7 +1,7 @@
 #pragma once
 // A bitmap-font label. Each character of its text is one child sprite, in text order, tagged
 // with its index (a "\n" or a space a line broke at is an invisible child), so characters can
-// be recoloured one by one. Sizes follow LabelMetrics (the .fnt file's line height and advance);
+// be recoloured one by one. Sizes follow LabelMetrics (the .fnt file's line height and advances);
 // its glyph pages are not read.
 
 #include <string>

@@ -58,6 +58,43 @@ FontMetrics readFontFile(const std::string& fntFile)
     return LabelMetrics::fontFileMetrics(std::string(reinterpret_cast<const char*>(data.get()), size));
 }
 
+// "id=N", a code point a character may have (no surrogate), into `id`.
+void fontFileCodePoint(const std::string& word, long& id)
+{
+    if (word.compare(0, 3, "id=") != 0) {
+        return;
+    }
+    const char* digits = word.c_str() + 3;
+    char* end = nullptr;
+    const long n = std::strtol(digits, &end, 10);
+    if (end != digits && *end == '\0' && n > 0 && n <= 0x10FFFF && (n < 0xD800 || n > 0xDFFF)) {
+        id = n;
+    }
+}
+
+// The UTF-8 bytes of a code point; empty for none.
+std::string fontFileCharacter(long id)
+{
+    std::string out;
+    if (id <= 0) {
+    } else if (id < 0x80) {
+        out += char(id);
+    } else if (id < 0x800) {
+        out += char(0xC0 | (id >> 6));
+        out += char(0x80 | (id & 0x3F));
+    } else if (id < 0x10000) {
+        out += char(0xE0 | (id >> 12));
+        out += char(0x80 | ((id >> 6) & 0x3F));
+        out += char(0x80 | (id & 0x3F));
+    } else {
+        out += char(0xF0 | (id >> 18));
+        out += char(0x80 | ((id >> 12) & 0x3F));
+        out += char(0x80 | ((id >> 6) & 0x3F));
+        out += char(0x80 | (id & 0x3F));
+    }
+    return out;
+}
+
 size_t sequenceLength(const std::string& s, size_t i)
 {
     auto c = static_cast<unsigned char>(s[i]);
@@ -81,24 +118,50 @@ FontMetrics LabelMetrics::fontFileMetrics(const std::string& fileText)
     std::istringstream text(fileText);
     float lineHeight = 0.f;
     float advance = 0.f;
+    std::map<std::string, float> listed;
     for (std::string line; std::getline(text, line);) {
         std::istringstream words(line);
         std::string tag;
         words >> tag;
+        long id = -1;
+        float own = 0.f;
         for (std::string word; words >> word;) {
             float value = 0.f;
             if (tag == "common" && fontMeasure(word, "lineHeight", value)) {
                 lineHeight = value;
             } else if (tag == "char" && fontMeasure(word, "xadvance", value)) {
-                advance = std::max(advance, value);
+                own = value;
+            } else if (tag == "char") {
+                fontFileCodePoint(word, id);
+            }
+        }
+        if (own > 0.f) {
+            advance = std::max(advance, own);
+            const std::string character = fontFileCharacter(id);
+            if (!character.empty()) {
+                listed[character] = own;
             }
         }
     }
     if (lineHeight > 0.f) {
         metrics.lineHeight = lineHeight;
         metrics.advance = advance > 0.f ? advance : lineHeight / 2.f;
+        for (const auto& [character, own] : listed) {
+            if (own != metrics.advance) {
+                metrics.glyphAdvances.emplace(character, own);
+            }
+        }
     }
     return metrics;
+}
+
+float FontMetrics::advanceOf(const std::string& character) const
+{
+    if (glyphAdvances.empty()) {
+        return advance;
+    }
+    auto it = glyphAdvances.find(character);
+    return it == glyphAdvances.end() ? advance : it->second;
 }
 
 FontMetrics LabelMetrics::bitmapFont(const std::string& fntFile)
@@ -197,23 +260,52 @@ bool isAscii(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The advance of character i of the text.
+template <class Chars>
+float advanceAt(const Chars& chars, const FontMetrics& metrics, size_t i)
+{
+    if (metrics.glyphAdvances.empty()) {
+        return metrics.advance;
+    }
+    const Span c = chars[i];
+    return metrics.advanceOf(chars.text.substr(c.at, c.length));
+}
+
 // Greedy wrapping at spaces. glyph(index, line, column, visible) is told every character in
-// order, line(length) every line's length in order.
+// order, line(from, to) every line's characters in order.
 template <class Chars, class Line, class Glyph>
 void wrap(const Chars& chars, const FontMetrics& metrics, float lineWidth, Line line, Glyph glyph)
 {
     unsigned lineCount = 0;
+    const bool wraps = lineWidth > 0.f && metrics.advance > 0.f;
     size_t perLine = chars.size() + 1;  // no wrap
-    if (lineWidth > 0.f && metrics.advance > 0.f) {
+    if (wraps) {
         // The small slack keeps widths such as 0.98 x 200 from losing a character to rounding.
         double fit = std::floor(double(lineWidth) / double(metrics.advance) + 1e-4);
         perLine = static_cast<size_t>(std::max(1.0, std::min(fit, double(perLine))));
     }
+    // The end of the characters from `pos` that fit on one line, at least one past it.
+    auto fitEnd = [&](size_t pos, size_t end) {
+        if (metrics.glyphAdvances.empty()) {
+            return std::min(end, pos + perLine);
+        }
+        if (!wraps) {
+            return end;
+        }
+        const double room = double(lineWidth) + 1e-4 * double(metrics.advance);
+        double used = 0;
+        size_t at = pos;
+        while (at < end && (at == pos || used + double(advanceAt(chars, metrics, at)) <= room)) {
+            used += double(advanceAt(chars, metrics, at));
+            ++at;
+        }
+        return at;
+    };
     auto emitLine = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             glyph(i, lineCount, unsigned(i - from), true);
         }
-        line(unsigned(to - from));
+        line(from, to);
         ++lineCount;
     };
     size_t start = 0;
@@ -223,9 +315,9 @@ void wrap(const Chars& chars, const FontMetrics& metrics, float lineWidth, Line 
         }
         // A paragraph [start, end); wrap it greedily.
         size_t pos = start;
-        while (end - pos > perLine) {
+        for (size_t fits = fitEnd(pos, end); fits < end; fits = fitEnd(pos, end)) {
             size_t breakAt = 0;
-            for (size_t k = pos + perLine; k > pos; --k) {
+            for (size_t k = fits; k > pos; --k) {
                 if (chars.is(k, ' ')) {
                     breakAt = k;
                     break;
@@ -236,8 +328,8 @@ void wrap(const Chars& chars, const FontMetrics& metrics, float lineWidth, Line 
                 glyph(breakAt, lineCount - 1, unsigned(breakAt - pos), false);
                 pos = breakAt + 1;
             } else {
-                emitLine(pos, pos + perLine);
-                pos += perLine;
+                emitLine(pos, fits);
+                pos = fits;
             }
         }
         emitLine(pos, end);
@@ -248,25 +340,34 @@ void wrap(const Chars& chars, const FontMetrics& metrics, float lineWidth, Line 
     }
 }
 
-CCSize sizeOf(unsigned widest, size_t lines, const FontMetrics& metrics)
+// The advances of characters [from, to) of the text.
+template <class Chars>
+float widthOf(const Chars& chars, const FontMetrics& metrics, size_t from, size_t to)
 {
-    return CCSize(float(widest) * metrics.advance, float(lines) * metrics.lineHeight);
+    if (metrics.glyphAdvances.empty()) {
+        return float(to - from) * metrics.advance;
+    }
+    float width = 0.f;
+    for (size_t i = from; i < to; ++i) {
+        width += advanceAt(chars, metrics, i);
+    }
+    return width;
 }
 
 // The widest line and the number of lines, without keeping either the lines or the glyphs.
 template <class Chars>
 CCSize measured(const Chars& chars, const FontMetrics& metrics, float lineWidth)
 {
-    unsigned widest = 0;
+    float widest = 0.f;
     size_t lines = 0;
     wrap(
         chars, metrics, lineWidth,
-        [&](unsigned length) {
-            widest = std::max(widest, length);
+        [&](size_t from, size_t to) {
+            widest = std::max(widest, widthOf(chars, metrics, from, to));
             ++lines;
         },
         [](size_t, unsigned, unsigned, bool) {});
-    return sizeOf(widest, lines, metrics);
+    return CCSize(widest, float(lines) * metrics.lineHeight);
 }
 
 template <class Chars>
@@ -274,14 +375,28 @@ LabelLayout laidOut(const Chars& chars, const FontMetrics& metrics, float lineWi
 {
     LabelLayout result;
     result.glyphs.reserve(chars.size());
+    float x = 0.f;
+    unsigned current = 0;
     wrap(
-        chars, metrics, lineWidth, [&](unsigned length) { result.lineLengths.push_back(length); },
+        chars, metrics, lineWidth,
+        [&](size_t from, size_t to) {
+            result.lineLengths.push_back(unsigned(to - from));
+            result.lineWidths.push_back(widthOf(chars, metrics, from, to));
+        },
         [&](size_t i, unsigned line, unsigned column, bool visible) {
             const Span c = chars[i];
-            result.glyphs.push_back(LabelGlyph{chars.text.substr(c.at, c.length), line, column, visible});
+            if (line != current) {
+                current = line;
+                x = 0.f;
+            }
+            LabelGlyph g{chars.text.substr(c.at, c.length), line, column, visible};
+            g.advance = advanceAt(chars, metrics, i);
+            g.x = metrics.glyphAdvances.empty() ? float(column) * metrics.advance : x;
+            x += g.advance;
+            result.glyphs.push_back(std::move(g));
         });
-    const unsigned widest = *std::max_element(result.lineLengths.begin(), result.lineLengths.end());
-    result.size = sizeOf(widest, result.lineLengths.size(), metrics);
+    const float widest = *std::max_element(result.lineWidths.begin(), result.lineWidths.end());
+    result.size = CCSize(widest, float(result.lineLengths.size()) * metrics.lineHeight);
     return result;
 }
 

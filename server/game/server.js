@@ -270,9 +270,12 @@
 // save holds the monster the first tutorial quest's clear adds. "update/tutorial" 75 and 100 mark
 // the player's first draw done ("first_gacha_state" 100), so the finished player's "load" leads
 // the loading scene to its normal road.
-// A new account's save (its login says "is_first_login") opens the tutorial area 999 and holds
-// the "new_account" fixture of replies.json: the starter at inventory id 0, alone in party 0000
-// until the tutorial's "box/changeparty" stores parties.
+// A new account's save (its login says "is_first_login") is a new player's: the "new_account"
+// fixture of replies.json gives its player values (rank 1, no gold, gems or friend points, full
+// stamina), its box (the starter at inventory id 0, alone in party 0000 until the tutorial's
+// "box/changeparty" stores parties) and the tutorial's helper; the tutorial area 999 is open.
+// The rewards lesson's "update/tutorial" 75 (from step 70) adds its 10000 gold and sets the
+// free gems to 100, as the client does in its own save.
 // The stdin command {"cmd":"rebirthdone"} marks the first rebirth done ("first_transmigration"
 // 100) in later "load" answers.
 // The stdin command {"cmd":"stepupbox"} marks the first step-up done ("first_stepup" 1) in later

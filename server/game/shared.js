@@ -36,6 +36,10 @@ const refusal = (entry, status, code, reason) => {
   return { status, body: { result_code: code, error: reason } };
 };
 
+// A new account: the "accounts" fixture's login of that user says "is_first_login".
+const isNewAccount = (replies, userId) => Object.values((replies && replies.accounts) || {})
+  .some((a) => a && a.is_first_login && String(a.usrId) === String(userId));
+
 const pick = (from, keys) => Object.fromEntries(keys.filter((k) => k in from).map((k) => [k, from[k]]));
 
 // The fixtures' times are written as of FIXTURE_NOW (2026-01-01 00:00 UTC). A copy served is
@@ -89,7 +93,9 @@ function createShared(args) {
     // user id -> the player as the requests left it
     players: createPlayers({ savedata, master, medals: replies && replies.medal_exchange,
       league: replies && replies.api && replies.api["pvp/load/getLeagueBattleInfo"],
-      prizeBox: replies && replies.pvp_gacha_box, tickets: replies && replies.tickets }),
+      prizeBox: replies && replies.pvp_gacha_box, tickets: replies && replies.tickets,
+      newPlayer: { isNew: (userId) => isNewAccount(replies, userId),
+        player: ((replies && replies.new_account) || {}).player } }),
     progress: createProgress(masterData), // the quests' and areas' states, in the players' records
     steer: emptySteer(),
     refusal,
@@ -147,4 +153,4 @@ function createShared(args) {
   };
 }
 
-module.exports = { asOfNow, createShared, emptySteer, readJson, KEPT_CONTAINERS, KEPT_VALUES, LOGIN_PATH, GOLD_CAP };
+module.exports = { asOfNow, createShared, emptySteer, isNewAccount, readJson, KEPT_CONTAINERS, KEPT_VALUES, LOGIN_PATH, GOLD_CAP };

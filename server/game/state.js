@@ -1,5 +1,6 @@
 // The players as the local server keeps them: one record per user, started from the save
-// fixture's player and changed by the requests, and the accounting of a quest run.
+// fixture's player (a new account's from the new player's values over it) and changed by the
+// requests, and the accounting of a quest run.
 //
 // A record holds the experience and rank, gold, paid and free gems, friend points and places,
 // and the stamina as points at a base time: the stamina now is those points plus one per
@@ -98,8 +99,11 @@ function stepUpGains(kind, monster, steps) {
   return gains;
 }
 
-function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) {
-  const fixture = (savedata && savedata.player) || {};
+function createPlayers({ savedata, master, medals, league, prizeBox, tickets, newPlayer }) {
+  const saved = (savedata && savedata.player) || {};
+  // A new account starts as a new player (`newPlayer.player` over the save fixture's player).
+  const fresh = newPlayer && newPlayer.player && typeof newPlayer.player === "object" ? newPlayer.player : null;
+  const startOf = (userId) => (fresh && newPlayer.isNew(userId) ? Object.assign({}, saved, fresh) : saved);
   const leagueInfo = (league && league.leaguebattle_info) || {};
   const leagueScore = (league && league.ranking_score) || {};
   const ranks = ((master && master.user) || {}).user_rank_exp || {};
@@ -131,6 +135,7 @@ function createPlayers({ savedata, master, medals, league, prizeBox, tickets }) 
 
   function of(userId) {
     if (!records.has(userId)) {
+      const fixture = startOf(userId);
       records.set(userId, {
         exp: int(fixture.exp),
         rank: int(fixture.rank, 1),

@@ -181,8 +181,9 @@ private:
     void drawButtonFrame(CCControlButton* button);
     void missingPicture(CCNode* node, const char* property);
     void picture(cairo_surface_t* image, double pixelsPerPoint, const Region& from, const Box& to, double alpha);
+    // `fill` draws the text as wide as `width`, else it is only narrowed to it.
     void textLine(const std::string& text, double x, double centreY, double width, double fontSize,
-                  CCTextAlignment alignment, const Rgba& c);
+                  CCTextAlignment alignment, const Rgba& c, bool fill = false);
     // The picture of the texture tinted by the colour, or null when it is no readable PNG.
     cairo_surface_t* image(CCTexture2D* texture, const ccColor3B& tint);
 
@@ -580,7 +581,7 @@ void Painter::drawNineSlice(CCScale9Sprite* sprite)
 
 // One line of text, aligned in [x, x + width], its middle at centreY (node space).
 void Painter::textLine(const std::string& text, double x, double centreY, double width, double fontSize,
-                       CCTextAlignment alignment, const Rgba& c)
+                       CCTextAlignment alignment, const Rgba& c, bool fill)
 {
     if (text.empty() || fontSize <= 0) {
         return;
@@ -601,7 +602,7 @@ void Painter::textLine(const std::string& text, double x, double centreY, double
         advance += ext.x_advance;
     }
     // The laid-out width is the labels' fixed advance per character: a wider line is narrowed.
-    double squeeze = width > 0 && advance > width ? width / advance : 1.0;
+    double squeeze = width > 0 && advance > 0 && (fill || advance > width) ? width / advance : 1.0;
     double wide = advance * squeeze;
     double left = alignment == kCCTextAlignmentCenter  ? x + (width - wide) / 2
                   : alignment == kCCTextAlignmentRight ? x + width - wide
@@ -723,8 +724,10 @@ void Painter::drawCharacter(CCLabelBMFont* label, CCSprite* character, const std
         return;
     }
     const CCSize& cell = character->getContentSize();
-    double lineHeight = LabelMetrics::bitmapFont(label->getFntFile()).lineHeight;
-    textLine(text, 0, cell.height / 2, cell.width, lineHeight * 0.8, kCCTextAlignmentCenter, displayed(character));
+    const FontMetrics font = LabelMetrics::bitmapFont(label->getFntFile());
+    // A font of an advance for each character draws each as wide as its advance.
+    textLine(text, 0, cell.height / 2, cell.width, font.lineHeight * 0.8, kCCTextAlignmentCenter, displayed(character),
+             !font.glyphAdvances.empty());
     cairo_restore(m_cr);
 }
 

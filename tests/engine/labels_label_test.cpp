@@ -67,7 +67,7 @@ TEST(BitmapFontLabel, LinesWrapAtTheWidthAndAlignInsideTheWidestLine)
     label->setWidth(0);
     EXPECT_EQ(label->getContentSize(), CCSize(70, 40));
 
-    LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 30.f});
+    LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 30.f, {}});
     label->setFntFile("font/BF_UIMenu_L.fnt");
     EXPECT_EQ(label->getContentSize(), CCSize(7 * 16, 60));
 }

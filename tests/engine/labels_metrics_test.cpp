@@ -17,7 +17,7 @@ struct LayoutCase {
 
 TEST(LabelMetrics, TextWrapsAtSpacesOrCharactersAndSizesByWidestLine)
 {
-    const FontMetrics font{10.f, 20.f};
+    const FontMetrics font{10.f, 20.f, {}};
     const LayoutCase cases[] = {
         {"", 0, {}},
         {"abc", 0, {3}},
@@ -51,14 +51,14 @@ TEST(LabelMetrics, FontsHaveTheirOwnAdvanceAndLineHeight)
     TestHost host;
     EXPECT_EQ(LabelMetrics::bitmapFont("font/none.fnt").advance, 10.f);
     EXPECT_EQ(LabelMetrics::bitmapFont("font/none.fnt").lineHeight, 20.f);
-    LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 32.f});
+    LabelMetrics::registerBitmapFont("font/BF_UIMenu_L.fnt", FontMetrics{16.f, 32.f, {}});
     EXPECT_EQ(LabelMetrics::bitmapFont("font/BF_UIMenu_L.fnt").advance, 16.f);
     EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).advance, 7.5f);
     EXPECT_EQ(LabelMetrics::ttfFont("Arial", 15.f).lineHeight, 15.f);
 }
 
 // A bitmap font's file states its size: the "common" line's line height and the widest
-// character's advance, which every character takes; a file that states no sound line height,
+// character's advance, which every character it does not list takes; a file that states no sound line height,
 // and a name that is no file, give the 10 x 20 default. A registered font comes before its file.
 TEST(LabelMetrics, ABitmapFontTakesTheSizeItsFileStates)
 {
@@ -89,8 +89,53 @@ TEST(LabelMetrics, ABitmapFontTakesTheSizeItsFileStates)
     EXPECT_EQ(LabelMetrics::bitmapFont(folder.path()).lineHeight, 20.f) << "a folder";
     EXPECT_EQ(LabelMetrics::bitmapFont("LANGUAGEFONT_S").lineHeight, 20.f) << "a name that is no file";
     const std::string first = folder.file("font0.fnt");
-    LabelMetrics::registerBitmapFont(first, FontMetrics{5.f, 11.f});
+    LabelMetrics::registerBitmapFont(first, FontMetrics{5.f, 11.f, {}});
     EXPECT_EQ(LabelMetrics::bitmapFont(first).lineHeight, 11.f);
     CCLabelBMFont* label = CCLabelBMFont::create("Lv:15", first.c_str());
     EXPECT_EQ(label->getContentSize(), CCSize(25.f, 11.f));
+}
+
+// A font whose file gives characters advances of their own lays each out at its own: lines wrap
+// where those advances fill the width, and a character the file does not list takes the widest.
+TEST(LabelMetrics, AFontOfAnAdvanceForEachCharacterLaysEachOutAtItsOwn)
+{
+    TestHost host;
+    testing_support::TempDir folder;
+    const std::string name = folder.file("narrow.fnt");
+    folder.write("narrow.fnt", "common lineHeight=10\nchar id=32 xadvance=4\nchar id=105 xadvance=3\n"
+                               "char id=109 xadvance=9\nchar id=12354 xadvance=5\nchar id=0 xadvance=2\n"
+                               "char id=55296 xadvance=2\nchar xadvance=2\n");
+    const FontMetrics font = LabelMetrics::bitmapFont(name);
+    EXPECT_EQ(font.advance, 9.f) << "the widest";
+    EXPECT_EQ(font.advanceOf("i"), 3.f);
+    EXPECT_EQ(font.advanceOf("\xE3\x81\x82"), 5.f);
+    EXPECT_EQ(font.advanceOf("x"), 9.f) << "not listed";
+    EXPECT_EQ(font.glyphAdvances.size(), 3u) << "no code point 0, no surrogate, none without an id";
+
+    const struct {
+        const char* text;
+        float lineWidth;
+        std::vector<unsigned int> lines;
+        float width;
+    } cases[] = {
+        {"im", 0, {2}, 12},
+        {"mi im", 15, {2, 2}, 12},     // "mi im" is 28 wide: it breaks at the space
+        {"iiiii", 10, {3, 2}, 9},      // three of 3 fit in 10, not four
+        {"mmm", 10, {1, 1, 1}, 9},     // one a line at the least
+        {"i\xE3\x81\x82x", 0, {3}, 17},
+    };
+    for (const auto& c : cases) {
+        const LabelLayout l = LabelMetrics::layout(c.text, font, c.lineWidth);
+        EXPECT_EQ(l.lineLengths, c.lines) << c.text;
+        EXPECT_EQ(l.size, CCSize(c.width, 10.f * float(c.lines.size()))) << c.text;
+        EXPECT_EQ(LabelMetrics::measure(c.text, font, c.lineWidth), l.size) << c.text;
+    }
+    CCLabelBMFont* label = CCLabelBMFont::create("mi m", name.c_str());
+    EXPECT_EQ(label->getContentSize(), CCSize(25, 10));
+    const float middles[] = {4.5f, 10.5f, 14.f, 20.5f};
+    for (int i = 0; i < 4; ++i) {
+        auto* letter = static_cast<CCSprite*>(label->getChildByTag(i));
+        EXPECT_FLOAT_EQ(letter->getPositionX(), middles[i]) << i;
+        EXPECT_FLOAT_EQ(letter->getContentSize().width, LabelMetrics::layout("mi m", font, 0).glyphs[size_t(i)].advance);
+    }
 }

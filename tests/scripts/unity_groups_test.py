@@ -81,7 +81,7 @@ class UnityGroupsTest(unittest.TestCase):
                 with self.subTest(what):
                     a, b = source(d, "a.cpp", first), source(d, "b.cpp", second)
                     self.assertEqual(not a.clash(b) and not b.clash(a), together)
-                    groups, _ = unity_groups.assign(8, [a.path, b.path])
+                    groups, _ = unity_groups.assign(8, [a, b])
                     self.assertEqual(len(groups), 1 if together else 2)
 
     def test_a_source_with_a_using_directive_stays_alone(self):
@@ -89,7 +89,7 @@ class UnityGroupsTest(unittest.TestCase):
             paths = [source(d, "a.cpp", "using namespace engine;\nint a();\n").path,
                      source(d, "b.cpp", "using namespace select_list;\nint b();\n").path,
                      source(d, "c.cpp", "int c();\n").path]
-            groups, alone = unity_groups.assign(8, paths)
+            groups, alone = unity_groups.assign(8, unity_groups.scan(paths))
             self.assertEqual([[s.path for s in g] for g in groups], [[paths[0], paths[2]]])
             self.assertEqual([s.path for s in alone], [paths[1]])
 
@@ -120,6 +120,26 @@ class UnityGroupsTest(unittest.TestCase):
             self.assertEqual(sorted(unity_groups.read_groups(out)), [[a], [b]])
             self.assertEqual(run("--check").returncode, 0)
 
+    def test_one_assignment_writes_the_groups_of_each_target_it_is_given(self):
+        with tempfile.TemporaryDirectory() as d:
+            a = source(d, "a.cpp", "namespace { int text(int v) { return v; } }\n").path
+            b = source(d, "b.cpp", "namespace { int text(double v) { return v > 0; } }\n").path
+            c = source(d, "c.cpp", "int c() { return 3; }\n").path
+            args = []
+            for name, listed in (("first", [a, b]), ("second", [b, c])):
+                listing = os.path.join(d, name + ".txt")
+                with open(listing, "w", encoding="utf-8") as f:
+                    f.write("".join(p + "\n" for p in listed))
+                args += ["8", listing, os.path.join(d, name + ".cmake")]
+            done = subprocess.run([sys.executable, SCRIPT, "--assign", *args], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(sorted(unity_groups.read_groups(os.path.join(d, "first.cmake"))), [[a], [b]])
+            self.assertEqual(unity_groups.read_groups(os.path.join(d, "second.cmake")), [[b, c]])
+            self.assertTrue(os.path.isfile(os.path.join(d, "second", "g0.cxx")))
+            # a count of arguments that is not whole triples is refused
+            self.assertEqual(subprocess.run([sys.executable, SCRIPT, "--assign", *args[:4]],
+                                            capture_output=True).returncode, 2)
+
     def test_each_group_is_a_unity_source_the_heaviest_first(self):
         with tempfile.TemporaryDirectory() as d:
             light = source(d, "light.cpp", "namespace { int text(int v) { return v; } }\n").path
@@ -128,7 +148,7 @@ class UnityGroupsTest(unittest.TestCase):
             alone = source(d, "alone.cpp", "using namespace select_list;\nint alone() { return 1; }\n").path
             near = source(d, "near.cpp", "int near() { return 3; }\n").path
             out = os.path.join(d, "groups.cmake")
-            unity_groups.write_groups(out, *unity_groups.assign(8, [light, heavy, alone, near]))
+            unity_groups.write_groups(out, *unity_groups.assign(8, unity_groups.scan([light, heavy, alone, near])))
             self.assertEqual(unity_groups.read_groups(out), [[heavy, near], [light], [alone]])
             with open(out, encoding="utf-8") as f:
                 folder = os.path.join(d, "groups")

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/actions/CCActions.h"
 #include "engine/ccb/CCBAnimationManager.h"
@@ -438,8 +442,8 @@ TEST(ScreenPictureTest, AShownWebPageIsDrawnOverTheSceneWithItsText)
     EXPECT_TRUE(closed.at(160, 200).near(kBlue)) << "a page taken away";
 }
 
-// The flick arrows' pictures: one that can step is coloured and carries its mark; one turned off
-// is grey, so that it does not read as the brighter of the two.
+// The flick arrows' pictures (the PvP pages', the home banner's): one that can step is coloured
+// and carries its mark; one turned off is grey, so that it does not read as the brighter of the two.
 TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
 {
     const auto colours = [](const char* name, bool& grey) {
@@ -459,19 +463,51 @@ TEST(ScreenPictureTest, ATurnedOffFlickArrowIsGrey)
         cairo_surface_destroy(arrow);
         return seen.size();
     };
-    bool grey = false;
-    EXPECT_GE(colours("button_flick.png", grey), 3u) << "the arrow that can step has no mark";
-    EXPECT_FALSE(grey) << "the arrow that can step is grey";
-    colours("button_flick_blank.png", grey);
-    EXPECT_TRUE(grey) << "the turned-off arrow is coloured";
+    // The flick arrows of the PvP pages and the home banner's arrows.
+    for (const auto& [on, off] : {std::pair<const char*, const char*>{"button_flick.png", "button_flick_blank.png"},
+                                  {"icon_flick_on.png", "icon_flick_off.png"}}) {
+        bool grey = false;
+        EXPECT_GE(colours(on, grey), 3u) << on << ": the arrow that can step has no mark";
+        EXPECT_FALSE(grey) << on << ": the arrow that can step is grey";
+        colours(off, grey);
+        EXPECT_TRUE(grey) << off << ": the turned-off arrow is coloured";
+    }
+}
+
+// The home banner's page dots: the current page's dot is brighter than the others'.
+TEST(ScreenPictureTest, TheCurrentPagesDotIsBrighterThanTheOthers)
+{
+    const auto middle = [](const char* name) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
+        cairo_surface_t* dot = cairo_image_surface_create_from_png(path.c_str());
+        EXPECT_EQ(cairo_surface_status(dot), CAIRO_STATUS_SUCCESS) << path;
+        int sum = 0;
+        if (cairo_surface_status(dot) == CAIRO_STATUS_SUCCESS) {
+            const int w = cairo_image_surface_get_width(dot), h = cairo_image_surface_get_height(dot);
+            const unsigned char* px =
+                cairo_image_surface_get_data(dot) + (h / 2) * cairo_image_surface_get_stride(dot) + 4 * (w / 2);
+            sum = px[0] + px[1] + px[2];
+        }
+        cairo_surface_destroy(dot);
+        return sum;
+    };
+    EXPECT_GT(middle("icon_point_on.png"), middle("icon_point_off.png") + 150);
 }
 
 // A monster icon draws its frame over the monster's picture: each frame is a border round a
-// clear middle, so the icon shows which monster it is.
+// clear middle, so the icon shows which monster it is (the rank frames, and the action and
+// tactic frames of a battle's and a PvP party's members).
 TEST(ScreenPictureTest, AMonsterIconsFrameLeavesItsPictureInSight)
 {
+    std::vector<std::string> frames;
     for (const char* rank : {"leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s"}) {
-        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/icon_monster_" + rank + ".png";
+        frames.push_back(std::string("icon_monster_") + rank);
+    }
+    for (int act = 1; act <= 8; ++act) {
+        frames.push_back("icon_act_0" + std::to_string(act) + "_a");
+    }
+    for (const std::string& rank : frames) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/" + rank + ".png";
         cairo_surface_t* frame = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(frame), CAIRO_STATUS_SUCCESS) << path;
         const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
@@ -513,6 +549,52 @@ TEST(ScreenPictureTest, AMonsterIconsLetteringStandsClearOfItsLevel)
     EXPECT_GT(icons, 0);
 }
 
+// The quest selection's party marker walks the map's figures on the area map, at its half scale:
+// a figure (its picture drawn 47 points wide, 21 as it walks) shows 10.5 points wide there. Each
+// figure's picture carries its kind's letters large enough to read at that size: at least 5 points
+// high, each stroke at least 0.75 points.
+TEST(ScreenPictureTest, AFiguresLettersReadOnTheQuestSelectionsPartyMarker)
+{
+    const double shownWidth = 10.5;
+    const std::string folder = testing_support::sourceDir() + "/resources/images/icon/monster/";
+    int figures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 18 || name.compare(0, 4, "MS_0") != 0 || name.compare(12, 6, "_M.png") != 0) {
+            continue;  // the figures' pictures go by picture number (a kind's own icons by its id)
+        }
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(entry.path().c_str());
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        const auto white = [&](int x, int y) {
+            const unsigned char* p = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture) + 4 * x;
+            return p[0] == 255 && p[1] == 255 && p[2] == 255;
+        };
+        int top = h, bottom = -1, stroke = w;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0, run = 0; x <= w; ++x) {
+                if (x < w && white(x, y)) {
+                    ++run;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                } else if (run > 0) {
+                    stroke = std::min(stroke, run);
+                    run = 0;
+                }
+            }
+        }
+        cairo_surface_destroy(picture);
+        if (bottom < 0) {
+            continue;  // a picture by a number no kind shows
+        }
+        ++figures;
+        const double point = shownWidth / w;
+        EXPECT_GE((bottom - top + 1) * point, 5.0) << name << ": letters " << bottom - top + 1 << " of " << h << " pixels high";
+        EXPECT_GE(stroke * point, 0.75) << name << ": strokes " << stroke << " of " << w << " pixels";
+    }
+    EXPECT_GT(figures, 0);
+}
+
 // The navigator's window without the guide's picture takes the place of the one with it, and the
 // speech laid out for that one: both pictures are one size.
 TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
@@ -531,31 +613,119 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
+// The colours across the middle row of a picture below resources/images/ (none when it cannot
+// be read): a plain plate shows two, its fill and its border; a lettered one a third.
+size_t coloursAcrossTheMiddle(const std::string& name)
+{
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    std::set<std::tuple<int, int, int>> colours;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int width = cairo_image_surface_get_width(picture), middle = cairo_image_surface_get_height(picture) / 2;
+        const unsigned char* row = cairo_image_surface_get_data(picture) + middle * cairo_image_surface_get_stride(picture);
+        for (int x = 0; x < width; ++x) {
+            colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+        }
+    }
+    cairo_surface_destroy(picture);
+    return colours.size();
+}
+
 // The league ranking panel's title bands and the PvP confirmations' versus mark carry their
 // words in the picture: across the middle a third colour, the lettering, besides fill and border.
 TEST(ScreenPictureTest, TheRankingTitleBandsAndTheVersusMarkAreLettered)
 {
     for (const char* name : {"title_ranking.png", "title_ranking_2.png", "icon_vs.png"}) {
-        const std::string path = testing_support::sourceDir() + "/resources/images/layout/" + name;
-        cairo_surface_t* band = cairo_image_surface_create_from_png(path.c_str());
-        ASSERT_EQ(cairo_surface_status(band), CAIRO_STATUS_SUCCESS) << path;
-        const int width = cairo_image_surface_get_width(band), middle = cairo_image_surface_get_height(band) / 2;
-        const unsigned char* row = cairo_image_surface_get_data(band) + middle * cairo_image_surface_get_stride(band);
-        std::set<std::tuple<int, int, int>> colours;
-        for (int x = 0; x < width; ++x) {
-            colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
-        }
-        EXPECT_GE(colours.size(), 3u) << name << " is a plain plate";
-        cairo_surface_destroy(band);
+        EXPECT_GE(coloursAcrossTheMiddle(std::string("layout/") + name), 3u) << name << " is a plain plate";
     }
 }
 
-// A pick badge carries its number: a third colour besides its fill and border.
+// Pictures that are all a player sees of what they stand for carry it in letters: a draw's banner
+// on its row of the draw menu, a drawn map's faces on the staging, the titles' prompt to tap, the
+// game team's icon beside its mails and the rarity marks.
+TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptTeamIconAndRarityMarksAreLettered)
+{
+    for (const char* name : {"layout/banner_rare_01.png", "layout/banner_friend_01.png", "layout/banner.png",
+                             "layout/map_gold.png", "layout/map_silver.png", "layout/touch_start.png",
+                             "icon/monster/icon_official.png", "icon/status/rank_C.png", "icon/status/rank_SS.png"}) {
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
+    }
+}
+
+// Whether the layout picture carries lettering across its middle: ink between stretches of fill,
+// not the plain fill between its borders (which may be as light as the ink).
+bool letteredAcrossItsMiddle(const std::string& name)
+{
+    cairo_surface_t* picture =
+        cairo_image_surface_create_from_png((testing_support::sourceDir() + "/resources/images/layout/" + name).c_str());
+    EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+    const int middle = cairo_image_surface_get_height(picture) / 2;
+    const unsigned char* row = cairo_image_surface_get_data(picture) + middle * cairo_image_surface_get_stride(picture);
+    int changes = 0;
+    for (int x = 1; x < cairo_image_surface_get_width(picture); ++x) {
+        changes += std::memcmp(row + 4 * x, row + 4 * (x - 1), 3) != 0;
+    }
+    cairo_surface_destroy(picture);
+    return changes >= 4;
+}
+
+// A PvP rank emblem shows its rank; a mark on a monster's icon what it marks; the league ticket
+// that it is one.
+TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
+{
+    std::vector<std::string> names;
+    for (int rank = 1; rank <= 10; ++rank) {
+        names.push_back(std::string("icon_arenarank_") + (rank < 10 ? "0" : "") + std::to_string(rank) + ".png");
+    }
+    for (const char* mark : {"favorite", "new", "party", "pvp_party", "leader"}) {
+        names.push_back(std::string("thmb_") + mark + ".png");
+    }
+    names.push_back("icon_login_809001.png");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";
+    }
+    // The versus plate's flags, the event trophy, the type and family icons and the menu rows' icons.
+    for (const char* name : {"layout/icon_frag_1.png", "layout/icon_frag_2.png", "layout/icon_trophy_1.png",
+                             "icon/status/type_1.png", "icon/status/type_6.png", "icon/status/family_2.png",
+                             "icon/status/family_text_3.png", "icon/status/family_all.png", "menu/icon_menu_10.png",
+                             "menu/icon_menu_29.png", "menu/icon_menu_48.png"}) {
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
+    }
+}
+
+// A monster kind's icon in the lists carries marks along its top (6 points of its 26: favourite,
+// new, party) and its level along its bottom: its letters lie between the two.
+TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
+{
+    for (const char* name : {"MS_100000001_M.png", "MS_160000165_M.png"}) {
+        const std::string path = testing_support::sourceDir() + "/resources/images/icon/monster/" + name;
+        cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;
+        const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+        int top = height, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = 0; x < width; ++x) {
+                if (row[4 * x] == 255 && row[4 * x + 1] == 255 && row[4 * x + 2] == 255) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        cairo_surface_destroy(picture);
+        EXPECT_GE(top * 26, height * 6) << name << ": letters from row " << top << " under the marks";
+        EXPECT_LT(bottom * 26, height * 17) << name << ": letters to row " << bottom << " under the level";
+    }
+}
+
+// A pick badge carries its number, and a helper's rarity icon its letters: a third colour
+// besides its fill and border.
 TEST(ScreenPictureTest, APickBadgeShowsItsNumber)
 {
     const std::string folder = testing_support::sourceDir() + "/resources/images/";
-    for (const char* badge : {"thmb_count_01.png", "thmb_count_10.png"}) {
-        const std::string path = folder + "layout/" + badge;
+    for (const char* badge : {"layout/thmb_count_01.png", "layout/thmb_count_10.png", "icon/status/rank_F.png",
+                              "icon/status/rank_SS.png"}) {
+        const std::string path = folder + badge;
         cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;
         std::set<std::tuple<int, int, int>> colours;

@@ -51,6 +51,7 @@ const char* const kShortBackground = "background short of the screen";
 const char* const kAcrossAButton = "across a button's edge";
 const char* const kUnderAPicture = "under a picture";
 const char* const kEmptyBalloon = "empty balloon";
+const char* const kBalloonOverAWindow = "balloon over a window";
 
 std::string rectText(const CCRect& r)
 {
@@ -763,6 +764,30 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
             faults.push_back({kEmptyBalloon, balloon, nullptr,
                               pathOf(balloon) + "'s window at " + rectText(drawn) + " shows no text"});
         }
+        // A window picture of the scene's own ("_ccbMinimapWindow") that the balloon lies over.
+        std::vector<CCNode*> windows;
+        collectShown(root, [&](CCNode* n) {
+            const std::string& name = n->getLookupName();
+            return name.size() > 6 && name.compare(name.size() - 6, 6, "Window") == 0 && drawsPicture(n) &&
+                   !inside(n, balloon);
+        }, windows);
+        for (CCNode* window : windows) {
+            if (drawn.size.width > 0 && dialogOf(window) == dialogOf(balloon) && overlap(drawn, onScreen(window))) {
+                faults.push_back({kBalloonOverAWindow, balloon, window,
+                                  pathOf(balloon) + "'s window at " + rectText(drawn) + " over " + pathOf(window) +
+                                      " at " + rectText(onScreen(window))});
+            }
+        }
+    }
+    // A guide's name plate shown without a name.
+    std::vector<CCNode*> plates;
+    if (root) {
+        collectShown(root, [](CCNode* n) {
+            return n->getLookupName() == "_ccbNaviName" && labelText(n).find_first_not_of(' ') == std::string::npos;
+        }, plates);
+    }
+    for (CCNode* plate : plates) {
+        faults.push_back({kEmptyBalloon, plate, nullptr, pathOf(plate) + " shows the guide's name plate with no name"});
     }
     // A navigator window of a scene's own that shows its text with no window picture under it.
     std::vector<CCNode*> windows;
@@ -1037,7 +1062,7 @@ std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNo
                                           float rise)
 {
     using Drawn = std::vector<std::pair<std::string, CCRect>>;
-    Drawn strip, shown, raised, buttons;
+    Drawn strip, lines, shown, raised, buttons;
     for (CCObject* child : status->getChildren() ? status->getChildren()->data() : std::vector<CCObject*>()) {
         auto* node = static_cast<CCNode*>(child);
         if (auto* gauge = dynamic_cast<CCSpriteGage*>(node)) {
@@ -1047,6 +1072,7 @@ std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNo
             }
         } else if (dynamic_cast<CCLabelTTF*>(node) || dynamic_cast<CCLabelBMFont*>(node)) {
             strip.emplace_back(shownAt(node), inkOnScreen(node));
+            lines.emplace_back(strip.back());
         }
     }
     for (CCNode* icon : icons) {
@@ -1077,6 +1103,14 @@ std::vector<std::string> partyStripFaults(CCNode* status, const std::vector<CCNo
                 if (overlap(at, bt)) {
                     faults.push_back(a + " at " + rectText(at) + " over " + b + " at " + rectText(bt));
                 }
+            }
+        }
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            if (overlap(lines[i].second, lines[j].second)) {
+                faults.push_back(lines[i].first + " at " + rectText(lines[i].second) + " over " + lines[j].first +
+                                 " at " + rectText(lines[j].second));
             }
         }
     }

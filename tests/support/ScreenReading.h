@@ -81,6 +81,7 @@ extern const char* const kShortBackground;   // "background short of the screen"
 extern const char* const kAcrossAButton;     // "across a button's edge"
 extern const char* const kUnderAPicture;     // "under a picture"
 extern const char* const kEmptyBalloon;      // "empty balloon"
+extern const char* const kBalloonOverAWindow;  // "balloon over a window"
 
 // Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
 // show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
@@ -112,8 +113,10 @@ std::vector<ReadingFault> rowsCutByTheirList(engine::CCNode* root);
 // plate drawn over the button (a badge's count, a speech window's lines) or a control's own title
 // (a control over another is a matter of the controls).
 std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
-// Open dialogs whose frame passes the screen's edge, shown guide balloons whose window does or
-// that show no text (a page whose text the tables lack), and a scene's navigator window
+// Open dialogs whose frame passes the screen's edge, shown guide balloons whose window does, that
+// show no text (a page whose text the tables lack) or that lie over a window picture of the
+// screen (one whose lookup name ends in "Window": the map's mini map), a guide's name plate
+// ("_ccbNaviName") shown without a name, and a scene's navigator window
 // ("_ccbNaviWindow", or a "_ccbMessageWindow" or "_ccbMessageWindowNodes" holding the navigator's
 // "_ccbLabel") that shows its text with no window picture under it.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
@@ -138,7 +141,8 @@ std::vector<ReadingFault> numbersWithoutCaption(engine::CCNode* root);
 std::vector<ReadingFault> unreadable(engine::CCNode* root);
 // A battle's party strip as a player sees it, one line a fault: each icon, and each raised by
 // `rise` as its member's turn raises it, over the strip's gauges, their digits or level lines or
-// over a button of the command row; the strip over the command row; any of them off the screen.
+// over a button of the command row; the strip over the command row; a level line over another
+// (the two parts of one at the maximum level too); any of them off the screen.
 std::vector<std::string> partyStripFaults(engine::CCNode* status, const std::vector<engine::CCNode*>& icons,
                                           engine::CCNode* commandRow, float rise);
 

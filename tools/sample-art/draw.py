@@ -266,7 +266,7 @@ SIZED = {
     # The skill buttons, small ones (at points: the 62 x 48 cells of the second command window and
     # the rebirth's picks) and their blank looks.
     "images/button/button_tokugi_s_2": (62, 48), "images/button/button_tokugi_blank_s_01": (62, 48),
-    "images/button/button_tokugi_2": (128, 40), "images/button/button_tokugi_blank_1": (128, 40),
+    "images/button/button_tokugi_2": (136, 106), "images/button/button_tokugi_blank_1": (136, 106),
 }
 # The league and the other PvP screens.
 SIZED.update({
@@ -398,6 +398,14 @@ FRAMES = {"images/icon/monster/icon_monster_" + r for r in
           ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s")}
 
 
+# The frames a battle and a PvP party draw over a member's icon (its action, its tactic): a
+# border round a clear middle, as the icons' other frames; a tactic's carries the initial of its
+# name in its lower right corner (VEHEMO, GUARDO, NOMAGO, STEADO), clear of the monster's letters.
+ACT_FRAMES = {"images/icon/monster/icon_act_%02d_a" % n: "" for n in range(1, 9)}
+ACT_FRAMES.update({"images/icon/monster/icon_act_05_a": "V", "images/icon/monster/icon_act_06_a": "G",
+                   "images/icon/monster/icon_act_07_a": "N", "images/icon/monster/icon_act_08_a": "S"})
+
+
 # The title bands that carry their title in the picture, in a 5 x 7 dot face (two pixels to a
 # dot, white, centred): the league ranking panel's bands of the all-time and the event ranking.
 LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/title_ranking_2": "EVENT RANKING",
@@ -409,6 +417,39 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             "images/banner/banner_stamp": "STAMP CARD", "images/banner/banner_news": "NEWS",
             # The mark between the two players of a PvP confirmation.
             "images/layout/icon_vs": "VS"}
+# The marks on a monster's icon in the lists and pickers: what each marks (a favourite, a new
+# monster, a party's member, a PvP party's, the leader).
+LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
+                 (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"))})
+# The history rows' result marks, 50 x 20 points: the battle won or lost.
+for mark, letters in (("win", "WIN"), ("lose", "LOSE")):
+    SIZED["images/layout/result_" + mark] = (100, 40)
+    LETTERED["images/layout/result_" + mark] = letters
+# The versus plate's flags (the player's, the rival's), the event ranking's trophy, the type
+# icons and the family icons: what each stands for (types 1 to 3 the kinds' hues: fire, water,
+# earth; the message table names no type, so the others their number).
+LETTERED.update({"images/layout/icon_frag_1": "YOU", "images/layout/icon_frag_2": "RIV",
+                 "images/layout/icon_trophy_1": "CUP", "images/icon/status/family_all": "ALL"})
+for n in range(1, 7):
+    letters = {1: "FIR", 2: "WAT", 3: "EAR"}.get(n, "T%d" % n)
+    for name in ("type_%d", "family_%d", "family_text_%d"):
+        LETTERED["images/icon/status/" + name % n] = letters
+# The menu rows' icons (and the caption's): the initials of the first two words of the row they
+# stand beside, from the rows the sources pair with an icon.
+for folder in ("Classes",):
+    for base, _, files in os.walk(os.path.join(ROOT, folder)):
+        for f in sorted(files):
+            if f.endswith(".cpp"):
+                with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
+                    for key, number in re.findall(r'"([A-Z0-9_]+)",[^;\n]*?"images/menu/icon_menu_(\d+)\.png"', src.read()):
+                        words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+                        if words:
+                            LETTERED.setdefault("images/menu/icon_menu_" + number,
+                                                "".join(w[0] for w in words[:2]).upper())
+# The league ticket, on the ticket dialog and the login cards.
+LETTERED["images/layout/icon_login_809001"] = "T"
+# The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
+LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
 # The step badges beside a monster's name: the step they stand for.
@@ -430,6 +471,24 @@ for size in ("", "_s"):
         LETTERED["images/layout/icon_login_%s%s" % (gems, size)] = "GM"
 LETTERED["images/layout/icon_login_gem"] = "GM"
 LETTERED["images/layout/icon_login_key_1"] = "K"
+# The draw menu's banners: which draw each row offers (the detail button stands over the right
+# of the banner, clear of the lettering); a drawn map's faces on the staging; the titles' prompt
+# to tap; the game team's icon beside its mails.
+LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/banner_friend_01": "FRIEND DRAW",
+                 "images/layout/banner": "DRAW", "images/layout/map_gold": "MAP",
+                 "images/layout/map_silver": "MAP", "images/layout/touch_start": "TAP TO START",
+                 "images/icon/monster/icon_official": "TEAM"})
+SIZED["images/layout/touch_start"] = (320, 40)
+# The rarity marks (a drawn map's beside its name, a helper's on the quest start): their rank.
+for rank in ("F", "E", "D", "C", "B", "A", "S", "SS"):
+    LETTERED["images/icon/status/rank_" + rank] = rank
+# The pages' header frame (the news and help pages): its height keeps their page under the caption.
+SIZED["images/layout/base_header"] = (640, 120)
+# The rebirth confirmation's two tabs (skills, leader skill): a button's plate under each title.
+SIZED["images/layout/button_tab"] = (120, 48)
+# Letterings drawn larger than the plain two-pixel dot.
+LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
+               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
@@ -463,6 +522,10 @@ GLYPHS = {
     "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
     "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
     "9": [".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."],
+    "J": ["..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."],
+    "X": ["#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"],
+    "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
+    "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
     "-": [".....", ".....", ".....", "#####", ".....", ".....", "....."],
     " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
     "/": [".....", "....#", "...##", "#.##.", "###..", ".#...", "....."],  # a check mark
@@ -472,9 +535,12 @@ GLYPHS = {
 
 def lettering(text, w, h, dot=2, raised=False):
     """The pixels of the text in the dot face, centred in a w x h picture (RAISED: in its upper
-    part, clear of a caption along the bottom)."""
+    part, clear of a caption along the bottom and below the marks along the top, 6 points of a
+    26-point icon)."""
     advance = 6 * dot
-    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // (4 if raised else 2)
+    left, top = (w - (len(text) * advance - dot)) // 2, (h - 7 * dot) // 2
+    if raised:
+        top = max((h - 7 * dot) // 4, -(-h * 6 // 26))
     return {(left + i * advance + col * dot + dx, top + row * dot + dy)
             for i, c in enumerate(text) for row, line in enumerate(GLYPHS[c]) for col, mark in enumerate(line)
             if mark == "#" for dx in range(dot) for dy in range(dot)}
@@ -484,6 +550,9 @@ def lettering(text, w, h, dot=2, raised=False):
 # mark while the arrow can step, grey with a faint mark when it is turned off.
 ARROWS = {"images/layout/button_flick": ((200, 120, 30, 255), (250, 210, 120, 255), (255, 255, 255, 255)),
           "images/layout/button_flick_blank": ((80, 80, 84, 255), (120, 120, 124, 255), (105, 105, 110, 255))}
+# The home banner's arrows take the same looks: on while it can step, off at the first or last banner.
+ARROWS["images/layout/icon_flick_on"] = ARROWS["images/layout/button_flick"]
+ARROWS["images/layout/icon_flick_off"] = ARROWS["images/layout/button_flick_blank"]
 
 
 def arrow_mark(w, h):
@@ -493,12 +562,25 @@ def arrow_mark(w, h):
             if abs(y - middle) <= (h * 0.3) * (right - x) / (right - left)}
 
 
+# Pictures of set colours instead of their name's tint: the home banner's page dots, the current
+# page's white and the others grey; the world map's sea.
+COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
+            "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
+            "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
+# The world map's sea, under its areas: as large as the map shows at the quest selection's scale
+# of 0.5 round any of its areas.
+SIZED["images/worldmap/resources-auto/bg_worldmap_01"] = (880, 1160)
+AT_POINTS.add("images/worldmap/resources-auto/bg_worldmap_01")
+
+
 def pictures():
     for folder, (size, names) in PICTURES.items():
         for name in names:
             SIZED.setdefault(folder + name, size)
     for name, (w, h) in SIZED.items():
-        fill, border = tint(name)
+        fill, border = COLOURED.get(name, tint(name))
+        if name in BACKDROPS:
+            fill, border = tuple(c // 3 for c in fill[:3]) + (255,), tuple(c // 2 for c in border[:3]) + (255,)
         k = 2 if name in AT_POINTS or (w, h) == (320, 480) else 1
         edge = k * (2 if min(w, h) >= 20 else 1)
         if name in ARROWS:
@@ -511,9 +593,24 @@ def pictures():
             # A monster kind's icon carries its level or another caption along its bottom (the
             # pictures by picture number are the figures' too, which have none).
             raised = re.fullmatch(r"images/icon/monster/MS_[1-9]\d{8}_M", name) is not None
-            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, w * k // 16, raised)
+            # The figures' pictures (by picture number) show 10.5 points wide on the quest
+            # selection's party marker: their letters fill them.
+            figure = re.fullmatch(r"images/icon/monster/MS_0\d{8}_M", name) is not None
+            dot = w * k // (13 if figure else 16)
+            plain, ink = box(fill, border, edge)(w * k, h * k), lettering(letters, w * k, h * k, dot, raised)
             png("resources/" + name + ".png", w * k, h * k,
                 lambda x, y: (255, 255, 255, 255) if (x, y) in ink else plain(x, y))
+            continue
+        if name in ACT_FRAMES:
+            plain = box(fill, border, edge + k)(w * k, h * k)
+            letter = ACT_FRAMES[name]
+            dot = max(1, w * k // 26)
+            corner = (w * k - 7 * dot - edge - k, h * k - 9 * dot - edge - k)
+            ink = {(corner[0] + x, corner[1] + y) for x, y in lettering(letter, 7 * dot, 9 * dot, dot)} if letter else set()
+            patch = (lambda x, y: x >= corner[0] and y >= corner[1]) if letter else (lambda x, y: False)
+            png("resources/" + name + ".png", w * k, h * k,
+                lambda x, y: (255, 255, 255, 255) if (x, y) in ink else
+                border if plain(x, y) == border else fill if patch(x, y) else (0, 0, 0, 0))
             continue
         if name in FRAMES:
             plain = box(fill, border, edge + k)(w * k, h * k)
@@ -522,7 +619,7 @@ def pictures():
             continue
         if name in LETTERED:
             text = LETTERED[name]
-            dot = 4 if len(text) == 1 or name.startswith("images/banner/") else 2
+            dot = LETTER_DOTS.get(name, 4 if len(text) == 1 or name.startswith("images/banner/") else 2)
             dot = min(dot, max(1, w * k // (len(text) * 6)), max(1, h * k // 8))  # the text fits the picture
             plain, ink = box(fill, border, edge)(w * k, h * k), lettering(text, w * k, h * k, dot)
             png("resources/" + name + ".png", w * k, h * k,
@@ -540,8 +637,10 @@ for name in MONSTER_LOOKS:
         SIZED[name] = (40, 40)
     elif "/item/S/" in name:
         SIZED[name] = (32, 32)
-for character in MASTER_CHARACTERS["character_data"].values():
-    SIZED["images/layout/evo_%02d" % character["no"]] = (320, 480)
+# The evolution screen's backdrops, a kind's each: dark, under the screen's white lines.
+BACKDROPS = {"images/layout/evo_%02d" % character["no"] for character in MASTER_CHARACTERS["character_data"].values()}
+for name in BACKDROPS:
+    SIZED[name] = (320, 480)
 
 def cues():
     """Every cue name the library plays, from its sources."""
@@ -587,14 +686,44 @@ def banks():
 # a line height and one advance for every character, in points; the labels take their sizes
 # from them and the pictures draw their characters at that size. No glyph pages: the pictures
 # draw the characters from a system font.
-FONTS = {"BF_UIMenu_SS": (12, 6), "BF_UIMenu_S": (14, 7), "BF_UIMenu_M": (20, 10), "BF_UIMenu_L": (20, 10)}
+FONTS = {"BF_UIMenu_SS": (12, 6), "BF_UIMenu_M": (20, 10), "BF_UIMenu_L": (20, 10)}
+# A number's separators take two fifths of those advances (3 points at the least), so "1,290"
+# and "12:05" read as one number, not as digits spaced apart.
+SEPARATORS = ",.:"
+
+# "BF_UIMenu_S" is a narrow face with an advance for each printable ASCII character (the pictures
+# draw each to fill its advance), so a status line's "Lv:" and "MAX", 18 points apart, and a
+# level beside "Lv:" read apart: its letters a sans-serif face's widths at 9 points (3 at the
+# least), its digits 8 points, the pitch of the counting numbers, which then read as one number.
+NARROW_FONT = ("BF_UIMenu_S", 14)
+SANS_WIDTHS = {  # advances per em, from " " to "~"
+    " ": .318, "!": .401, '"': .460, "#": .838, "$": .636, "%": .950, "&": .780, "'": .275, "(": .390,
+    ")": .390, "*": .500, "+": .838, ",": .318, "-": .361, ".": .318, "/": .337, ":": .337, ";": .337,
+    "<": .838, "=": .838, ">": .838, "?": .531, "@": 1.0, "A": .684, "B": .686, "C": .698, "D": .770,
+    "E": .632, "F": .575, "G": .775, "H": .752, "I": .295, "J": .295, "K": .656, "L": .557, "M": .863,
+    "N": .748, "O": .787, "P": .603, "Q": .787, "R": .695, "S": .635, "T": .611, "U": .732, "V": .684,
+    "W": .989, "X": .685, "Y": .611, "Z": .685, "[": .390, "\\": .337, "]": .390, "^": .838, "_": .500,
+    "`": .500, "a": .613, "b": .635, "c": .550, "d": .635, "e": .615, "f": .352, "g": .635, "h": .634,
+    "i": .278, "j": .278, "k": .579, "l": .278, "m": .974, "n": .634, "o": .612, "p": .635, "q": .635,
+    "r": .411, "s": .521, "t": .392, "u": .634, "v": .592, "w": .818, "x": .592, "y": .592, "z": .525,
+    "{": .636, "|": .337, "}": .636, "~": .838,
+}
+
+
+def narrow_advance(character):
+    return 8 if character.isdigit() else max(3, int(SANS_WIDTHS[character] * 9 + 0.5))
 
 
 def fonts():
     for name, (line, advance) in FONTS.items():
         write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,
-              'info face="%s" size=%d\ncommon lineHeight=%d base=%d\nchar id=32 xadvance=%d\n' %
-              (name, line, line, line * 4 // 5, advance))
+              'info face="%s" size=%d\ncommon lineHeight=%d base=%d\nchar id=32 xadvance=%d\n%s' %
+              (name, line, line, line * 4 // 5, advance,
+               "".join("char id=%d xadvance=%d\n" % (ord(c), max(3, advance * 2 // 5)) for c in SEPARATORS)))
+    name, line = NARROW_FONT
+    chars = "".join("char id=%d xadvance=%d\n" % (code, narrow_advance(chr(code))) for code in range(32, 127))
+    write("resources/texts/Published-iOS-EN/font/%s.fnt" % name,
+          'info face="%s" size=%d\ncommon lineHeight=%d base=%d\n%s' % (name, line, line, line * 4 // 5, chars))
 
 
 if __name__ == "__main__":

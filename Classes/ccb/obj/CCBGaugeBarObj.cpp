@@ -21,6 +21,9 @@ void CCBGaugeBarObj::setHeight(float height)
 void CCBGaugeBarObj::show(float percent)
 {
     m_percent = percent;
+    if (m_maxX < 0.f) {
+        m_maxX = getContentSize().width;
+    }
     const float width = m_maxX * percent / 100.f;
     const float height = m_height >= 0.f ? m_height : getContentSize().height;
     setPreferredSize(CCSize(width, height));

@@ -1,7 +1,7 @@
 #pragma once
 // A nine-slice bar whose width shows a percentage of its full width, set at once or moved
 // there over time; the delegate hears the end of every timed change. A bar narrower than
-// 7 points is hidden.
+// 7 points is hidden. Until a full width is set, the width its file laid it out with is full.
 
 #include "ccb/CCBNodeFactory.h"
 #include "engine/ccb/CCScale9SpriteLoader.h"
@@ -23,7 +23,7 @@ public:
     ~CCBGaugeBarObj() override = default;
     CREATE_FUNC(CCBGaugeBarObj);
 
-    // The width that 100 % fills.
+    // The width that 100 % fills (unset: the bar's width when it first shows a percent).
     void setMaxX(float width);
     float getMaxX() const { return m_maxX; }
     // The bar height; until set, the height it has.
@@ -46,7 +46,7 @@ private:
     void finish();
 
     CCBGaugeBarObjDelegate* m_delegate = nullptr;
-    float m_maxX = 0.f;
+    float m_maxX = -1.f;  // unset
     float m_height = -1.f;
     float m_percent = 0.f;
     float m_from = 0.f;

@@ -20,7 +20,8 @@ class CCSprite;
 class CCBObjButtonXL : public ObjMenuButton {
 public:
     static const char* const kFile;
-    static constexpr float kIconSide = 60.f;
+    // The icon's side: it stands inside the 50-point row with a margin above and below.
+    static constexpr float kIconSide = 40.f;
 
     CCBObjButtonXL() = default;
     ~CCBObjButtonXL() override;

@@ -37,7 +37,7 @@
 #include "engine/network/CCHttpResponse.h"
 #include "engine/extensions/CCControl.h"
 #include "engine/labels/CCLabelProtocol.h"
-#include "engine/labels/CCLabelTTF.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/core/CCScene.h"
 #include "map/MapLayer.h"
@@ -484,7 +484,7 @@ void CCBSceneBattle::placeLevelLabel(CCNode* status, float x, const savemonsterd
     const std::string font = CCLocalizedString("LANGUAGEFONT_S", "");
     const bool atMaximum = record.lv >= KvCommon::getRealMaxLevel(record);
     auto label = [&](const std::string& text, float at) {
-        CCLabelTTF* l = CCLabelTTF::create(text.c_str(), font.c_str(), 12.f);
+        CCLabelBMFont* l = CCLabelBMFont::create(text.c_str(), font.c_str());
         l->setPosition(CCPoint(at, kLevelY));
         if (atMaximum && maximumColour) {
             l->setColor(*maximumColour);

@@ -166,7 +166,7 @@ protected:
     void setDrawingOrders();
     // The moves of the lower panels on 480- and 512-point-high windows.
     virtual void layoutForWindowHeight();
-    // A party member's level under its gauges in column x of the status strip.
+    // A party member's level under its gauges in column x of the status strip, a bitmap-font label.
     virtual void addLevelLabel(engine::CCNode* status, float x, const savemonsterdata& record);
     // The level label at the column's foot; at the maximum level "Lv:" left of the column and
     // the maximum text right of it, both in the colour given (none keeps the label's own).

@@ -23,6 +23,7 @@
 #include "data/SaveLibraryData.h"
 #include "data/SavePlayerData.h"
 #include "engine/engine.h"
+#include "sprite/SpritePicture.h"
 #include "sprite/ThumbnailSprite.h"
 
 using namespace engine;
@@ -325,12 +326,7 @@ void CCBSceneEvolution::onEnter()
     calcEvolutionResultData();
     char picture[48];
     std::snprintf(picture, sizeof picture, "images/layout/evo_%02d.png", kindOf(m_evolutionResultData.beforeData.serialid).no);
-    auto* holder = dynamic_cast<CCSprite*>(getChildByTag(100));
-    if (holder) {
-        if (CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(picture)) {
-            holder->setTexture(texture);
-        }
-    }
+    setSpritePicture(dynamic_cast<CCSprite*>(getChildByTag(100)), picture);
     if (_ccbScenePartsPopItemStatus) {
         _ccbScenePartsPopItemStatus->setDelegate(this);
         _ccbScenePartsPopItemStatus->setEnabled(false);
@@ -531,11 +527,10 @@ void CCBSceneEvolution::completedAnimationSequenceNamed(const char* name)
     } else if (timeline == "SceneOut" || timeline == "SceneOutLoad" || timeline == "SceneOutQuest") {
         if (m_nextSceneName == kStageScene) {
             runTimeline("SceneSave");
+            sendEvolution();
         } else {
             CCBSceneManager::sharedCCBSceneManager()->openScene(m_nextSceneName.c_str(), nullptr, nullptr);
         }
-    } else if (timeline == "SceneSave") {
-        sendEvolution();
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // one owned character becomes the character its recipe names, using owned items
-// and gold. The records are computed on entry; "SceneSave" sends the request and its reply
+// and gold. The records are computed on entry; the start of "SceneSave" sends the request and its reply
 // writes the result into the save data before the staging opens.
 //
 // Evolution: Evolution (`CCBSceneEvolution`, not in the loader table) computes
-// `EvolutionResultData` from the character, its recipe and the owned items on entry, sends it on
-// "SceneSave" to the path of the setting `EvolutionPath` and writes the save from the same record
+// `EvolutionResultData` from the character, its recipe and the owned items on entry, sends it as
+// "SceneSave" starts to the path of the setting `EvolutionPath` and writes the save from the same record
 // before `CCBSceneEvolutionStage` shows it. `CCBSceneEvolutionBaseSelect` (registered beside the
 // stage, list kind 400) writes the pick into `CCBSceneEvolution::m_evomat` and carries the
 // evolution tutorial's steps 36 and 40.

@@ -101,6 +101,26 @@ module.exports = function pvp(s) {
     return { body: { result_code: 1, servertime, pvp_friend_list: found ? [found] : [] } };
   }
 
+  // The player of an account by its login id or its save's "usrId" (the hosts of a two-player
+  // run, as their login saves name them); null for another id.
+  function accountPlayer(id) {
+    const key = String(id);
+    const players = Object.values((replies && replies.accounts) || {}).map((a) => ({ login: String(a.usrId),
+      player: (s.asOtherPlayer(String(a.usrId), s.savedata) || {}).player || {} }));
+    const found = players.find((p) => p.login === key) || players.find((p) => String(p.player.usrId) === key);
+    return found && found.player.name ? found.player : null;
+  }
+
+  // The rival's card: "pvp/load/getuserinfo" ({"viewer_id": the rival's user id}) answers the
+  // fixture's card under the rival's own name when the id is an account's, so the rival found is
+  // the player the channel paired. Null for other paths and ids.
+  function pvpRivalInfoReply(entry, body, userId, servertime) {
+    if (entry.api !== "pvp/load/getuserinfo") return null;
+    const rival = accountPlayer(body.viewer_id);
+    if (!rival) return null;
+    return { body: Object.assign({ servertime }, fixtureReplies.get(entry.api) || { result_code: 1 }, { name: rival.name }) };
+  }
+
   // The offline battle start: "pvp/battle/confirmBattle", "pvp/battle/startBattle" and
   // "pvp/battle/startBattleEndless" take a "pvp_battle_history" object with integer
   // "battle_kind", "attacker_id" and "defender_id" and an "atk_partyslot" 0 to 4; the endless
@@ -341,7 +361,8 @@ module.exports = function pvp(s) {
   }
 
   // Real-time battles: "pvp/battle/startBattleRealTime" (the attacker) opens a battle record
-  // with a new "battle_id" and the fixture's seed, rounds and parties; "...Sub" (the defender)
+  // with a new "battle_id" and the fixture's seed, rounds and parties (its sides named as their
+  // accounts' players where the ids name accounts); "...Sub" (the defender)
   // naming that id in "pvp_battle_history" gets the same reply, so both sides fight one battle;
   // an unknown id is refused. "pvp/battle/finishBattleRealTime" is kept in the battle's record
   // with its sender; one from a player who started no side of it, or naming another winner than
@@ -370,6 +391,11 @@ module.exports = function pvp(s) {
       const seed = (baseSeed + (battleId - 7001) * 7919) % 100000;
       fixture.pvp_battle_history = Object.assign({}, fixture.pvp_battle_history, { battle_id: battleId, seed,
         attacker_id: history.attacker_id, defender_id: history.defender_id });
+      // Each side an account names goes by that player's name and level, whichever side it fights.
+      for (const [side, id] of [["atk_user_info", history.attacker_id], ["def_user_info", history.defender_id]]) {
+        const player = accountPlayer(id);
+        if (player) fixture[side] = Object.assign({}, fixture[side], { name: player.name, rank: player.rank });
+      }
       realTimeBattles.set(battleId, { battle_id: battleId, reply: fixture, starts: [userId], finishes: [] });
       return { body: Object.assign({ servertime }, fixture) };
     }
@@ -407,6 +433,7 @@ module.exports = function pvp(s) {
     "pvp/rival/get_leaguebattle_list": pvpRivalListReply,
     "pvp/rival/get_freebattle_list": pvpRivalListReply,
     "pvp/friend/get_friend_id": pvpFriendIdReply,
+    "pvp/load/getuserinfo": pvpRivalInfoReply,
     "pvp/battle/confirmBattle": pvpBattleStartCheck,
     "pvp/battle/startBattle": [pvpBattleStartCheck, pvpBattleReply],
     "pvp/battle/startBattleEndless": [pvpBattleStartCheck, pvpBattleReply],

@@ -232,6 +232,8 @@ module.exports = function quest(s) {
   // at the departure in the party, and the party's members as the last posted copy left them.
   function runFloor(run, floor, postedParty) {
     const save = Object.assign({}, floor, { drop_exp: run.exp, drop_gold: run.gold });
+    // A departure's floors name the departing quest (the floor files stay the fixture's area's).
+    if (run.quest && floor.floor) save.floor = Object.assign({}, floor.floor, { quest_id: run.quest.quest_id });
     const party = Object.assign({}, floor.party);
     // A member the player owns is at its level in the box, as the client keeps it after the run.
     const owned = run.userId ? s.boxOf(run.userId) : {};
@@ -358,11 +360,16 @@ module.exports = function quest(s) {
     run.gold += drops.gold;
     if (api === "dungeon/escape" || next >= run.floors.length) {
       runs.delete(userId);
+      const tutorialClear = run.tutorialQuest && api === "dungeon/finish";
+      if (tutorialClear) {
+        const gains = s.tutorialQuestGains(run.tutorialQuest);
+        run.exp += gains.exp;
+        run.gold += gains.gold;
+      }
       const result = dungeonResult(run, api === "dungeon/escape", userId, body.dungeon_save.party);
       if (run.mapKey !== undefined && api !== "dungeon/escape") result.mapkeyid = run.mapKey;
-      if (run.tutorialQuest && api === "dungeon/finish") {
-        Object.assign(result, s.tutorialClear(run.tutorialQuest, userId));
-        players.follow(userId, result.player);  // the player record says what the clear answered
+      if (tutorialClear) {
+        Object.assign(result, s.tutorialClear(run.tutorialQuest, userId, result.player));
       } else {
         keepClearsGains(userId, result);
       }

@@ -8,7 +8,7 @@ const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 const assets = require("../assets");
-const { LOGIN_PATH, asOfNow } = require("../shared");
+const { LOGIN_PATH, asOfNow, isNewAccount } = require("../shared");
 
 // The binary master file of "tool/resource": inflated length (u32, little-endian), then zlib.
 // With `changed` (master data a command altered) that data is served instead of the file.
@@ -22,7 +22,7 @@ function masterFile(fixtures, mode, changed) {
 
 module.exports = function startup(s) {
   const { args, bonusDays, boxAdds, dungeon, evolvedItems, firstGachaStates, friendChanges, helpersChosen,
-    homeSections, joinedMonsters, mapKeyGuideDone, masterData, monsterEdits, pick, players, progress, refusal,
+    homeSections, joinedMonsters, mapKeyGuideDone, masterData, monsterEdits, pick, playerNames, players, progress, refusal,
     replies, runs, savedata, sessions, skillRebirth, skillRebirthGuideDone, soldMonsters, steer,
     tutorialParties, tutorialSteps, unusedSessions, usedMaps, usedMaterials } = s;
 
@@ -78,22 +78,40 @@ module.exports = function startup(s) {
     return Object.assign({}, day, counters);
   }
 
+  // The save a player starts from: the fixture's, or for a new account a new player's (the
+  // "new_account" fixture of replies.json): its player values, its starter alone in the box and
+  // in party 0000, the tutorial's helper among its friends and the tutorial area 999 open.
+  function startingSave(userId) {
+    if (!isNewAccount(replies, userId)) return savedata;
+    const fresh = (replies && replies.new_account) || {};
+    return Object.assign({}, savedata, {
+      player: Object.assign({}, savedata.player, fresh.player),
+      monster: Object.assign({}, fresh.monster),
+      team: Object.assign({}, fresh.team),
+      friend: Object.assign({}, savedata.friend, fresh.friend),
+      areas: Object.assign({}, savedata.areas, { 999: { state: 1, cnt: 0, stepAnime: 1 } }),
+    });
+  }
+
   // The save data of a player: the fixture with the stored first-time flags.
   function playerSave(userId) {
     if (!savedata || !savedata.player) return savedata;
+    const start = startingSave(userId);
     const flags = {};
     if (mapKeyGuideDone.has(userId)) flags.first_get_map_key = 1;
     if (skillRebirthGuideDone.has(userId)) flags.first_transmigration_skill = 1;
     // Experience, rank, gold, gems, friend points and stamina as the requests left them.
     Object.assign(flags, players.saveFields(userId));
+    // The name a name change or the first launch stored.
+    if (playerNames.has(userId)) flags.name = playerNames.get(userId);
     if ("friend_count" in savedata.player) flags.friend_count = Object.keys(s.friendsOf(userId, s.friendFixture())).length;
     // The parties a tutorial "box/changeparty" stored, with their selected slot.
     const parties = tutorialParties.get(userId);
     if (parties) flags.teamSlot = parties.teamSlot;
     const joined = joinedMonsters.get(userId);
-    const save = Object.assign({}, savedata, { player: Object.assign({}, savedata.player, flags) });
+    const save = Object.assign({}, start, { player: Object.assign({}, start.player, flags) });
     if (parties) save.team = parties.team;
-    if (joined) save.monster = Object.assign({}, savedata.monster, joined);
+    if (joined) save.monster = Object.assign({}, start.monster, joined);
     progress.applyTo(save, players.progressOf(userId));
     return s.withBoughtGems(userId, withBoxChanges(userId, save));
   }
@@ -149,32 +167,15 @@ module.exports = function startup(s) {
   }
 
   // A save with the player's tutorial step as the server keeps it: the step last posted, else
-  // 0 for an account marked as new (its boot says "is_first_login"), else the fixture's.
+  // 0 for a new account, else the fixture's.
   function withTutorialStep(userId, save) {
-    const accounts = (replies && replies.accounts) || {};
-    const isNew = Object.values(accounts).some((a) => a.is_first_login && String(a.usrId) === String(userId));
-    const step = tutorialSteps.has(userId) ? tutorialSteps.get(userId) : isNew ? 0 : undefined;
+    const step = tutorialSteps.has(userId) ? tutorialSteps.get(userId) : isNewAccount(replies, userId) ? 0 : undefined;
     const gacha = firstGachaStates.get(userId);
     if ((step === undefined && gacha === undefined) || !save || !save.player) return save;
     const player = Object.assign({}, save.player);
     if (step !== undefined) player.tutorial = step;
     if (gacha !== undefined) player.first_gacha_state = gacha;
-    return asNewAccount(isNew, userId, Object.assign({}, save, { player }));
-  }
-
-  // A new account's save opens the tutorial area 999, the one area of its quest dial, and holds
-  // the "new_account" fixture's starter at inventory id 0, which alone leads its first party (the
-  // tutorial's team rewrites name it) until the tutorial stores parties of its own, and the
-  // tutorial's helper among its friends, whom the tutorial battles take their helper from.
-  function asNewAccount(isNew, userId, save) {
-    if (!isNew) return save;
-    const area = { state: 1, cnt: 0, stepAnime: 1 };
-    const out = Object.assign({}, save, { areas: Object.assign({}, save.areas, { 999: area }) });
-    const fresh = (replies && replies.new_account) || {};
-    if (fresh.monster) out.monster = Object.assign({}, save.monster, fresh.monster);
-    if (fresh.team && !tutorialParties.has(userId)) out.team = Object.assign({}, save.team, fresh.team);
-    if (fresh.friend) out.friend = Object.assign({}, save.friend, fresh.friend);
-    return out;
+    return Object.assign({}, save, { player });
   }
 
   // The notices the stdin command "notices" switched on, from the "notices" fixture (the helpers'

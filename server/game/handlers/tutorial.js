@@ -89,6 +89,10 @@ module.exports = function tutorial(s) {
     if (api === "update/tutorial") {
       const step = body.player && body.player.tutorial;
       if (!Number.isInteger(step) || step < 0 || step > 100) return refusal(entry, 400, 0, "tutorial is not a step");
+      if (step === 75 && currentStep(userId) === 70) {
+        players.grant(userId, 1, REWARDS_LESSON.gold);
+        players.of(userId).gems.free = REWARDS_LESSON.freeGems;
+      }
       tutorialSteps.set(userId, step);
       // The closing lessons mark the first draw done, as the client does in its own save.
       if (step === 75 || step === 100) firstGachaStates.set(userId, 100);
@@ -113,15 +117,19 @@ module.exports = function tutorial(s) {
   // The tutorial quests of area 999. Their "dungeon/start" carries the built-in helper
   // (usrId 999999999, leader 210009999, "friendFlag" 1), a party "0000" to "0004", the quest's
   // stamina cost and the user's step; it answers the floors of "tutorial_first" or
-  // "tutorial_second" and a session key. The finish of the run's last floor answers a clear with
-  // gold, experience across a rank and the first-area clear (and in the first quest monster
-  // 160000165 joining at inventory id 1), and moves the user's step 20 -> 30 or 40 -> 70. Null
-  // for other paths and quests.
+  // "tutorial_second" and a session key. The finish of the run's last floor settles the quest's
+  // gold and experience with the run's on the player's own values (the first quest's take a new
+  // player across ranks) and answers a first-area clear with one free gem (and in the first quest
+  // monster 160000165 joining at inventory id 1), and moves the user's step 20 -> 30 or 40 -> 70.
+  // Null for other paths and quests.
   const TUTORIAL_CHAIN = [0, 10, 11, 20, 25, 30, 31, 40, 45, 70, 75, 100];
   const TUTORIAL_QUESTS = {
-    99990101: { fixture: "tutorial_first", from: 20, to: 30, joins: { "0001": { serialid: 160000165, lv: 1, exp: 0 } } },
-    99990201: { fixture: "tutorial_second", from: 40, to: 70, joins: null },
+    99990101: { fixture: "tutorial_first", from: 20, to: 30, gold: 300, exp: 150,
+      joins: { "0001": { serialid: 160000165, lv: 1, exp: 0 } } },
+    99990201: { fixture: "tutorial_second", from: 40, to: 70, gold: 300, exp: 150, joins: null },
   };
+  // The rewards lesson (step 70 to 75) gives what the client adds to its own save on its pages.
+  const REWARDS_LESSON = { gold: 10000, freeGems: 100 };
   function tutorialQuestStart(entry, body, userId, servertime) {
     const dungeonBody = body.dungeon && typeof body.dungeon === "object" ? body.dungeon : {};
     const quest = TUTORIAL_QUESTS[dungeonBody.quest_id];
@@ -148,16 +156,21 @@ module.exports = function tutorial(s) {
     runs.get(userId).tutorialQuest = dungeonBody.quest_id;
     return { body: { result_code: 1, servertime, dungeon_save: floors[0], session_key: key } };
   }
-  function tutorialClear(questId, userId) {
+  // The quest's own gold and experience, which the run's settlement adds to its drops.
+  function tutorialQuestGains(questId) {
+    const quest = TUTORIAL_QUESTS[questId];
+    return { gold: quest.gold, exp: quest.exp };
+  }
+  // The clear of a settled tutorial run (`player` the settlement's player block).
+  function tutorialClear(questId, userId, player) {
     const quest = TUTORIAL_QUESTS[questId];
     if (currentStep(userId) === quest.from) {
       tutorialSteps.set(userId, quest.to);
       if (quest.joins) joinTutorialMonsters(userId, quest.joins);
     }
-    // The rank after is the one the rank table gives the experience, as the result counts it up.
-    const result = { area_id: 999, quest_id: questId, drop_gold: 300, first_clear_flag: 1,
-      player: { before_exp: 0, after_exp: 150, before_rank: 1, after_rank: players.rankFor(1, 150), before_fcoin: 0,
-        after_fcoin: 1, after_gold: 300, stamina: 20, staminaMax: 20 } };
+    players.grant(userId, 3, 1);
+    const result = { area_id: 999, quest_id: questId, first_clear_flag: 1,
+      player: Object.assign({}, player, { after_fcoin: players.of(userId).gems.free }) };
     if (quest.joins) result.add_monster = JSON.parse(JSON.stringify(quest.joins));
     return result;
   }
@@ -167,7 +180,7 @@ module.exports = function tutorial(s) {
     joinedMonsters.set(userId, Object.assign({}, joinedMonsters.get(userId), JSON.parse(JSON.stringify(joins))));
   }
 
-  Object.assign(s, { currentStep, tutorialClear, joinTutorialMonsters, TUTORIAL_CHAIN, TUTORIAL_QUESTS });
+  Object.assign(s, { currentStep, tutorialClear, tutorialQuestGains, joinTutorialMonsters, TUTORIAL_CHAIN, TUTORIAL_QUESTS });
   return {
     ...Object.fromEntries(Object.keys(guideFlags).map((api) => [api, guideFlagReply])),
     "dungeon/start": tutorialQuestStart,

@@ -66,17 +66,17 @@ protected:
 
 TEST_F(PvpReplies, TheStartReplyFillsBothSidesByTheAttackerId)
 {
-    for (const int player : {42, 77}) {
+    for (const int player : {10001, 77}) {
         loadSave(R"({"player": {"usrId": )" + std::to_string(player) + R"(, "name": "Rin"}})");
         PvpSetupManager::deleteInstance();
         pvp = PvpSetupManager::createInstance();
         pvp->setStartBattleInfo(reply("pvp/battle/startBattle")->data);
-        EXPECT_EQ(pvp->getIsAttackerSide(), player == 42);
+        EXPECT_EQ(pvp->getIsAttackerSide(), player == 10001);
         EXPECT_EQ(pvp->getSeed(), 1234);
         EXPECT_EQ(pvp->getBattleId(), 900);
         EXPECT_EQ(pvp->getFinalRound(), 8);
         EXPECT_DOUBLE_EQ(pvp->adjustHp, 0);  // no "adjust_hp"
-        EXPECT_EQ(pvp->attackerUserInfo.userId, 42);
+        EXPECT_EQ(pvp->attackerUserInfo.userId, 10001);
         EXPECT_EQ(pvp->defenderUserInfo.userId, 77);
         EXPECT_EQ(pvp->defenderUserInfo.name, "Kai");
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A scene test against the local game server: the server started with the test values of
-// the built-in secrets, the client pointed at it over the real transport, and a real-time
-// wait that ticks the director.
+// the built-in secrets, the client pointed at it over the real transport, and a wait that ticks
+// the director one frame at a time, each frame only once every transfer in flight has finished,
+// so that a reply reaches the game on the frame after its request however slow the machine is.
 
 #include <chrono>
 #include <fstream>
@@ -15,9 +16,11 @@
 #include "common/KvSettings.h"
 #include "data/KvHttpClient.h"
 #include "data/KvHttpResponseData.h"
+#include "engine/base/CCMainThreadQueue.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/network/CCHttpClient.h"
+#include "engine/network/CurlHttpTransport.h"
 #include "engine/platform/CCFileUtils.h"
 #include "support/LocalGameServer.h"
 #include "support/TestPaths.h"
@@ -67,19 +70,33 @@ protected:
         server.stop();
         KvCommon::clearUserId();
     }
-    // Ticks in real time until the condition holds; false after 20 s.
+    // Ticks until the condition holds; false after 20 s of wall time. The game's time a wait
+    // takes does not follow the wall clock: before each frame the transfers in flight finish.
     template <class F>
     bool waitFor(F done)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
+            finishTransfers(deadline);
             host.tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+    // Waits (in wall time, until the deadline) while the real transport has a transfer whose
+    // result has not reached the main thread's queue, or work on another thread is running.
+    static void finishTransfers(std::chrono::steady_clock::time_point deadline)
+    {
+        engine::CCHttpClient* client = engine::CCHttpClient::getInstance();
+        if (dynamic_cast<engine::CurlHttpTransport*>(client->getTransport()) == nullptr) {
+            return;  // a test's own transport answers in the game's time
+        }
+        while ((client->pendingCount() > engine::MainThreadQueue::pending() || engine::MainThreadQueue::working() > 0) &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     // Posts the body to the path as the client does and answers the reply's JSON (null when
     // none came within the wait).

@@ -59,8 +59,9 @@ protected:
     // Departs for the quest with party 0000 and a guest helper and defeats every enemy of each
     // floor, each posted to `progress` (an escape ends the run at once); with `secondFalls` the
     // party's second place has no HP on the last floor. Answers the last reply (the settlement,
-    // or the refusal that stopped the run).
-    value playQuest(int questId, int areaId, int cost, bool secondFalls, const std::string& progress = "dungeon/finish")
+    // or the refusal that stopped the run). `floorQuests` collects the quest each floor names.
+    value playQuest(int questId, int areaId, int cost, bool secondFalls, const std::string& progress = "dungeon/finish",
+                    std::vector<int>* floorQuests = nullptr)
     {
         const picojson::object leader{{"key_id", value(1.0)}, {"serialid", value(100000001.0)}, {"lv", value(20.0)},
                                       {"friend_lv", value(12.0)}, {"friend_active", value(0.0)}, {"exp", value(0.0)},
@@ -92,6 +93,9 @@ protected:
             value copy = reply.get("dungeon_save");
             defeat(copy);
             picojson::object& floor = copy.get<picojson::object>();
+            if (floorQuests) {
+                floorQuests->push_back(static_cast<int>(JsonRead::num(JsonRead::object(floor, "floor"), "quest_id")));
+            }
             floor["init_flag"] = value(1.0);
             floor["stair"] = value(123100.0);
             if (secondFalls && JsonRead::num(JsonRead::object(floor, "floor"), "next_floor_id") == -1) {
@@ -335,8 +339,11 @@ TEST_F(LocalServerGrantsTest, AQuestsMembersComeBackAtTheLevelsTheResultCountsTo
 TEST_F(LocalServerGrantsTest, AQuestsClearStaysInTheQuestsAndAreasOfLaterLoads)
 {
     const auto load = [this] { return JsonRead::object(post("load", {{"cmd", list({"savedata"})}}), "savedata"); };
-    const value reply = playQuest(10010401, 1, 3, false);
+    std::vector<int> floorQuests;
+    const value reply = playQuest(10010401, 1, 3, false, "dungeon/finish", &floorQuests);
     ASSERT_EQ(JsonRead::num(JsonRead::object(reply, "dungeon_result"), "quest_id"), 10010401) << JsonUtil::serialize(reply);
+    // Each floor names the departing quest, which the map plays and names.
+    EXPECT_EQ(floorQuests, std::vector<int>({10010401, 10010401}));
     DungeonClearInfo::openNextQuest(10010401, 1);
     DungeonClearInfo::openNextQuestEx(10010401, 1, 0);
     const picojson::object saved = load();

@@ -34,10 +34,14 @@
 #include "ccb/dialog/DialogItemToggleBox.h"
 #include "ccb/dialog/DialogItemUserInfoBarObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/obj/CCBCountNumObj.h"
+#include "ccb/obj/CCBGaugeBarObj.h"
 #include "ccb/obj/CCBObjButtonXL.h"
 #include "ccb/obj/CCBObjIconBadge.h"
 #include "ccb/obj/CCBQuestMapMonster.h"
 #include "ccb/obj/CCBScrollbarObj.h"
+#include "ccb/scene/CCBSceneEvolution.h"
+#include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
@@ -52,6 +56,8 @@
 #include "ccb/sceneparts/CCBScenePartsButtonFriend.h"
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
@@ -103,6 +109,7 @@
 #include "sprite/CCSpriteButtonBase.h"
 #include "sprite/CCSpriteButtonSkillTrans.h"
 #include "sprite/CCSpriteGage.h"
+#include "sprite/RollCounter.h"
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
@@ -460,6 +467,9 @@ TEST_F(SamplePackLayoutTest, AConditionRivalRowShowsItsRulesOnTheirOwnLine)
 // and no control drawn over another one of the same layer.
 class SamplePackReadingTest : public SamplePackLayoutTest {
 protected:
+    // A header's two lines stand apart and its gauges draw their bars below them, inside it.
+    void headersLinesAndGaugesStandApart(CCNode* header);
+
     // Opens each scene file of interface/scene and hands its shown controls to the check once its
     // entry has played.
     void eachScene(const std::function<void(const std::string&, const std::vector<CCNode*>&)>& check)
@@ -526,9 +536,6 @@ const Left kFaceless[] = {
     // (requests stay unanswered here).
     {"CCBScenePowerUp.ccbi", ""},
     {"CCBScenePowerUpMap.ccbi", ""},
-    {"CCBScenePowerUpBaseSelect.ccbi", ""},
-    {"CCBScenePowerUpBaseSelectMap.ccbi", ""},
-    {"CCBSceneStepUpBaseSelect.ccbi", ""},
     {"CCBSceneExtraMapSkip.ccbi", ""},
     // A tap anywhere on the reveal goes on.
     {"CCBSceneGetWarriorDirection.ccbi", "m_ccbNextButton"},
@@ -610,7 +617,17 @@ bool stacked(const Stacked (&table)[N], const std::string& scene, CCNode* a, CCN
     });
 }
 
-// No control lies over another, unless one of them is on a dialog over the scene.
+// The gap a player sees between two controls side by side, in points: less reads as one control
+// run into the other.
+const float kControlGap = 2.f;
+
+// Controls side by side with no gap by design, by the nearest named holder of both, and why.
+const char* const kAbutting[] = {
+    // The footer's tabs: one bar of frameless titles, each tab its cell.
+    "_ccbFooter",
+};
+
+// No control lies over another or against it, unless one of them is on a dialog over the scene.
 TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
 {
     eachScene([&](const std::string& file, const std::vector<CCNode*>& controls) {
@@ -625,6 +642,15 @@ TEST_F(SamplePackReadingTest, NoControlLiesOverAnother)
                 const CCRect drawnB = onTheScreen(onScreen(b));
                 EXPECT_TRUE(stacked(kStacked, file, a, b) || !overlap(drawnA, drawnB))
                     << file << ": " << pathOf(a) << " at " << rectText(drawnA) << " and " << pathOf(b) << " at "
+                    << rectText(drawnB);
+                const CCRect around(drawnB.origin.x - kControlGap, drawnB.origin.y - kControlGap,
+                                    drawnB.size.width + 2 * kControlGap, drawnB.size.height + 2 * kControlGap);
+                const bool abutting = std::any_of(std::begin(kAbutting), std::end(kAbutting), [&](const char* holder) {
+                    return heldBy(a, holder) && heldBy(b, holder);
+                });
+                EXPECT_TRUE(abutting || overlap(drawnA, drawnB) || drawnA.size.width <= 0 || drawnB.size.width <= 0 ||
+                            !overlap(drawnA, around))
+                    << file << ": " << pathOf(a) << " at " << rectText(drawnA) << " against " << pathOf(b) << " at "
                     << rectText(drawnB);
             }
         }
@@ -910,8 +936,8 @@ void nodesOf(CCNode* node, std::vector<Kind*>& out)
 }
 
 // The menu rows' titles stand clear of their icons: the other menu's sixteen rows, the friends
-// hub's four large buttons (which also keep their counts and themselves off the list's scroll
-// bar) and a mailbox row previewing a long first line.
+// hub's four large buttons (which also keep their icons and counts on themselves and themselves
+// off the list's scroll bar) and a mailbox row previewing a long first line.
 TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
 {
     const auto clear = [](CCNode* title, CCNode* icon, const std::string& what) {
@@ -951,6 +977,8 @@ TEST_F(SamplePackReadingTest, AMenuRowsTitleStandsClearOfItsIcon)
         const std::string what = "friends hub button " + std::to_string(button->getTag());
         clear(button->getLabel(), button->getIcon(), what);
         const CCRect face = onScreen(button->getButton());
+        EXPECT_TRUE(within(onScreen(button->getIcon()), face))
+            << what << ": its icon at " << rectText(onScreen(button->getIcon())) << " past its row at " << rectText(face);
         EXPECT_TRUE(within(face, kScreen) && !overlap(face, bar))
             << what << " at " << rectText(face) << " past the screen or on the scroll bar at " << rectText(bar);
         ASSERT_NE(button->getBadge(), nullptr) << what;
@@ -1233,6 +1261,73 @@ TEST_F(SamplePackReadingTest, EveryShownFooterHasItsTabs)
     });
 }
 
+// The evolution screen shows the kind's picture over the whole screen, behind its lines.
+TEST_F(SamplePackReadingTest, TheEvolutionScreensPictureCoversTheScreen)
+{
+    CCBSceneEvolution::m_evomat = 0;
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneEvolution.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCBSceneEvolution::m_evomat = -1;
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    ASSERT_TRUE(scene && scene->getChildrenCount() > 0);
+    auto* evolution = dynamic_cast<CCBSceneEvolution*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(evolution, nullptr);
+    auto* backdrop = dynamic_cast<CCSprite*>(evolution->getChildByTag(100));
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(onScreen(backdrop), CCRect(0, 0, 320, 480));
+}
+
+// A counting number's digits, one label each 8 points apart, are as wide as that pitch in the
+// pack's font, so "40" reads as one number and not as "4 0".
+TEST_F(SamplePackReadingTest, ACountingNumbersDigitsFillTheirPitch)
+{
+    CCLayer* layer = CCLayer::create();
+    RollCounter counter;
+    counter.initRollCounter(layer, 40, 100, 50);
+    ASSERT_EQ(counter.shownText(), "40");
+    std::vector<CCRect> digits;
+    for (CCNode* label : counter.getLabels()) {
+        if (label->getContentSize().width > 0) {
+            digits.push_back(label->boundingBox());
+        }
+    }
+    ASSERT_EQ(digits.size(), 2u);
+    EXPECT_FLOAT_EQ(digits[0].size.width, RollCounter::kDigitStep);
+    EXPECT_FLOAT_EQ(digits[1].getMinX(), digits[0].getMaxX()) << "the digits meet";
+}
+
+// The node a scene opens its dialogs on draws after the footer and the header, so a dialog's
+// dimming lies over them as over the rest of the screen.
+TEST_F(SamplePackReadingTest, ADialogHolderDrawsOverTheFooterAndTheHeader)
+{
+    int holders = 0;
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* holder = namedNode(scene, "m_ccbDialogNode");
+        if (!holder) {
+            return;
+        }
+        ++holders;
+        std::vector<CCNode*> order;
+        inDrawingOrder(scene, order);
+        const auto at = std::find(order.begin(), order.end(), holder);
+        ASSERT_NE(at, order.end()) << file;
+        for (const char* bar : {"_ccbFooter", "_ccbHeader"}) {
+            CCNode* chrome = namedNode(scene, bar);
+            const bool after = chrome && std::any_of(at, order.end(), [&](CCNode* n) {
+                for (CCNode* up = n; up; up = up->getParent()) {
+                    if (up == chrome) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+            EXPECT_FALSE(after) << file << ": " << bar << " drawn over the dialogs' dimming";
+        }
+    });
+    EXPECT_GE(holders, 5);
+}
+
 // Windows the code shows over a screen by itself (not through the dialog system), by file and the
 // window's lookup name ("" for the file's root): each lies on a frame that holds its texts and
 // controls, so they do not sit on the screen beneath.
@@ -1250,6 +1345,25 @@ const Framed kFramed[] = {
     {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "_ccbClearConfirmWindow"},
     // The support mail's choices.
     {"interface/sceneparts/CCBScenePartsPopSupport.ccbi", ""},
+    // The campaign stickers under the quest selection's caption and on the list buttons.
+    {"interface/sceneparts/CCBScenePartsCpPopUp01.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp02.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp03.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp04.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp05.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp06.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp07.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp08.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp09.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp10.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp11.ccbi", ""},
+    {"interface/sceneparts/CCBScenePartsCpPopUp12.ccbi", ""},
+    // The map's command windows.
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbMessageWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTargetWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbItemWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbSkillWindow"},
+    {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTacticsWindow"},
 };
 
 TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
@@ -1329,6 +1443,28 @@ TEST_F(SamplePackReadingTest, EveryNavigatorWindowShowsItsSpeechOnItsPicture)
                              "CCBSceneLoginBonus.ccbi", "CCBSceneSupportHistory.ccbi", "CCBSceneTutorialMyPage.ccbi"}) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), file), seen.end()) << file << " holds a navigator window";
     }
+}
+
+// Wherever the pack shows the guide's window with its name plate, the plate names the guide, as
+// the message table names it on the map's navigator window.
+TEST_F(SamplePackReadingTest, EveryGuidesNamePlateNamesTheGuide)
+{
+    const std::string guide = CCLocalizedString("POPUPMESSAGELAYER_128_0", "");
+    ASSERT_FALSE(guide.empty());
+    std::vector<std::string> files{"interface/sceneparts/CCBScenePartsSupportMessage.ccbi"};
+    for (const std::string& file : sceneFiles()) {
+        files.push_back("interface/scene/" + file);
+    }
+    int plates = 0;
+    for (const std::string& file : files) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file.c_str());
+        ASSERT_NE(root, nullptr) << file;
+        if (CCNode* plate = namedNode(root, "_ccbNaviName")) {
+            ++plates;
+            EXPECT_EQ(labelText(plate), guide) << file;
+        }
+    }
+    EXPECT_GE(plates, 4) << "the balloon, the intro, the tutorial's home page and the helpers' history";
 }
 
 // The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
@@ -1436,6 +1572,88 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
     }
 }
 
+// Each header's two lines (the tutorial's and the main screens') stand apart: the name, rank and
+// stamina above the heal time's caption and digits, a few points between the faces of the
+// characters; and its gauges draw their bars below the second line, inside the header.
+TEST_F(SamplePackReadingTest, TheHeadersLinesAndGaugesStandApart)
+{
+    for (const char* file : {"interface/sceneparts/CCBScenePartsTutorialHeader.ccbi", "interface/sceneparts/CCBScenePartsHeader.ccbi"}) {
+        SCOPED_TRACE(file);
+        headersLinesAndGaugesStandApart(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file));
+    }
+}
+
+void SamplePackReadingTest::headersLinesAndGaugesStandApart(CCNode* header)
+{
+    ASSERT_NE(header, nullptr);
+    header->setPosition(CCPoint(0, 440));
+    const std::pair<const char*, const char*> shown[] = {
+        {"_ccbLabelUsrName", "Sage"}, {"_ccbLabelLevel", "5"},      {"_ccbLabelStaminaCrt", "20"},
+        {"_ccbLabelStaminaMax", "22"}, {"_ccbSpriteHealTime", "Next"}, {"_ccbLabelHealTimeMin", "8"},
+        {"_ccbLabelHealTimeSec", "15"}, {"_ccbLabelGold", "15200"},  {"_ccbLabelCoin", "100"}};
+    for (const auto& [name, text] : shown) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, name));
+        ASSERT_NE(label, nullptr) << name;
+        label->setString(text);
+    }
+    // A character's face: its line's box less what the pictures leave of the line around it.
+    const auto face = [](CCNode* label) {
+        const CCRect box = onScreen(label);
+        const float margin = box.size.height * 0.1f;
+        return CCRect(box.origin.x, box.origin.y + margin, box.size.width, box.size.height - 2 * margin);
+    };
+    for (const char* upper : {"_ccbLabelUsrName", "_ccbLabelLevel", "_ccbLabelStaminaCrt"}) {
+        for (const char* lower : {"_ccbSpriteHealTime", "_ccbLabelHealTimeMin", "_ccbLabelHealTimeSec", "_ccbLabelGold"}) {
+            const CCRect a = face(namedNode(header, upper)), b = face(namedNode(header, lower));
+            EXPECT_GE(a.getMinY() - b.getMaxY(), 3.f) << upper << " " << rectText(a) << " over " << lower << " " << rectText(b);
+        }
+    }
+    const CCRect bar(0, 440, 320, 40);
+    for (const char* name : {"_ccbSpriteExpGauge", "_ccbSpriteStaminaGauge"}) {
+        auto* gauge = dynamic_cast<CCBGaugeBarObj*>(namedNode(header, name));
+        ASSERT_NE(gauge, nullptr) << name;
+        gauge->setActionPercent(50);
+        const CCRect drawn = drawnBounds(gauge);
+        EXPECT_GT(drawn.size.width, 0.f) << name << " draws no bar";
+        EXPECT_TRUE(within(drawn, bar)) << name << " " << rectText(drawn);
+        for (CCNode* text : shownTexts(header)) {
+            EXPECT_FALSE(overlap(drawn, face(text))) << name << " under \"" << labelText(text) << "\"";
+        }
+    }
+}
+
+// The experience gauges of the quest results (the tutorial's and the normal one), their rank's
+// and each member's, draw their bars over a plate their full width, the bar the share still
+// missing at the plate's right end.
+TEST_F(SamplePackReadingTest, TheQuestResultsGaugesDrawTheShareMissingOverTheirPlate)
+{
+    const std::pair<const char*, const char*> gauges[] = {
+        {"interface/scene/CCBSceneTutorialQuestResult.ccbi", "m_ccbSpriteGaugeGetExp"},
+        {"interface/scene/CCBSceneQuestResult.ccbi", "m_ccbSpriteGaugeGetExp"},
+        {"interface/sceneparts/CCBScenePartsButtonMember.ccbi", "_ccbGauge"}};
+    for (const auto& [file, name] : gauges) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(root, nullptr) << file;
+        auto* gauge = dynamic_cast<CCBGaugeBarObj*>(namedNode(root, name));
+        ASSERT_NE(gauge, nullptr) << file << " " << name;
+        gauge->setActionPercent(100);
+        const CCRect full = drawnBounds(gauge);
+        gauge->setActionPercent(25);
+        const CCRect quarter = drawnBounds(gauge);
+        EXPECT_GT(full.size.width, 100.f) << file << " " << name << " draws no bar";
+        EXPECT_NEAR(quarter.size.width, full.size.width / 4, 1.f) << file;
+        EXPECT_NEAR(quarter.getMaxX(), full.getMaxX(), 0.5f) << file << ": the missing share at the right end";
+        bool plate = false;
+        for (CCObject* child : gauge->getParent()->getChildren()->data()) {
+            auto* under = static_cast<CCNode*>(child);
+            plate = plate || (under != gauge && dynamic_cast<CCScale9Sprite*>(under) &&
+                              under->getZOrder() <= gauge->getZOrder() && within(full, drawnBounds(under)) &&
+                              within(drawnBounds(under), full));
+        }
+        EXPECT_TRUE(plate) << file << ": no plate under " << name;
+    }
+}
+
 // The screens a new player waits on or reads on the way in, before any reply fills them: each
 // shows a text or a picture once it has come in, not a black screen.
 const char* const kWayIn[] = {"CCBSceneAgreement.ccbi", "CCBSceneAttention.ccbi", "CCBSceneTopLogin.ccbi",
@@ -1452,6 +1670,168 @@ TEST_F(SamplePackReadingTest, EveryScreenOnTheWayInShowsSomething)
             const CCRect seen = onTheScreen(r);
             return seen.size.width > 0 && seen.size.height > 0;
         })) << file << " shows nothing";
+    }
+}
+
+// A power-up with its five material slots filled: each slot's level under it stands clear of the
+// texts and the button of the row below (the experience the materials give, the add-all button).
+TEST_F(SamplePackReadingTest, APowerUpsFiveMaterialLevelsStandClearOfTheRowBelow)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* addAll = namedNode(scene, "_ccbAddAllButton");
+    ASSERT_NE(addAll, nullptr);
+    std::vector<CCNode*> levels;
+    for (int slot = 1; slot <= 5; ++slot) {
+        CCNode* holder = namedNode(scene, "_ccbNodeMat" + std::to_string(slot));
+        ASSERT_NE(holder, nullptr) << slot;
+        std::vector<CCLabelTTF*> labels;
+        nodesOf(holder, labels);
+        ASSERT_FALSE(labels.empty()) << slot;
+        labels.front()->setString("Lv:99");
+        labels.front()->setVisible(true);
+        levels.push_back(labels.front());
+    }
+    for (const ReadingFault& f : textsOverEachOther(scene)) {
+        ADD_FAILURE() << f.line;
+    }
+    for (CCNode* level : levels) {
+        EXPECT_FALSE(overlap(inkOnScreen(level), onScreen(addAll)))
+            << pathOf(level) << " at " << rectText(inkOnScreen(level)) << " on the add-all button at "
+            << rectText(onScreen(addAll));
+    }
+}
+
+// The two rebirth confirmations' tabs (skills, leader skill) are buttons with a plate under their
+// title, and each tab reads the same on both.
+TEST_F(SamplePackReadingTest, TheRebirthConfirmationsTabsShowAPlateAndOneTitle)
+{
+    std::map<std::string, std::string> titles;
+    for (const char* file : {"interface/scene/CCBSceneTransmigration.ccbi", "interface/scene/CCBSceneTransmigrationSkill.ccbi"}) {
+        CCNode* root = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(root, nullptr) << file;
+        for (const char* tab : {"_ccbTokugiButton", "_ccbLeaderTokuseiButton"}) {
+            CCNode* node = namedNode(root, tab);
+            ASSERT_NE(node, nullptr) << file << " " << tab;
+            std::string title;
+            if (auto* button = dynamic_cast<CCControlButton*>(node)) {
+                title = button->getTitleForState(CCControlStateNormal)->getCString();
+            } else if (auto* item = dynamic_cast<CCMenuItemImage*>(node)) {
+                auto* plate = dynamic_cast<CCSprite*>(item->getNormalImage());
+                EXPECT_TRUE(plate && plate->getTexture()) << file << ": " << tab << " has no plate under its title";
+                std::vector<CCLabelTTF*> labels;
+                nodesOf(item, labels);
+                ASSERT_FALSE(labels.empty()) << file << " " << tab;
+                title = labels.front()->getString();
+            }
+            const auto [known, added] = titles.emplace(tab, title);
+            EXPECT_EQ(known->second, title) << file << ": " << tab;
+        }
+    }
+}
+
+// The news and help pages lie under the caption: the page the code lays over the screen (its
+// rectangle from the top of the screen) starts below the caption's back button.
+TEST_F(SamplePackReadingTest, TheWebPagesLieUnderTheCaption)
+{
+    for (const char* file : {"CCBSceneEtcFaq.ccbi", "CCBSceneInformation.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        auto* caption = dynamic_cast<CCBScenePartsCaption*>(namedNode(scene, "_ccbCaption"));
+        ASSERT_NE(caption, nullptr) << file;
+        CCNode* back = namedNode(caption, "_ccbBackButton");
+        ASSERT_NE(back, nullptr) << file;
+        const CCRect page = CCBSceneInformation::pageRect(caption, dynamic_cast<CCBScenePartsHeader*>(namedNode(scene, "_ccbHeader")));
+        EXPECT_GE(page.origin.y, kScreen.size.height - onScreen(back).getMinY())
+            << file << ": the page from " << page.origin.y << " points below the top covers the back button at "
+            << rectText(onScreen(back));
+        // The page stops short of the footer's news line, the line's characters all shown.
+        CCNode* news = namedNode(namedNode(scene, "_ccbFooter"), "_ccbNodeMarqueeNode");
+        ASSERT_TRUE(news && news->getChildrenCount() > 0) << file;
+        const CCRect line = inkOnScreen(static_cast<CCNode*>(news->getChildren()->objectAtIndex(0)));
+        EXPECT_LE(page.getMaxY(), kScreen.size.height - line.getMaxY())
+            << file << ": the page down to " << page.getMaxY() << " points below the top covers the news line at "
+            << rectText(line);
+    }
+}
+
+// The caption's party button opens the whole-party picker: its title says so rather than
+// repeating the screen's title beside it.
+TEST_F(SamplePackReadingTest, TheCaptionsPartyButtonSaysWhatItOpens)
+{
+    for (const char* file : {"CCBSceneParty.ccbi", "pvp/CCBScenePvpPartyEdit.ccbi"}) {
+        CCBSceneManager::sharedCCBSceneManager()->openScene(file, nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* caption = namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbCaption");
+        ASSERT_NE(caption, nullptr) << file;
+        CCNode* section = namedNode(caption, "_ccbPartySection");
+        auto* button = dynamic_cast<CCControlButton*>(namedNode(caption, "_ccbPartyButton"));
+        auto* text = dynamic_cast<CCLabelBMFont*>(namedNode(caption, "_ccbCaptionText"));
+        ASSERT_TRUE(section && button && text) << file;
+        EXPECT_TRUE(section->isVisible()) << file;
+        const std::string title = button->getTitleForState(CCControlStateNormal)->getCString();
+        EXPECT_NE(title, text->getString()) << file << ": the party button repeats the title";
+    }
+}
+
+// The caption's sort label names every sort key of every list with a text of the message table.
+TEST_F(SamplePackReadingTest, TheCaptionsSortLabelNamesEverySortKey)
+{
+    auto* caption = dynamic_cast<CCBScenePartsCaption*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBScenePartsCaption.ccbi"));
+    ASSERT_NE(caption, nullptr);
+    auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(caption, "_ccbSortText"));
+    ASSERT_NE(label, nullptr);
+    for (int kind = 0; kind <= 6; ++kind) {
+        for (int key = 0; key <= 13; ++key) {
+            label->setString("");
+            caption->setToggleImage(kind, key);
+            const std::string text = label->getString();
+            EXPECT_EQ(text.find("CCBSCENE"), std::string::npos) << "kind " << kind << " key " << key << ": " << text;
+        }
+    }
+}
+
+// The title screens' prompt to tap is a picture, so the screen says where a player goes on.
+TEST_F(SamplePackReadingTest, TheTitlesTapPromptIsAPicture)
+{
+    for (const char* file : {"interface/scene/CCBSceneTop.ccbi", "interface/scene/CCBSceneTopLogin.ccbi"}) {
+        CCNode* title = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(title, nullptr) << file;
+        auto* prompt = dynamic_cast<CCSprite*>(namedNode(title, "_ccbTouchStart"));
+        ASSERT_NE(prompt, nullptr) << file;
+        EXPECT_NE(prompt->getTexture(), nullptr) << file << ": the prompt to tap shows nothing";
+    }
+}
+
+// A mailbox row keeps its plate whether its mail is read or not (the row's press area, the
+// unread mail's button, is hidden once it is read), and says how the mail opens: the unread
+// mail's caption, the read mail's own button.
+TEST_F(SamplePackReadingTest, AMailRowKeepsItsPlateAndSaysHowItOpensReadOrNot)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriendsMailbox.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    for (const bool unread : {true, false}) {
+        const std::string what = unread ? "an unread mail's row" : "a read mail's row";
+        CCBScenePartsButtonMail* mail = CCBScenePartsButtonMail::readFile();
+        ASSERT_NE(mail, nullptr);
+        mail->setPosition(CCPoint(160, 240));
+        CCDirector::sharedDirector()->getRunningScene()->addChild(mail);
+        ASSERT_NE(mail->_ccbTextReception, nullptr);
+        mail->initFromButtonType(1, unread);
+        std::vector<CCRect> drawn;
+        drawnRects(mail, drawn);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                [](const CCRect& r) { return r.size.width >= 280 && r.size.height >= 56; }))
+            << what << " has no plate";
+        std::vector<CCNode*> texts = shownTexts(mail);
+        const std::string opens = unread ? labelText(mail->_ccbTextReception) : "Read";
+        EXPECT_FALSE(opens.empty()) << what << ": its button has no caption";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](CCNode* t) { return !opens.empty() && labelText(t) == opens; }))
+            << what << " does not show \"" << opens << "\"";
+        mail->removeFromParent();
     }
 }
 
@@ -1946,6 +2326,37 @@ TEST_F(SamplePackReadingTest, AHeadersCountsReadZeroBeforeTheirFirstCount)
             auto* count = dynamic_cast<CCLabelBMFont*>(namedNode(header, name));
             ASSERT_NE(count, nullptr) << file << " " << name;
             EXPECT_STREQ(count->getString(), "0") << file << " " << name;
+        }
+    }
+}
+
+// The quest results' counters write thousands with a comma in a font whose separators are
+// narrow: "1,290" reads as one number, not as "1 , 290".
+TEST_F(SamplePackReadingTest, TheQuestResultsCountersReadTheirThousandsAsOneNumber)
+{
+    for (const char* file : {"interface/scene/CCBSceneQuestResult.ccbi", "interface/scene/CCBSceneTutorialQuestResult.ccbi"}) {
+        CCNode* result = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(result, nullptr) << file;
+        for (const char* name : {"m_ccbLabelGetCoin", "m_ccbLabelGetExp", "m_ccbLabelNextExp"}) {
+            auto* count = dynamic_cast<CCBCountNumObj*>(namedNode(result, name));
+            ASSERT_NE(count, nullptr) << file << " " << name;
+            count->setFormatType(CCBCountNumObj::kFormatComma);
+            count->setActionNumber(1290);
+            ASSERT_STREQ(count->getString(), "1,290") << file << " " << name;
+            const float digit = count->getCharacterSprite(0)->getContentSize().width;
+            const float comma = count->getCharacterSprite(1)->getContentSize().width;
+            EXPECT_LE(comma, digit / 2) << file << " " << name << ": the comma " << comma << " wide, a digit " << digit;
+        }
+    }
+}
+
+// The sample bitmap fonts' separators are narrow beside their digits.
+TEST_F(SamplePackReadingTest, TheSampleFontsSeparatorsAreNarrowerThanTheirDigits)
+{
+    for (const char* font : {"font/BF_UIMenu_SS.fnt", "font/BF_UIMenu_S.fnt", "font/BF_UIMenu_M.fnt", "font/BF_UIMenu_L.fnt"}) {
+        const FontMetrics metrics = LabelMetrics::bitmapFont(font);
+        for (const char* separator : {",", ".", ":"}) {
+            EXPECT_LE(metrics.advanceOf(separator), metrics.advanceOf("0") / 2) << font << " \"" << separator << "\"";
         }
     }
 }

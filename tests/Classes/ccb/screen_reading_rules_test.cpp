@@ -5,6 +5,8 @@
 // words beside it that say what it counts, a caption of the pack or its message tables, not a name.
 // A text across a button's edge, partly on it and partly off, is a fault unless it is the button's own.
 // A gauge's bar or digits partly under a picture drawn after it, as a member's icon, is a fault.
+// A guide balloon over a window of the screen (the map's mini map) is a fault, and so is its name
+// plate shown without a name.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTextureCache.h"
+#include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "sprite/CCSpriteGage.h"
 #include "support/ScreenReading.h"
 #include "support/TestHost.h"
@@ -271,6 +274,58 @@ TEST(ScreenReadingRulesTest, AGaugePartlyUnderAnIconIsNotRead)
         EXPECT_EQ(!faults.empty(), c.fault) << c.what;
         for (const auto& f : faults) {
             EXPECT_EQ(f.other, icon) << c.what << ": " << f.line;
+        }
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct BalloonCase {
+    const char* what;
+    float windowY;        // the 100 x 100 window picture's middle; the balloon's window is y 150-250
+    const char* windowName;
+    const char* plate;    // the balloon's name plate, null for none
+    const char* rule;     // the fault found, null for none
+};
+
+TEST(ScreenReadingRulesTest, AGuideBalloonStandsClearOfTheScreensWindowsAndNamesItsGuide)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(100, 100));
+    const BalloonCase cases[] = {
+        {"the mini map clear below", 95, "_ccbMinimapWindow", "Pufl", nullptr},
+        {"the mini map's top under the balloon", 120, "_ccbMinimapWindow", "Pufl", reading::kBalloonOverAWindow},
+        {"a picture that is no window under it", 120, "_ccbRoom", "Pufl", nullptr},
+        {"a name plate without a name", 95, "_ccbMinimapWindow", "", reading::kEmptyBalloon},
+        {"no name plate", 95, "_ccbMinimapWindow", nullptr, nullptr},
+    };
+    for (const BalloonCase& c : cases) {
+        CCNode* root = CCNode::create();
+        CCSprite* window = CCSprite::create(kReadingPlate);
+        ASSERT_NE(window, nullptr);
+        window->setLookupName(c.windowName);
+        window->setPosition(CCPoint(60, c.windowY));
+        root->addChild(window);
+        auto* balloon = new CCBScenePartsSupportMessage();
+        balloon->init();
+        balloon->autorelease();
+        root->addChild(balloon);
+        CCSprite* picture = CCSprite::create(kReadingPlate);
+        picture->setScaleX(3.f);
+        picture->setPosition(CCPoint(160, 200));
+        balloon->addChild(picture);
+        CCLabelBMFont* speech = CCLabelBMFont::create("Slide to walk.", "");
+        speech->setPosition(CCPoint(160, 200));
+        balloon->addChild(speech);
+        if (c.plate) {
+            CCLabelBMFont* plate = CCLabelBMFont::create(c.plate, "");
+            plate->setLookupName("_ccbNaviName");
+            plate->setPosition(CCPoint(60, 240));
+            balloon->addChild(plate);
+        }
+        const auto faults = reading::dialogsPastTheScreen(root);
+        EXPECT_EQ(faults.size(), c.rule ? 1u : 0u) << c.what;
+        for (const auto& f : faults) {
+            EXPECT_STREQ(f.rule, c.rule) << c.what << ": " << f.line;
         }
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);

@@ -221,6 +221,10 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         {"CCBSCENEPARTSPVPRANKINGINFOPANEL_317_0_135", "CCBSCENEPARTSPVPRANKINGSHOWPANEL_308_0_135"},
         // The quest selection's campaign pop-up puts the time left after a word, as the home page's does.
         {"CCBSCENEQUEST_910_0", "CCBSCENEMYPAGE_1003_0"},
+        // A party's average level: the quest party panel, the PvP party editor and choice, a rival's row.
+        {"CCBSCENEPARTSPVPPARTYEDITPANEL_29_0", "CCBSCENEPARTSPARTYPANEL_27_0"},
+        {"CCBSCENEPARTSPVPPARTYSELECTPANEL_28_0", "CCBSCENEPARTSPARTYPANEL_27_0"},
+        {"CCBSCENEPARTSBUTTONPVPRIVAL_193_0_135", "CCBSCENEPARTSPARTYPANEL_27_0"},
     };
     for (const auto& [one, other] : same) {
         const std::string a = CCLocalizedString(one, "");
@@ -256,6 +260,12 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
         {"CCBSCENESTEPUP_1929_0", "ighest level"},
         {"CCBSCENESTEPUPCONFIRM_728_0", "ighest level"},
         {"CCBSCENESTEPUPRESULT_744_0", "ighest level"},
+        // The party panel's level line of a leader, member and helper at their highest level.
+        {"CCBSCENEPARTSQUESTPARTYPANEL_285_0", "Lv:MAX"},
+        {"CCBSCENEPARTSQUESTPARTYPANEL_423_0", "Lv:MAX"},
+        {"CCBSCENEPARTSQUESTPARTYPANEL_502_0", "Lv:MAX"},
+        {"CCBSCENEPARTSTUTORIALQUESTPARTYPANEL_216_0", "Lv:MAX"},
+        {"CCBSCENEPARTSTUTORIALQUESTPARTYPANEL_290_0", "Lv:MAX"},
         // Below it, beside the experience still missing.
         {"CCBSCENEPOWERUP_939_0", "o next level"},
         {"CCBSCENEPOWERUPRESULT_831_0", "o next level"},
@@ -304,6 +314,12 @@ TEST(MessageKeysTest, SamplePackCaptionsSayWhatTheirScreenShowsThemFor)
         EXPECT_NE(shown.find(says), std::string::npos) << label << ": \"" << shown << "\"";
     }
     EXPECT_NE(std::string(CCLocalizedString("CCBSCENEGACHAFRIENDRESULT_318_0", "")).find("Skip"), std::string::npos);
+    // Messages shown with a lone OK ask nothing; the gems one says where OK leads.
+    for (const char* key : {"DIALOGITEMTEXT_54_0", "DIALOGITEMTEXT_72_0", "DIALOGITEMTEXT_74_0"}) {
+        const std::string shown = CCLocalizedString(key, "");
+        EXPECT_EQ(shown.find('?'), std::string::npos) << key << ": \"" << shown << "\"";
+    }
+    EXPECT_NE(std::string(CCLocalizedString("DIALOGITEMTEXT_54_0", "")).find("gem shop"), std::string::npos);
 }
 
 } // namespace

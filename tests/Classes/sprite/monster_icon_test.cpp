@@ -8,6 +8,7 @@
 #include "data/savemonsterdata.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "sprite/CCSpriteMonsterIcon.h"
+#include "support/ScreenReading.h"
 
 using namespace engine;
 
@@ -231,6 +232,32 @@ TEST_F(MonsterIconTest, MarksAndTheDimmingLayerFollowTheirSwitches)
 
     icon->setIconColor(ccColor3B{255, 0, 0});
     EXPECT_EQ(icon->getIcon()->getColor(), (ccColor3B{255, 0, 0}));
+}
+
+// The marks stand clear of the caption along the icon's bottom, so that both read: the level
+// under a favourite mark, the marks at the top.
+TEST_F(MonsterIconTest, TheMarksStandClearOfTheCaption)
+{
+    loadMonsters(testing_support::slimeJson());
+    picture(kSlimePicture, 52, 52);
+    for (const char* mark : {"new", "favorite", "party", "base"}) {
+        picture(std::string("images/layout/thmb_") + mark + ".png", 24, 12);
+    }
+    CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithId(100000001);
+    ASSERT_NE(icon, nullptr);
+    icon->setFavoriteEnabled(true);
+    icon->setPartyUsing(true);
+    icon->setBaseSelect(true);
+    icon->setLevel(12);
+    icon->setStyle(8);
+    ASSERT_NE(icon->getCaption(), nullptr);
+    const CCRect caption = icon->getCaption()->boundingBox();
+    for (const char* mark : {"new", "favorite", "party", "base"}) {
+        ASSERT_NE(icon->getMark(mark), nullptr) << mark;
+        EXPECT_FALSE(testing_support::reading::overlap(icon->getMark(mark)->boundingBox(), caption))
+            << mark << " at " << testing_support::reading::rectText(icon->getMark(mark)->boundingBox()) << ", caption at "
+            << testing_support::reading::rectText(caption);
+    }
 }
 
 TEST_F(MonsterIconTest, AnIconReportsToTheTargetItWasMadeFor)

@@ -68,7 +68,7 @@ TEST_F(SkillButtonTest, TheFormsShowThePictureOfTheSkillsColourNameAndCost)
                             : button->initializeNormalButton(kSkill, c.enabled, 7, 3));
         EXPECT_EQ(fileOf(button), c.picture);
         EXPECT_EQ(labelText(button, CCSpriteButtonSkill::kNameTag), "Fire Bolt");
-        EXPECT_EQ(labelText(button, CCSpriteButtonSkill::kCostTag), "7");
+        EXPECT_EQ(labelText(button, CCSpriteButtonSkill::kCostTag), "MP 7") << "the cost says what it counts";
         EXPECT_EQ(button->getSkillId(), kSkill);
         EXPECT_EQ(button->getCost(), 7);
         EXPECT_EQ(button->getUseType(), 3);
@@ -85,7 +85,7 @@ TEST_F(SkillButtonTest, TheFormsShowThePictureOfTheSkillsColourNameAndCost)
                                         CCSpriteButtonSkill::kStateLackingMp));
     EXPECT_EQ(quest->getState(), CCSpriteButtonSkill::kStateLackingMp);
     EXPECT_FALSE(quest->getEnabled());
-    EXPECT_EQ(labelText(quest, CCSpriteButtonSkill::kCostTag), "5");
+    EXPECT_EQ(labelText(quest, CCSpriteButtonSkill::kCostTag), "MP 5");
 }
 
 TEST_F(SkillButtonTest, ADisabledSkillButtonReportsNothingUntilEnabled)

@@ -106,7 +106,8 @@ TEST_F(ThumbnailTest, TapsAndLongTapsReachTheDelegate)
 
 TEST_F(ThumbnailTest, StylesFavouriteMarkAndTheNewFlagInTheSaveData)
 {
-    picture("images/layout/thmb_favorite.png", 10, 10);
+    picture("images/layout/thmb_favorite.png", 24, 12);
+    picture("images/icon/item/get_31.png", 40, 40);
     loadSave(R"({"item": {"0004": {"serialid": "31", "getnew": 1}},
                  "character": {"0002": {"serialid": "100000001", "lv": 3, "getnew": 1}}})");
     ThumbnailSprite* item = ThumbnailSprite::createItemWithInventoryId(4);
@@ -122,6 +123,15 @@ TEST_F(ThumbnailTest, StylesFavouriteMarkAndTheNewFlagInTheSaveData)
     item->setFavoriteEnabled(true);
     EXPECT_TRUE(item->getFavorite());
     EXPECT_TRUE(item->isFavoriteMarkVisible());
+    // The mark stands clear of the caption along the bottom.
+    item->setStyle(11);
+    for (CCObject* child : item->getChildren()->data()) {
+        auto* mark = dynamic_cast<CCSprite*>(child);
+        if (mark && fileOf(mark) == "images/layout/thmb_favorite.png") {
+            EXPECT_FALSE(mark->boundingBox().intersectsRect(item->getCaption()->boundingBox()))
+                << "the favourite mark over the caption";
+        }
+    }
     item->setFavoriteEnabled(false);
     EXPECT_FALSE(item->isFavoriteMarkVisible());
 

@@ -683,8 +683,11 @@ void CCBSceneFriendsMailbox::readRow(CCDictionary* dict, int type)
         openManageLetterDialog(mail->text, mail->mail_id, mail->reward, false);
     }
     mail->newmail = 0;
-    if (CCBScenePartsListFriendsMailbox* list = getList()) {
-        list->readMail(m_rowIndex);
+    CCBScenePartsListFriendsMailbox* list = getList();
+    if (CCBScenePartsButtonMail* row = list ? list->getButtonTag(m_rowIndex) : nullptr) {
+        if (row->m_ccbNewNode) {
+            row->m_ccbNewNode->setVisible(false);
+        }
     }
 }
 

@@ -107,6 +107,16 @@ TEST_F(WidgetCounterTest, AGaugeMovesToItsRateAndReportsTheEnd)
     gauge->setHeight(4);
     EXPECT_FLOAT_EQ(gauge->getPreferredSize().height, 4);
     EXPECT_EQ(ends.gauges.size(), 2u);
+
+    // A bar whose full width no one sets fills the width its file gives it.
+    CCBGaugeBarObj* unset = readWidget<CCBGaugeBarObj>(
+        "CCBGaugeBarObj", [](SceneFileWriter& file) { file.root().set("preferedSize", SceneValue::size(200, 6)); });
+    ASSERT_NE(unset, nullptr);
+    unset->setActionPercent(25);
+    EXPECT_FLOAT_EQ(unset->getPreferredSize().width, 50);
+    EXPECT_TRUE(unset->isVisible());
+    unset->setActionPercent(100);
+    EXPECT_FLOAT_EQ(unset->getPreferredSize().width, 200);
 }
 
 TEST_F(WidgetCounterTest, TheScrollBarFollowsItsListOnceSetUp)

@@ -85,8 +85,8 @@ TEST_F(WidgetButtonTest, TheLargeButtonForwardsPressesWithItsTagAndShowsItsIconA
     EXPECT_STREQ(button->getLabel()->getString(), "Battle");
     res.write("images/menu/icon_pvp.png", testing_support::pngBytes(30, 120));
     ASSERT_TRUE(button->setButtonIcon("images/menu/icon_pvp.png"));
-    EXPECT_FLOAT_EQ(button->getIcon()->getContentSize().width * button->getIcon()->getScaleX(), 60);
-    EXPECT_FLOAT_EQ(button->getIcon()->getContentSize().height * button->getIcon()->getScaleY(), 60);
+    EXPECT_FLOAT_EQ(button->getIcon()->getContentSize().width * button->getIcon()->getScaleX(), CCBObjButtonXL::kIconSide);
+    EXPECT_FLOAT_EQ(button->getIcon()->getContentSize().height * button->getIcon()->getScaleY(), CCBObjButtonXL::kIconSide);
     ASSERT_NE(button->getBadge(), nullptr);
     button->setNewMonsterCount(0);
     EXPECT_FALSE(button->getBadge()->getNumber()->isVisible()) << "the badge rule: 0 hides";

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
 #include <utility>
 
 #include "Classes/ccb/SceneServerTest.h"
@@ -87,12 +85,7 @@ protected:
     {
         size_t before = answers.size();
         EXPECT_EQ(scene->httpRequest(path, body, scene, callfuncND_selector(TestScene::onReply)), 1);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (answers.size() == before && std::chrono::steady_clock::now() < deadline) {
-            host.tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_GT(answers.size(), before) << path;
+        EXPECT_TRUE(waitFor([&] { return answers.size() > before; })) << path;
         return answers.size() > before && answers.back().getRoot().is<picojson::object>()
                    ? answers.back().getRoot().get<picojson::object>()
                    : picojson::object();

@@ -1023,13 +1023,13 @@ TEST_F(MainRoadRunTest, TheOtherMenuShowsTheFaqPageFromTheHelpMenuAndThenTheGemB
                                         "scene   CCBSceneEtcGemConfirm"}))
         << transcript;
     // The page's calls come as the FAQ page enters, after the answer of "load/faq"; the page starts
-    // below the caption's 40-point board.
+    // below the caption, under the page header's 60-point frame and the caption's 20-point board.
     const std::vector<std::string> shown = said(transcript, "load/faq");
     auto has = [&shown](const std::string& start) {
         return std::find_if(shown.begin(), shown.end(),
                             [&start](const std::string& line) { return line.rfind(start, 0) == 0; }) != shown.end();
     };
-    for (const char* call : {"shell   WebViewUtil.displayWebView(0, 40, 640, 772)", "shell   WebViewUtil.loadHTMLString(",
+    for (const char* call : {"shell   WebViewUtil.displayWebView(0, 160, 640, 652)", "shell   WebViewUtil.loadHTMLString(",
                              "shell   WebViewUtil.removeWebView(", "gems    paid 250 free 40 total 290"}) {
         EXPECT_TRUE(has(call)) << call << "\n" << transcript;
     }
@@ -1170,11 +1170,12 @@ TEST_F(MainRoadRunTest, TheLeagueBattlePlaysToItsEndThroughTheResultAndTheReward
                   "scene   CCBScenePvpDailyBattleMenu", "request pvp/party/get_party_list",
                   "request pvp/load/getLeagueBattleInfo"}))
         << transcript;
-    // The round left to the AI, the result's count between the finish's points, the fixture's two
-    // bonuses in one dialog and its OK.
+    // The round left to the AI, the result's count from the points the league top showed (the
+    // player's 250) to those the lost battle leaves (15 fewer), the fixture's two bonuses in one
+    // dialog and its OK.
     expectInOrder(said(transcript, "pvp     battle waits for a command"),
                   {"host    press _inputconfirmYes", "scene   CCBScenePvpRankLeagueBattleResult (stack 1)",
-                   "pvp     league points count from 240 to 225", "pvp     league points count ended at 225",
+                   "pvp     league points count from 250 to 235", "pvp     league points count ended at 235",
                    "scene   CCBScenePvpCampainReward (stack 1)",
                    "pvp     reward dialog 1 of 1: League week: 300 gold, League week: 20 friend points",
                    "dialog  pressed [OK -> join_close_button] in \"Confirm\"",

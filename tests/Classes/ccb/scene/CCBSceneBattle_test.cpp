@@ -33,7 +33,9 @@
 #include "engine/core/CCScheduler.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "engine/labels/CCLabelTTF.h"
+#include "engine/labels/LabelMetrics.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTextureCache.h"
 #include "map/MapLayer.h"
@@ -151,7 +153,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (CCNode* child : statusChildren()) {
-            if (auto* l = dynamic_cast<CCLabelTTF*>(child)) {
+            if (auto* l = dynamic_cast<CCLabelBMFont*>(child)) {
                 texts.push_back(l->getString());
             }
         }
@@ -286,7 +288,8 @@ TEST_F(BattleSceneTest, ThePartyKeepsItsSlotsAndLevelLabels)
 // Nothing in the strip overlaps anything else, digits included.
 TEST_F(BattleSceneTest, TheStatusStripLaysEachColumnOutWithoutOverlap)
 {
-    writeStrings("\"CCBSCENEBATTLE_3373_0\" = \"MAX\";\n");
+    writeStrings("\"CCBSCENEBATTLE_3373_0\" = \"MAX\";\n\"LANGUAGEFONT_S\" = \"font/strip.fnt\";\n");
+    LabelMetrics::registerBitmapFont("font/strip.fnt", FontMetrics{5.f, 12.f, {}});
     open({enemy(kGoblin, 1)});
     EXPECT_FLOAT_EQ(character(1000)->getHpGage()->getPositionY(), 38.f);
     EXPECT_FLOAT_EQ(character(1000)->getMpGage()->getPositionY(), 22.f);
@@ -300,7 +303,7 @@ TEST_F(BattleSceneTest, TheStatusStripLaysEachColumnOutWithoutOverlap)
             digits.origin = CCPoint(own.origin.x + digits.origin.x, own.origin.y + digits.origin.y);
             boxes.push_back(digits);
         }
-        if (dynamic_cast<CCLabelTTF*>(child)) {
+        if (dynamic_cast<CCLabelBMFont*>(child)) {
             levelAt.push_back(child->getPosition());
         }
     }

@@ -1,6 +1,6 @@
 // Evolution: the material slots against owned and favourite items, the cost and the three
-// warnings, the skill level across composition kinds, and the request sent after "SceneSave"
-// whose reply writes the result into the save data.
+// warnings, the skill level across composition kinds, the picture of the kind behind the screen,
+// and the request sent as "SceneSave" starts, whose reply writes the result into the save data.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,9 @@
 #include "data/SaveLibraryData.h"
 #include "data/SavePlayerData.h"
 #include "engine/network/FakeHttpTransport.h"
+#include "engine/sprites/CCSprite.h"
+#include "engine/textures/CCTextureCache.h"
+#include "support/TestImages.h"
 
 namespace ccb_test {
 namespace {
@@ -72,9 +75,8 @@ protected:
     }
     static const EvolutionResultData& result() { return Evolution::m_evolutionResultData; }
 
-    Evolution* enter()
+    Evolution* enter(Evolution* scene = Evolution::create())
     {
-        auto* scene = Evolution::create();
         CCScene* holder = CCScene::create();
         holder->addChild(scene);
         if (host.director()->getRunningScene()) {
@@ -114,6 +116,19 @@ TEST_F(EvolutionTest, MaterialSlotsTakeDistinctItemsAndKeepFavouritesOut)
     scene->pressedNext(nullptr);
     EXPECT_EQ(scene->getWarningDialog(), nullptr) << "Next does nothing while a material is missing";
     EXPECT_EQ(http->sent().size(), 0u);
+}
+
+TEST_F(EvolutionTest, TheKindsPictureShowsWholeBehindTheScreen)
+{
+    loadRecipe(slots("IT1"));
+    loadBox(30, 10000, item(1, "IT1"));
+    res.write("images/layout/evo_03.png", testing_support::pngBytes(320, 480));
+    auto* scene = Evolution::create();
+    CCSprite* back = CCSprite::create();
+    scene->addChild(back, 0, 100);
+    enter(scene);
+    EXPECT_EQ(back->getTexture(), CCTextureCache::sharedTextureCache()->addImage("images/layout/evo_03.png"));
+    EXPECT_EQ(back->getContentSize(), CCSize(320, 480)) << "the picture whole, not a sprite of no size";
 }
 
 TEST_F(EvolutionTest, WarningsNameFavouritesThenGoldThenLevel)
@@ -163,7 +178,7 @@ TEST_F(EvolutionTest, SkillLevelIsKeptWithinOneCompositionKindOnly)
     }
 }
 
-TEST_F(EvolutionTest, SceneSaveSendsTheBodyAndTheReplyUpdatesTheSave)
+TEST_F(EvolutionTest, TheSaveTimelinesStartSendsTheBodyAndTheReplyUpdatesTheSave)
 {
     loadRecipe(slots("IT1", "IT2"));
     loadBox(30, 7000, item(1, "IT1") + "," + item(4, "IT2") + "," + item(5, "IT3"), 38);
@@ -173,10 +188,12 @@ TEST_F(EvolutionTest, SceneSaveSendsTheBodyAndTheReplyUpdatesTheSave)
     scene->setTouchEnabled(true);
     scene->pressedNext(nullptr);
     EXPECT_EQ(scene->getWarningDialog(), nullptr);
-    scene->completedAnimationSequenceNamed("SceneOut");
-    EXPECT_EQ(http->sent().size(), 0u) << "nothing is sent before the save timeline";
     http->answer("box/evolution", FakeHttpAnswer::respond(R"({"result_code": 1})"));
+    EXPECT_EQ(http->sent().size(), 0u) << "nothing is sent before the save timeline";
+    scene->completedAnimationSequenceNamed("SceneOut");
+    EXPECT_EQ(http->sent().size(), 1u) << "the save timeline's start sends the evolution";
     scene->completedAnimationSequenceNamed("SceneSave");
+    EXPECT_EQ(http->sent().size(), 1u) << "its end sends nothing more";
     host.advance(0.1f);
     http.deliver();
     const FakeHttpSent* sent = http->lastSent("box/evolution");

@@ -32,6 +32,7 @@
 #include "engine/core/CCLayer.h"
 #include "engine/core/CCScene.h"
 #include "engine/extensions/CCControlButton.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/labels/CCLabelTTF.h"
 #include "engine/platform/CCFileUtils.h"
 #include "map/MiniMapLayer.h"
@@ -227,6 +228,70 @@ TEST_F(QuestMapSceneTest, TheSamplePacksFloorBindsItsFooterMenuAndConfirmations)
             << "the mini map at " << testing_support::reading::rectText(window) << " over "
             << testing_support::reading::pathOf(button);
     }
+}
+
+// The pack's command windows over the floor, for a party of three: what each window draws (its
+// texts and buttons, the target icons with their gauges and levels, the icons the code adds to the
+// message window) lies on the window's frame, each frame on the screen; and no text of the menu
+// lies over another, past its box or partly under a picture.
+TEST_F(QuestMapSceneTest, ThePacksCommandWindowsDrawTheirContentOnTheirFrames)
+{
+    loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) +
+               R"(}}, "scenario": {"quest_data": {"50010101": {"area_id": 5001, "name": "Cave"}}}})");
+    loadSave(R"({"player": {"usrId": 10001, "teamSlot": 0}, "questInfo": {"area": 5001, "quest": 50010101},
+      "team": {"0000": {"leader": 1, "member1": 2, "member2": 3, "member3": -1, "member4": -1}},
+      "monster": {"0001": {"serialid": 100000001, "lv": 9}, "0002": {"serialid": 100000001, "lv": 20},
+                  "0003": {"serialid": 100000001, "lv": 50}}})");
+    BattleManager::sharedBattleManager()->setSupportFriendID(-1);
+    host.director()->setContentScaleFactor(2.f);
+    CCFileUtils::sharedFileUtils()->setSearchPaths({testing_support::packDir() + "/Published-iOS-EN/", res.path()});
+    CCBSceneQuestMap* map = open();
+    ASSERT_NE(map, nullptr);
+    CCBScenePartsCommandMenu* menu = map->getCommandMenu();
+    ASSERT_NE(menu, nullptr);
+    namespace reading = testing_support::reading;
+    CCNode* scene = host.director()->getRunningScene();
+    const auto framesHoldTheirContent = [&](const std::string& step, std::initializer_list<const char*> windows) {
+        for (const char* name : windows) {
+            CCNode* window = reading::namedNode(menu, name);
+            ASSERT_NE(window, nullptr) << name;
+            ASSERT_TRUE(window->isVisible()) << step << ": " << name;
+            CCRect frame;
+            for (CCObject* child : window->getChildren()->data()) {
+                if (auto* nine = dynamic_cast<CCScale9Sprite*>(child)) {
+                    frame = reading::onScreen(nine);
+                }
+            }
+            ASSERT_GT(frame.size.width, 0) << step << ": " << name << " has no frame";
+            EXPECT_TRUE(reading::within(frame, reading::kScreen)) << step << ": " << name << "'s frame at "
+                                                                  << reading::rectText(frame);
+            std::vector<CCRect> drawn;
+            reading::drawnRects(window, drawn);
+            for (const CCRect& r : drawn) {
+                EXPECT_TRUE(reading::within(r, frame))
+                    << step << ": " << name << " draws at " << reading::rectText(r) << " off its frame at "
+                    << reading::rectText(frame);
+            }
+        }
+        std::vector<reading::ReadingFault> faults = reading::unreadable(scene);
+        const std::vector<reading::ReadingFault> under = reading::partlyUnderAPicture(scene);
+        faults.insert(faults.end(), under.begin(), under.end());
+        for (const reading::ReadingFault& f : faults) {
+            EXPECT_FALSE(reading::inside(f.node, menu) || (f.other && reading::inside(f.other, menu)))
+                << step << ": " << f.rule << ": " << f.line;
+        }
+    };
+    menu->setVisible(true);
+    menu->openItemWindow();
+    menu->openTargetWindow();
+    menu->openMessageWindow("Potion", "Restores 30 HP.", "Choose a member to use it on.");
+    menu->setTargetIconTapEnable(true, 0);  // the living members' icons in the message window
+    ASSERT_NE(menu->getMessageWindow()->getChildByTag(100), nullptr);
+    framesHoldTheirContent("a member's item", {"_ccbTargetWindow", "_ccbMessageWindow", "_ccbItemWindow"});
+    menu->closeMessageWindow();
+    menu->closeItemWindow();
+    menu->openTacticsWindow();
+    framesHoldTheirContent("the tactics", {"_ccbTargetWindow", "_ccbTacticsWindow"});
 }
 
 // The floor's layer stands in the map's place, 320 x 568 from (0, -35); the mini map stands in its

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/SceneTest.h"
+#include "ccb/obj/CCBQuestPointDataObj.h"
 #include "ccb/scene/CCBSceneQuest.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenu.h"
 #include "ccb/sceneparts/CCBScenePartsQuestMenuDial.h"
@@ -14,6 +15,7 @@
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
 #include "engine/platform/CCFileUtils.h"
+#include "engine/sprites/CCSprite.h"
 #include "support/TestPaths.h"
 
 using namespace engine;
@@ -85,6 +87,43 @@ TEST_F(QuestPackTest, TheFixturesAreasAndQuestsDialAndTheTappedQuestDeparts)
     EXPECT_EQ(info.area, 1);
     EXPECT_EQ(info.quest, tapped);
     EXPECT_EQ(QuestFriendsHelpSubInfo::getBackScene(), "CCBSceneQuest.ccbi");
+}
+
+// The world maps stand on a picture: at the quest selection's scale of 0.5, centred on any of
+// their places, one covers the whole screen under the areas.
+TEST_F(QuestPackTest, AWorldMapsPictureCoversTheScreenRoundEachOfItsPlaces)
+{
+    const std::string pack = testing_support::packDir();
+    CCFileUtils::sharedFileUtils()->setSearchPaths({pack + "/Published-iOS-EN/", pack + "/", res.path()});
+    for (const char* file : {"interface/worldmap/CCBMapWorld01.ccbi", "interface/worldmap/CCBMapWorld02.ccbi"}) {
+        CCNode* world = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(world, nullptr) << file;
+        world->setAnchorPoint(CCPoint(0, 0));
+        world->setScale(0.5f);
+        std::vector<CCPoint> places;
+        std::vector<CCSprite*> pictures;
+        for (CCObject* o : world->getChildren()->data()) {
+            auto* child = static_cast<CCNode*>(o);
+            if (dynamic_cast<CCBQuestPointDataObj*>(child)) {
+                places.push_back(child->getPosition());
+            } else if (auto* sprite = dynamic_cast<CCSprite*>(child); sprite && sprite->getTexture()) {
+                pictures.push_back(sprite);
+            }
+        }
+        ASSERT_FALSE(places.empty()) << file;
+        for (const CCPoint& place : places) {
+            world->setPosition(CCPoint(160 - 0.5f * place.x, 240 - 0.5f * place.y));
+            bool covered = false;
+            for (CCSprite* picture : pictures) {
+                const CCPoint low = picture->convertToWorldSpace(CCPoint(0, 0));
+                const CCPoint high = picture->convertToWorldSpace(
+                    CCPoint(picture->getContentSize().width, picture->getContentSize().height));
+                covered = covered || (low.x <= 0 && low.y <= 0 && high.x >= 320 && high.y >= 480);
+            }
+            EXPECT_TRUE(covered) << file << ": none of " << pictures.size() << " pictures covers the screen round ("
+                                 << place.x << ", " << place.y << ")";
+        }
+    }
 }
 
 } // namespace

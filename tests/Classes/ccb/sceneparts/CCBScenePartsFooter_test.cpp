@@ -260,7 +260,7 @@ TEST_F(FooterTest, OffTheTopScreensTheMenuStartsDisabled)
 
 TEST_F(FooterTest, AWideTickerEntersPausesAndScrollsOutAtItsSpeed)
 {
-    LabelMetrics::registerBitmapFont("LANGUAGEFONT_M", FontMetrics{16.f, 20.f});
+    LabelMetrics::registerBitmapFont("LANGUAGEFONT_M", FontMetrics{16.f, 20.f, {}});
     res.write("data-en/QuorvathMessage.plist",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>MS_F_SHOP</key>"
               "<string>ABCDEFGHIJKLMNOPQRSTUVWX</string></dict></plist>");

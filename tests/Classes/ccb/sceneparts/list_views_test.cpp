@@ -413,6 +413,9 @@ TEST_F(ListViewTest, ARowReactsOnlyWhileItsControlOverlapsTheWindow)
 
 TEST(PvpSingletons, MadeOnceAndDroppedOnRequest)
 {
+    // from none, whatever a test before it in this program left
+    PvpSetupManager::deleteInstance();
+    PvpActionInfoManager::deleteInstance();
     EXPECT_EQ(PvpSetupManager::getInstance(), nullptr);
     PvpSetupManager* setup = PvpSetupManager::createInstance();
     EXPECT_EQ(PvpSetupManager::createInstance(), setup);

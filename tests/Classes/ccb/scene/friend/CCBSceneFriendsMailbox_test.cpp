@@ -227,6 +227,28 @@ TEST_F(FriendsMailboxTest, AnUnreadRewardNoticeIsReadOnceAndItsRewardAppliedOnce
     EXPECT_EQ(player().friendPt, 10000);
 }
 
+// Opening a mail hides its row's new mark and leaves the row its one sender icon: a notice and a
+// letter, each unread, and the notice again once read.
+TEST_F(FriendsMailboxTest, OpeningAMailHidesItsNewMarkAndKeepsItsOneSenderIcon)
+{
+    for (int type : {1, 2}) {
+        Mailbox* scene = open(listReply({mailJson("1", type, 1)}));
+        ASSERT_NE(scene, nullptr);
+        http->answer("friend/readmail", FakeHttpAnswer::respond("{\"result_code\": 1}"));
+        for (int reading = 0; reading < (type == 1 ? 2 : 1); ++reading) {
+            CCBScenePartsButtonMail* row = scene->getList()->getButtonTag(0);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->_ccbThumbnail, nullptr);
+            ASSERT_NE(row->m_ccbNewNode, nullptr);
+            EXPECT_EQ(row->m_ccbNewNode->isVisible(), reading == 0) << type;
+            press(scene, 0);
+            EXPECT_FALSE(row->m_ccbNewNode->isVisible()) << type;
+            EXPECT_EQ(row->_ccbThumbnail->getChildrenCount(), 1u) << "type " << type << ": a second icon on the sender's";
+            button(scene, "_button_mail_ok");
+        }
+    }
+}
+
 TEST_F(FriendsMailboxTest, ReceiveAllLeavesFriendPointsThatWouldPassTheCap)
 {
     Mailbox* scene = open(listReply({mailJson("1", 1, 1, 1), mailJson("2", 3, 1)}));

@@ -115,6 +115,13 @@ TEST_F(PvpOfflineConfirmServerTest, TheFreeRoadGoesFromTheRivalListThroughBothRe
     ASSERT_TRUE(waitFor([&] { return shownScene() == "pvp/CCBScenePvpBattleStart.ccbi"; }));
     EXPECT_TRUE(resumeFileWritten());
     EXPECT_EQ(pvp->getBattleId(), 900);
+    // The player attacks, and the intro names it as the confirmation did: by the save's name and
+    // level.
+    SavePlayerData player;
+    KvSaveDataManager::sharedSaveDataManager()->getPlayerData(&player);
+    EXPECT_TRUE(pvp->getIsAttackerSide());
+    EXPECT_EQ(pvp->attackerUserInfo.name, player.name);
+    EXPECT_EQ(pvp->attackerUserInfo.rank, player.rank);
     const std::string sent = log();
     const size_t confirm = sent.find("pvp/battle/confirmBattle");
     ASSERT_NE(confirm, std::string::npos);

@@ -86,5 +86,41 @@ TEST_F(PvpRealTimeConfirmServerTest, TheRivalsPartyIsConfirmedByTheServer)
     EXPECT_EQ(sent.find("\"refused\""), std::string::npos) << "the body passes the server's check";
 }
 
+// The rival's card the matching scenes ask for names the account the channel paired (the other
+// host of a two-player run, by its login id or its save's, as its save names it); another id gets
+// the fixture's card.
+TEST_F(PvpRealTimeConfirmServerTest, TheRivalsCardNamesTheAccountTheChannelPaired)
+{
+    const struct {
+        double viewer;
+        const char* name;
+    } cases[] = {{100000005, "Mira"}, {20002, "Mira"}, {100000001, "Rowan"}, {10001, "Rowan"}, {77, "Kai"}};
+    for (const auto& c : cases) {
+        picojson::object body;
+        body["battle_code"] = picojson::value(12345678.0);
+        body["viewer_id"] = picojson::value(c.viewer);
+        const picojson::value card = post("pvp/load/getuserinfo", body);
+        ASSERT_TRUE(card.is<picojson::object>()) << c.viewer;
+        EXPECT_EQ(card.get("name").to_str(), c.name) << c.viewer;
+        EXPECT_EQ(card.get("comment").to_str(), "Good luck") << c.viewer;
+    }
+}
+
+// A real-time start names each side by its account's player, whichever side the host fights.
+TEST_F(PvpRealTimeConfirmServerTest, ARealTimeStartNamesEachSideByItsAccount)
+{
+    picojson::object history;
+    history["attacker_id"] = picojson::value(20002.0);
+    history["defender_id"] = picojson::value(10001.0);
+    picojson::object body;
+    body["pvp_battle_history"] = picojson::value(history);
+    const picojson::value start = post("pvp/battle/startBattleRealTime", body);
+    ASSERT_TRUE(start.is<picojson::object>());
+    EXPECT_EQ(start.get("atk_user_info").get("name").to_str(), "Mira") << start.serialize();
+    EXPECT_EQ(start.get("atk_user_info").get("rank").to_str(), "20");
+    EXPECT_EQ(start.get("def_user_info").get("name").to_str(), "Rowan");
+    EXPECT_EQ(start.get("def_user_info").get("rank").to_str(), "12");
+}
+
 } // namespace
 } // namespace ccb_test

@@ -19,8 +19,10 @@
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistLose.h"
 #include "ccb/sceneparts/CCBScenePartsPvpResultlistWin.h"
 #include "sprite/CCSpriteButtonBase.h"
+#include "support/ScreenReading.h"
 #include "engine/base/CCValue.h"
 #include "engine/core/CCScene.h"
+#include "engine/extensions/CCScrollView.h"
 
 namespace ccb_test {
 namespace {
@@ -83,6 +85,7 @@ TEST_F(PvpFreeBattlesServerTest, TheHistoryRowsListTheFixturesRecordsOfTheirKind
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(waitFor([&] { return scene->isListShown(); }));
     ASSERT_EQ(scene->getList()->getButtonNum(), 2) << "the fixture's free records";
+
     EXPECT_NE(server.command(R"({"cmd":"log"})").find("\"battle_kind_list\":[2,4,3]"), std::string::npos);
     // Each row shows the other side of a battle the player fought (user 10001), by the keys the
     // reader takes: the player level from "_level", the PvP rank from "_rank".
@@ -90,6 +93,8 @@ TEST_F(PvpFreeBattlesServerTest, TheHistoryRowsListTheFixturesRecordsOfTheirKind
         const char* name;
         const char* level;
     } opponents[] = {{"Pia", "Lv:22"}, {"Lio", "Lv:16"}};
+    auto* list = dynamic_cast<CCScrollView*>(testing_support::reading::namedNode(scene, "m_ccbScrollView"));
+    ASSERT_NE(list, nullptr);
     for (int i = 0; i < 2; ++i) {
         CCBScenePartsButtonPvpHistory* row = scene->getList()->getButtonTag(i);
         ASSERT_NE(row, nullptr);
@@ -97,6 +102,20 @@ TEST_F(PvpFreeBattlesServerTest, TheHistoryRowsListTheFixturesRecordsOfTheirKind
         EXPECT_STREQ(row->m_ccbUserRank->getString(), opponents[i].level) << i;
         EXPECT_TRUE(row->_ccbWin->isVisible()) << i;
         EXPECT_FALSE(row->_ccbLose->isVisible()) << i;
+        // The row stands whole in the list's window, which cannot scroll two rows; its mark shows
+        // the result in its place, clear of the row's time and its details button.
+        const CCSize size = row->m_ccbButton->getContentSize();
+        const CCRect button = CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height),
+                                                         row->m_ccbButton->nodeToWorldTransform());
+        EXPECT_TRUE(testing_support::reading::within(button, list->getViewRect()))
+            << i << ": row at " << testing_support::reading::rectText(button);
+        const CCRect drawn = testing_support::reading::drawnBounds(row->_ccbWin);
+        EXPECT_GT(drawn.size.width * drawn.size.height, 0.f) << i << ": the win mark draws nothing";
+        const CCRect mark = testing_support::reading::onScreen(row->_ccbWin);
+        EXPECT_FALSE(testing_support::reading::overlap(mark, testing_support::reading::onScreen(row->_ccbButtonDetail)))
+            << i;
+        EXPECT_FALSE(testing_support::reading::overlap(mark, testing_support::reading::inkOnScreen(row->_ccbDateText)))
+            << i;
     }
 
     scene = openHistory(6);

@@ -93,7 +93,7 @@ protected:
                                "\"lv\": 50}, \"0003\": {\"serialid\": 100000003, \"lv\": 50" +
                                std::string(newMark ? ", \"getnew\": 1" : "") + "}";
         for (int i = 0; i < 5 + fillers; ++i) {
-            char key[8];
+            char key[16];
             std::snprintf(key, sizeof key, "%04d", 4 + i);
             monsters += std::string(", \"") + key + "\": {\"serialid\": 100000004, \"lv\": 1, \"skill1\": 101}";
         }

@@ -12,7 +12,7 @@
 #include "Classes/ccb/WidgetTest.h"
 #include "engine/core/CCDirector.h"
 #include "engine/core/CCScene.h"
-#include "engine/labels/CCLabelTTF.h"
+#include "engine/labels/CCLabelBMFont.h"
 #include "sprite/CCSpriteQuestIcon.h"
 #include "battle/BattleManager.h"
 #include "battle/ToolManager.h"
@@ -276,7 +276,7 @@ TEST_F(TutorialBattleFlowTest, APartyMemberAtItsMaximumLevelShowsTheTutorialsMax
     };
     std::vector<Shown> shown;
     for (unsigned int i = 0; status->getChildren() && i < status->getChildrenCount(); ++i) {
-        if (auto* label = dynamic_cast<CCLabelTTF*>(status->getChildren()->objectAtIndex(i))) {
+        if (auto* label = dynamic_cast<CCLabelBMFont*>(status->getChildren()->objectAtIndex(i))) {
             EXPECT_FLOAT_EQ(label->getPositionY(), 9.f) << label->getString();
             const ccColor3B color = label->getColor();
             shown.push_back({label->getString(), label->getPositionX(), color.r == 255 && color.g == 255 && color.b == 0});

@@ -688,9 +688,16 @@ protected:
         setClearFlag(true);
         loadMaster("{\"character\": {\"monster_data\": {" + testing_support::slimeJson(100000001) + ", " +
                    testing_support::slimeJson(kLessonMonster) + "}, \"power_up_data\": {}}}");
-        std::string saved = saveAt(30);
-        saved.insert(saved.find("\"teamSlot\""), "\"usrId\": 100000002, ");
-        loadSave(saved);
+        // The server's new account at step 30: its starter (0000) and the first quest's monster (0001).
+        ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":30})"), "ok tutorialstep");
+        std::string team;
+        for (int slot = 0; slot < Party::kSlotCount; ++slot) {
+            team += std::string(slot ? ", " : "") + "\"000" + std::to_string(slot) + "\": {\"leader\": 0" +
+                    (slot == 0 ? ", \"member1\": -1" : "") + "}";
+        }
+        loadSave("{\"player\": {\"usrId\": 100000002, \"teamSlot\": 0, \"tutorial\": 30, \"boxMax\": 40}, "
+                 "\"monster\": {\"0000\": {\"serialid\": 100000001, \"lv\": 8}, "
+                 "\"0001\": {\"serialid\": 160000165, \"lv\": 1}}, \"team\": {" + team + "}}");
         KvCommon::m_userKeyData = {"100000002", "00000000-0000-4000-8000-0000000000ab"};
         for (int slot = 0; slot < Party::kSlotCount; ++slot) {
             save()->getPartyDataMemberFromSlotId(slot, &Party::m_localPartyData[slot]);
@@ -734,7 +741,7 @@ TEST_F(TutorialPartyServerTest, TheServerKeepsTheChosenMemberThenAllFiveSlotsOfT
     ASSERT_TRUE(reached("CCBSceneTutorialParty.ccbi"));
     EXPECT_NE(server.command(R"({"cmd": "tutorialsteps"})").find("\"100000002\":31"), std::string::npos);
     const std::string chosen = server.command(R"({"cmd": "tutorialparties"})");
-    EXPECT_NE(chosen.find(R"("0000":{"leader":2,"member1":1,"member2":-1)"), std::string::npos) << chosen;
+    EXPECT_NE(chosen.find(R"("0000":{"leader":0,"member1":1,"member2":-1)"), std::string::npos) << chosen;
     EXPECT_NE(chosen.find(R"("teamSlot":0)"), std::string::npos) << chosen;
 
     host.advance(0.5f);
@@ -752,8 +759,8 @@ TEST_F(TutorialPartyServerTest, TheServerKeepsTheChosenMemberThenAllFiveSlotsOfT
     pressButton(party->getConfirmDialog(), "confirm_yes");
     ASSERT_TRUE(reached("CCBSceneTutorialMyPage.ccbi"));
     const std::string stored = server.command(R"({"cmd": "tutorialparties"})");
-    EXPECT_NE(stored.find(R"("0004":{"leader":2)"), std::string::npos) << stored;
-    EXPECT_NE(stored.find(R"("0000":{"leader":2,"member1":1)"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("0004":{"leader":0)"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("0000":{"leader":0,"member1":1)"), std::string::npos) << stored;
     SavePartyData first;
     save()->getPartyDataMemberFromSlotId(0, &first);
     EXPECT_EQ(first.member1, 1);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "Classes/ccb/SceneTest.h"
@@ -417,12 +419,14 @@ TEST_F(TutorialQuestStartServerTest, TheServerTakesTheTutorialDepartureAndTheDun
     ASSERT_NE(map->getMapLayer(), nullptr) << "the tutorial floor is built";
 }
 
-// The local server's side of the tutorial quest: its step is 20 from "update/tutorial", it takes
-// the tutorial departure, and the finish of the first quest's floor answers the clear with the
-// joining monster, which later saves hold, and moves its step to 30.
+// The local server's side of the tutorial quest, played by the new account of the server's
+// fixtures: its step is 20 from "update/tutorial", it takes the tutorial departure, and the
+// finish of the first quest's floor answers the clear with the joining monster, which later
+// saves hold, and moves its step to 30.
 class TutorialQuestServerRunTest : public TutorialServerTest {
 protected:
     static constexpr int kScramble = 2917;
+    static constexpr const char* kNewAccount = "100000002";
     std::string moreServerSettings() const override { return ",\"exitNumberScramble\":" + std::to_string(kScramble); }
     void SetUp() override
     {
@@ -432,6 +436,7 @@ protected:
             return;
         }
         useTutorialSelection();
+        KvCommon::m_userKeyData = {kNewAccount, "00000000-0000-4000-8000-0000000000aa"};
         SavePlayerData player;
         save()->getPlayerData(&player);
         player.tutorial = 20;
@@ -486,8 +491,9 @@ protected:
     int serverStep()
     {
         const std::string steps = server.command(R"({"cmd": "tutorialsteps"})");
-        const size_t at = steps.find("\"10001\":");
-        return at == std::string::npos ? -1 : std::atoi(steps.c_str() + at + 8);
+        const std::string key = std::string("\"") + kNewAccount + "\":";
+        const size_t at = steps.find(key);
+        return at == std::string::npos ? -1 : std::atoi(steps.c_str() + at + key.size());
     }
     static double number(const picojson::object& object, const char* key)
     {
@@ -517,7 +523,7 @@ TEST_F(TutorialQuestServerRunTest, TheFirstQuestsFinishAnswersTheClearAndMovesTh
 // client that took the stamina alone would count its recovery from an older heal time.
 TEST_F(TutorialQuestServerRunTest, TheStepsAnswerCarriesTheStaminaWithItsHealTime)
 {
-    ASSERT_EQ(server.command(R"({"cmd":"purse","usrId":"10001","stamina":3})").rfind("ok", 0), 0u);
+    ASSERT_EQ(server.command(R"({"cmd":"purse","usrId":"100000002","stamina":3})").rfind("ok", 0), 0u);
     postStep(20);
     const picojson::object step = answers.back().getRoot().get<picojson::object>();
     picojson::array sections{picojson::value("savedata")};
@@ -558,23 +564,98 @@ TEST_F(TutorialQuestServerRunTest, TheSecondQuestAndTheClosingLessonsMoveTheStep
 }
 
 // The stdin command "tutorialstep" puts a player at a step of the chain as if it had played up
-// to it: from step 30 on its save holds the monster of the first quest's clear. A value outside
-// the chain is refused.
+// to it: from step 30 on its save holds the monster of the first quest's clear (before it the new
+// player's box holds the starter alone). A value outside the chain is refused.
 TEST_F(TutorialQuestServerRunTest, AStepSeededFromStdinReachesTheSaveWithTheJoinedMonster)
 {
     const struct {
         int step;
-        double joined;  // the serial id of monster 0001
-    } cases[] = {{20, 100000001}, {30, 160000165}, {75, 160000165}};
+        double joined;  // the serial id of monster 0001, 0 for none
+    } cases[] = {{20, 0}, {30, 160000165}, {75, 160000165}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"10001","step":)" + std::to_string(c.step) + "}"),
+        ASSERT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":)" + std::to_string(c.step) + "}"),
                   "ok tutorialstep");
         const picojson::value saved = loadedSave();
         EXPECT_EQ(saved.get("player").get("tutorial").get<double>(), c.step);
-        EXPECT_EQ(saved.get("monster").get("0001").get("serialid").get<double>(), c.joined);
+        const picojson::value& joined = saved.get("monster").get("0001");
+        EXPECT_EQ(joined.is<picojson::object>() ? joined.get("serialid").get<double>() : 0, c.joined);
     }
-    EXPECT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"10001","step":33})"), "error no such player or step");
+    EXPECT_EQ(server.command(R"({"cmd":"tutorialstep","usrId":"100000002","step":33})"),
+              "error no such player or step");
+}
+
+// A new account starts as a new player, and each tutorial clear answers that player's own values
+// before it (those its last save carried) and after it the quest's gold, experience and free gem
+// added, the rank as the rank table gives the experience; the next save says the same. The
+// rewards lesson's step 75 adds the gold and sets the gems as the client does on its pages, and
+// the chosen name stays.
+TEST_F(TutorialQuestServerRunTest, EachClearAnswersTheNewPlayersOwnValuesAndTheSaveAfterAgrees)
+{
+    const auto at = [](const picojson::value& v, const char* key) {
+        return v.get(key).is<double>() ? v.get(key).get<double>() : -1;
+    };
+    picojson::value saved = loadedSave();
+    const picojson::value player = saved.get("player");
+    for (const auto& field : std::vector<std::pair<const char*, double>>{
+             {"rank", 1}, {"exp", 0}, {"coin", 0}, {"stone", 0}, {"fstone", 0}, {"stamina", 20}, {"staminaMax", 20}}) {
+        EXPECT_EQ(at(player, field.first), field.second) << field.first;
+    }
+    ASSERT_TRUE(saved.get("monster").is<picojson::object>());
+    EXPECT_EQ(saved.get("monster").get<picojson::object>().size(), 1u) << "the starter alone";
+    EXPECT_EQ(at(saved.get("team").get("0000"), "leader"), 0);
+    EXPECT_EQ(at(saved.get("team").get("0000"), "member1"), -1);
+
+    const struct {
+        int step;
+        int quest;
+        double rankAfter;
+    } quests[] = {{20, 99990101, 5}, {40, 99990201, 6}};
+    for (const auto& q : quests) {
+        SCOPED_TRACE(q.quest);
+        postStep(q.step);
+        SaveQuestInfoData info;
+        save()->getQuestInfoData(&info);
+        info.quest = q.quest;
+        info.selectFriend = 999999999;
+        save()->setQuestInfoData(&info);
+        SavePlayerData local;
+        save()->getPlayerData(&local);
+        local.tutorial = q.step;
+        save()->setPlayerData(&local);
+        const picojson::value before = saved.get("player");
+        const picojson::object finish = playQuest(q.quest);
+        ASSERT_TRUE(finish.count("dungeon_result")) << server.command(R"({"cmd": "log"})");
+        const picojson::value result(finish.at("dungeon_result"));
+        const picojson::value clear = result.get("player");
+        EXPECT_EQ(at(clear, "before_rank"), at(before, "rank"));
+        EXPECT_EQ(at(clear, "before_exp"), at(before, "exp"));
+        EXPECT_EQ(at(clear, "after_gold") - at(result, "drop_gold"), at(before, "coin"));
+        EXPECT_EQ(at(clear, "before_fcoin"), at(before, "fstone"));
+        EXPECT_EQ(at(clear, "after_exp"), at(before, "exp") + 150);
+        EXPECT_EQ(at(result, "drop_gold"), 300);
+        EXPECT_EQ(at(clear, "after_fcoin"), at(before, "fstone") + 1);
+        EXPECT_EQ(at(clear, "after_rank"), q.rankAfter);
+        saved = loadedSave();
+        const picojson::value after = saved.get("player");
+        EXPECT_EQ(at(after, "rank"), at(clear, "after_rank"));
+        EXPECT_EQ(at(after, "exp"), at(clear, "after_exp"));
+        EXPECT_EQ(at(after, "coin"), at(clear, "after_gold"));
+        EXPECT_EQ(at(after, "fstone"), at(clear, "after_fcoin"));
+        EXPECT_EQ(at(after, "staminaMax"), at(clear, "staminaMax"));
+    }
+    const double gold = at(saved.get("player"), "coin");
+    postStep(75);
+    saved = loadedSave();
+    EXPECT_EQ(at(saved.get("player"), "coin"), gold + 10000);
+    EXPECT_EQ(at(saved.get("player"), "fstone"), 100);
+    postStep(75);
+    EXPECT_EQ(at(loadedSave().get("player"), "coin"), gold + 10000) << "once only";
+
+    picojson::object named;
+    named["name"] = picojson::value("Sage");
+    EXPECT_EQ(number(send("update/namechange", named), "result_code"), 1);
+    EXPECT_EQ(loadedSave().get("player").get("name").to_str(), "Sage");
 }
 
 } // namespace
