@@ -566,7 +566,7 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
     // The payment, the layout, the draw's gems, the staging's timelines and the drawn map, in order.
     const std::vector<std::string> shown = said(transcript, "scene   CCBSceneShop");
     auto at = shown.begin();
-    for (const char* line : {"shell   Quorvath.pay()", "gacha   layout of 1 draw, a package still to fetch", "gacha   drew 1, 1 map(s), gems 507 -> 457",
+    for (const char* line : {"shell   Quorvath.pay()", "gacha   layout of 1 draw, a package still to fetch", "gacha   drew 1, 1 map, gems 507 -> 457",
                              "gacha   staging second_half_gold", "gacha   staging result_C for rarity 2",
                              "gacha   staging done", "gacha   result Map of the Caves, rarity 2, new"}) {
         at = std::find(at, shown.end(), line);
