@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/CCNode.h"
 #include "engine/draw/CCClippingNode.h"
@@ -281,6 +282,15 @@ TEST(ScreenReadingRulesTest, AGaugePartlyUnderAnIconIsNotRead)
     CCTextureCache::unregisterImageSize(kReadingPlate);
 }
 
+// The faults a rule found: one, by the rule named, or none when no rule is named.
+void expectOneFaultOf(const std::vector<reading::ReadingFault>& faults, const char* rule, const char* what)
+{
+    EXPECT_EQ(faults.size(), rule ? 1u : 0u) << what;
+    for (const auto& f : faults) {
+        EXPECT_STREQ(f.rule, rule) << what << ": " << f.line;
+    }
+}
+
 struct BalloonCase {
     const char* what;
     float windowY;        // the 100 x 100 window picture's middle; the balloon's window is y 150-250
@@ -324,11 +334,7 @@ TEST(ScreenReadingRulesTest, AGuideBalloonStandsClearOfTheScreensWindowsAndNames
             plate->setPosition(CCPoint(60, 240));
             balloon->addChild(plate);
         }
-        const auto faults = reading::dialogsPastTheScreen(root);
-        EXPECT_EQ(faults.size(), c.rule ? 1u : 0u) << c.what;
-        for (const auto& f : faults) {
-            EXPECT_STREQ(f.rule, c.rule) << c.what << ": " << f.line;
-        }
+        expectOneFaultOf(reading::dialogsPastTheScreen(root), c.rule, c.what);
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
 }
@@ -409,11 +415,7 @@ TEST(ScreenReadingRulesTest, ACaptionsGuideShowsItsLineOnItsPlateWithNothingOver
             window->setPosition(CCPoint(200, c.otherY));
             root->addChild(window);
         }
-        const auto faults = reading::guidesOffTheirPlate(root);
-        EXPECT_EQ(faults.size(), c.rule ? 1u : 0u) << c.what;
-        for (const auto& f : faults) {
-            EXPECT_STREQ(f.rule, c.rule) << c.what << ": " << f.line;
-        }
+        expectOneFaultOf(reading::guidesOffTheirPlate(root), c.rule, c.what);
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
 }
