@@ -34,6 +34,7 @@
 #include "shell/driver/HeadlessHost.h"
 #include "shell/driver/ScreenPicture.h"
 #include "support/ScopedShell.h"
+#include "support/ServerFixtures.h"
 #include "support/TestHost.h"
 #include "support/TestPaths.h"
 
@@ -649,6 +650,18 @@ TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptTeamIconAndRarityMarksAre
                              "layout/map_gold.png", "layout/map_silver.png", "layout/touch_start.png",
                              "icon/monster/icon_official.png", "icon/status/rank_C.png", "icon/status/rank_SS.png"}) {
         EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
+    }
+}
+
+// The icon of each tool the local server's floors carry or hide, the whole of what the quest
+// map's item list and a box's pop-up show of it, carries the tool's letters.
+TEST(ScreenPictureTest, EveryToolOfTheServersFloorsHasALetteredIcon)
+{
+    const std::vector<int> tools = testing_support::toolsTheFloorsGive();
+    ASSERT_FALSE(tools.empty());
+    for (int tool : tools) {
+        const std::string name = "icon/item/get_" + std::to_string(tool) + ".png";
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate or missing";
     }
 }
 

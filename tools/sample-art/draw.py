@@ -208,10 +208,30 @@ SLIDESHOW = [(110000001, 39, 1), (140000062, 40, 2), (140000067, 41, 3), (150000
              (160000111, 52, 3), (140000082, 53, 0), (110000015, 54, 3), (130000058, 55, 0), (150000106, 56, 2),
              (140000092, 57, 3)]
 with open(os.path.join(ROOT, "resources/texts/Published-iOS-EN/builtin/data-en/Localized_en"), encoding="utf-8") as table:
-    LOCALIZED = dict(re.findall(r'^"([A-Z0-9_]+)" = "(.*)";$', table.read(), re.M))
+    LOCALIZED = dict(re.findall(r'^"([A-Za-z0-9_]+)" = "(.*)";$', table.read(), re.M))
 for number, key, kind in SLIDESHOW:
     MONSTER_LOOKS["images/icon/monster/MS_%09d_L" % number] = kind_look(
         {"name": LOCALIZED["CCBSCENEASSETSDOWNLOAD_%d_0" % key], "type": kind})
+
+
+def carried_tools(value):
+    """The tool ids the reply's floors carry (a dungeon's "item": {id: {"unit", "use"}}) and
+    hide in their boxes ("itemID"), anywhere in it."""
+    if isinstance(value, list):
+        return set().union(*map(carried_tools, value)) if value else set()
+    if not isinstance(value, dict):
+        return set()
+    found = {int(value["itemID"])} if isinstance(value.get("itemID"), int) else set()
+    if isinstance(value.get("item"), dict):
+        found |= {int(n) for n, held in value["item"].items() if isinstance(held, dict) and "unit" in held}
+    return found.union(*map(carried_tools, value.values()))
+
+
+# The tools the local server's floors carry and hide (gold goes to the purse, not the bag): an
+# icon each, lettered with its name's initials from the message table.
+TOOLS = carried_tools(json.load(open(os.path.join(ROOT, "server/fixtures/replies.json"))))
+for tool in sorted(TOOLS - {0, 900504}):
+    MONSTER_LOOKS["images/icon/item/get_%d" % tool] = kind_look({"name": LOCALIZED["item_name_%d" % tool], "type": 2})
 DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
          "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
 PICTURES = {
@@ -224,8 +244,6 @@ PICTURES = {
     "images/icon/status/": ((24, 24), ["type_%d" % n for n in range(1, 7)] +
                             ["rank_" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")]),
     "images/icon/": ((32, 32), ["icon_item_got"]),
-    # The items the local server's floors hide in their boxes.
-    "images/icon/item/": ((40, 40), ["get_900101"]),
     "images/banner/": ((300, 80), ["banner_news", "banner_stamp"]),
     "images/quest/": ((60, 30), ["dungeon_glass_plus", "dungeon_glass_minus"]),
     "images/battle/": ((320, 480), ["bg_%02d" % n for n in range(1, 4)]),

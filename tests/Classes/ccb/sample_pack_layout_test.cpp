@@ -23,6 +23,7 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "battle/ToolManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/CCBDialogConditionObj.h"
@@ -57,6 +58,7 @@
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
@@ -113,6 +115,7 @@
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
+#include "support/ServerFixtures.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -1366,6 +1369,23 @@ const Framed kFramed[] = {
     {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTacticsWindow"},
 };
 
+// A window's frame on the screen: the largest picture among its children (none when it has none).
+CCRect frameOf(CCNode* window)
+{
+    CCRect frame;
+    for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
+        auto* nine = dynamic_cast<CCScale9Sprite*>(child);
+        auto* sprite = dynamic_cast<CCSprite*>(child);
+        const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
+                           (sprite && sprite->getTexture());
+        const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
+        if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
+            frame = r;
+        }
+    }
+    return frame;
+}
+
 TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
 {
     for (const Framed& f : kFramed) {
@@ -1374,17 +1394,7 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
         CCNode* window = *f.window ? namedNode(root, f.window) : root;
         ASSERT_NE(window, nullptr) << f.file << ": " << f.window;
         window->setVisible(true);
-        CCRect frame;
-        for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
-            auto* nine = dynamic_cast<CCScale9Sprite*>(child);
-            auto* sprite = dynamic_cast<CCSprite*>(child);
-            const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
-                               (sprite && sprite->getTexture());
-            const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
-            if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
-                frame = r;
-            }
-        }
+        const CCRect frame = frameOf(window);
         ASSERT_GT(frame.size.width, 0) << f.file << ": " << f.window << " has no frame";
         std::vector<CCNode*> shown;
         shownLabels(window, shown);
@@ -1394,6 +1404,39 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
                 << f.file << ": " << pathOf(node) << " at " << rectText(onScreen(node)) << " outside the frame at "
                 << rectText(frame);
         }
+    }
+}
+
+// Each tool the local server's floors carry or hide shows in the quest map's item list as a
+// player reads it: its picture, and its name inside the item window.
+TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithItsPictureAndName)
+{
+    struct EmptyBag {
+        ~EmptyBag() { ToolManager::sharedToolManager()->resetTools(); }
+    } emptyBag;
+    const std::vector<int> tools = testing_support::toolsTheFloorsGive();
+    ASSERT_FALSE(tools.empty());
+    CCNode* map = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/scene/CCBSceneQuestMap.ccbi");
+    ASSERT_NE(map, nullptr);
+    std::vector<CCBScenePartsCommandMenu*> menus;
+    nodesOf(map, menus);
+    ASSERT_EQ(menus.size(), 1u);
+    CCBScenePartsCommandMenu* menu = menus[0];
+    CCNode* window = namedNode(menu, "_ccbItemWindow");
+    ASSERT_NE(window, nullptr);
+    for (int tool : tools) {
+        ToolManager::sharedToolManager()->resetTools();
+        ToolManager::sharedToolManager()->addTool(tool);
+        menu->openItemWindow();
+        CCArray* icons = menu->getItemScrollView()->getThumbnailList();
+        ASSERT_TRUE(icons && icons->count() == 1) << "tool " << tool << " has no picture in the pack";
+        auto* icon = static_cast<CCNode*>(icons->objectAtIndex(0));
+        const std::vector<CCNode*> names = shownTexts(icon);
+        ASSERT_EQ(names.size(), 1u) << "tool " << tool << " shows no name";
+        EXPECT_TRUE(within(inkOnScreen(names[0]), frameOf(window)))
+            << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
+            << " outside the item window at " << rectText(frameOf(window));
+        menu->closeItemWindow();
     }
 }
 
