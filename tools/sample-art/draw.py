@@ -299,7 +299,8 @@ SIZED.update({
     "images/layout/icon_login_300gem_s": (32, 32),
     "images/layout/icon_match_win": (20, 20), "images/layout/icon_match_lose": (20, 20),
     "images/layout/icon_match_blank": (20, 20),
-    "images/layout/icon_frag_1": (24, 24), "images/layout/icon_frag_2": (24, 24),
+    # The versus plate's flags, as high as the name beside them (its font's 20-point line), at points.
+    "images/layout/icon_frag_1": (36, 20), "images/layout/icon_frag_2": (36, 20),
     # The real-time battle's strategy button: its preferred 50 x 25.
     "images/layout/button_operation": (50, 25), "images/layout/button_operation_blank": (50, 25),
     "images/layout/bg_btl_arena_0001": (320, 480), "images/layout/bg_arena": (320, 480),
@@ -372,8 +373,10 @@ for n in range(1, 4):
     SIZED["images/layout/magicmap_%d" % n] = (240, 240)
 for n in SERIALS:
     SIZED["images/layout/magicmap_monster/magicmap_monster_%d" % n] = (120, 120)
-for n in range(1, 11):
-    SIZED["images/layout/thmb_count_%02d" % n] = (16, 16)
+# The count badges: a pick's order on its icon (1 to 10) and the older monster menu's new-item
+# count (1 to 99); two digits take a wider plate.
+for n in range(1, 100):
+    SIZED["images/layout/thmb_count_%02d" % n] = (16, 16) if n < 10 else (24, 16)
 # The slideshow's monsters, 96 points, at points.
 for number, _, _ in SLIDESHOW:
     SIZED["images/icon/monster/MS_%09d_L" % number] = (96, 96)
@@ -408,12 +411,16 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 AT_POINTS |= {"images/icon/monster/MS_%09d_L" % number for number, _, _ in SLIDESHOW}
 # The windows without the guide's picture stand where the guide's window does, at its size.
 AT_POINTS |= {"images/window/battle_window_01", "images/window/battle_window_02"}
+AT_POINTS |= {"images/layout/icon_frag_1", "images/layout/icon_frag_2"}
 
 
 # The monster icons' frames, drawn over the monster's picture: a border round a clear middle
 # (the small one of the helpers' and fellows' icons too).
 FRAMES = {"images/icon/monster/icon_monster_" + r for r in
           ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s")}
+# The tutorial map's highlight frame, stretched round what the navigator points out.
+FRAMES.add("images/tutorial/tutorial_frame_pickup")
+SIZED["images/tutorial/tutorial_frame_pickup"] = (24, 24)
 
 
 # The frames a battle and a PvP party draw over a member's icon (its action, its tactic): a
@@ -468,8 +475,8 @@ for folder in ("Classes",):
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
 LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
-# The pick badges (the order of a chosen material or skill): their number.
-LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The count badges: their number.
+LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 100)})
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
@@ -506,7 +513,8 @@ SIZED["images/layout/base_header"] = (640, 120)
 SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
 LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
-               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
+               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3,
+               "images/layout/icon_frag_1": 3, "images/layout/icon_frag_2": 3}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],

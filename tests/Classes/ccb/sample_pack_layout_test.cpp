@@ -12,6 +12,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -1438,6 +1439,64 @@ TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithIt
             << " outside the item window at " << rectText(frameOf(window));
         menu->closeItemWindow();
     }
+}
+
+// The older monster menu's new-item badge reads on its Box button for counts of one and two digits
+// and above 99 (which shows the picture of 99): a picture at least 14 points high, inside the
+// button and clear of its title.
+TEST_F(SamplePackReadingTest, TheOlderMonsterMenusNewItemBadgeReadsOnTheBoxButton)
+{
+    picojson::value box;
+    picojson::parse(box, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    for (const int count : {3, 12, 120}) {
+        picojson::object items;
+        for (int i = 0; i < count; ++i) {
+            picojson::object item;
+            item["serialid"] = picojson::value("IT0001");
+            item["favorite"] = picojson::value(0.0);
+            item["getnew"] = picojson::value(1.0);
+            item["gettime"] = picojson::value(1767225000.0);
+            char key[16];
+            std::snprintf(key, sizeof key, "%04d", i);
+            items[key] = picojson::value(item);
+        }
+        box.get<picojson::object>()["item"] = picojson::value(items);
+        box.get<picojson::object>()["character"] = picojson::value(picojson::object());
+        loadSave(box.serialize());
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneWarrior.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* holder = namedNode(root, "_warriorItemBox");
+        CCNode* button = namedNode(root, "_ccbButtonBox");
+        CCNode* title = namedNode(root, "_ccbLabelBox");
+        ASSERT_TRUE(holder && button && title);
+        std::vector<CCSprite*> badges;
+        nodesOf(holder, badges);
+        ASSERT_EQ(badges.size(), 1u) << count << " new items show no badge";
+        ASSERT_NE(badges[0]->getTexture(), nullptr) << count;
+        const CCRect badge = onScreen(badges[0]);
+        EXPECT_GE(badge.size.height, 14.f) << count << ": badge at " << rectText(badge);
+        EXPECT_TRUE(within(badge, onScreen(button)))
+            << count << ": badge at " << rectText(badge) << " off the button at " << rectText(onScreen(button));
+        EXPECT_FALSE(overlap(badge, inkOnScreen(title)))
+            << count << ": badge at " << rectText(badge) << " over the title at " << rectText(inkOnScreen(title));
+    }
+}
+
+// The tutorial map's highlight frame, which shows once the party first moves, draws a picture of
+// its whole size round the place it marks.
+TEST_F(SamplePackReadingTest, TheTutorialMapsHighlightFrameDrawsItsPicture)
+{
+    CCNode* map = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/scene/CCBSceneTutorialQuestMap.ccbi");
+    ASSERT_NE(map, nullptr);
+    auto* frame = dynamic_cast<CCScale9Sprite*>(namedNode(map, "_pickUp"));
+    ASSERT_NE(frame, nullptr) << "the highlight frame is no picture";
+    ASSERT_TRUE(frame->getSpriteFrame() && frame->getSpriteFrame()->getTexture()) << "its picture is not in the pack";
+    frame->setVisible(true);
+    const CCRect drawn = drawnBounds(frame);
+    EXPECT_EQ(drawn.size.width, frame->getContentSize().width) << rectText(drawn);
+    EXPECT_EQ(drawn.size.height, frame->getContentSize().height) << rectText(drawn);
+    EXPECT_GT(drawn.size.width, 0.f);
 }
 
 // The holders a scene keeps its navigator's speech ("_ccbLabel") in, with the window's picture.
