@@ -418,7 +418,8 @@ AT_POINTS |= {"images/layout/icon_frag_1", "images/layout/icon_frag_2"}
 # (the small one of the helpers' and fellows' icons too).
 FRAMES = {"images/icon/monster/icon_monster_" + r for r in
           ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s")}
-# The tutorial map's highlight frame, stretched round what the navigator points out.
+# The tutorial's highlight frame (the map's, the first battle's), stretched round what the
+# navigator points out.
 FRAMES.add("images/tutorial/tutorial_frame_pickup")
 SIZED["images/tutorial/tutorial_frame_pickup"] = (24, 24)
 

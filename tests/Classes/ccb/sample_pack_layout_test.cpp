@@ -1483,20 +1483,23 @@ TEST_F(SamplePackReadingTest, TheOlderMonsterMenusNewItemBadgeReadsOnTheBoxButto
     }
 }
 
-// The tutorial map's highlight frame, which shows once the party first moves, draws a picture of
-// its whole size round the place it marks.
-TEST_F(SamplePackReadingTest, TheTutorialMapsHighlightFrameDrawsItsPicture)
+// The tutorial's highlight frames, which show once the party first moves on the map and at each
+// command of the first battle, draw a picture of their whole size round the place they mark.
+TEST_F(SamplePackReadingTest, TheTutorialsHighlightFramesDrawTheirPicture)
 {
-    CCNode* map = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/scene/CCBSceneTutorialQuestMap.ccbi");
-    ASSERT_NE(map, nullptr);
-    auto* frame = dynamic_cast<CCScale9Sprite*>(namedNode(map, "_pickUp"));
-    ASSERT_NE(frame, nullptr) << "the highlight frame is no picture";
-    ASSERT_TRUE(frame->getSpriteFrame() && frame->getSpriteFrame()->getTexture()) << "its picture is not in the pack";
-    frame->setVisible(true);
-    const CCRect drawn = drawnBounds(frame);
-    EXPECT_EQ(drawn.size.width, frame->getContentSize().width) << rectText(drawn);
-    EXPECT_EQ(drawn.size.height, frame->getContentSize().height) << rectText(drawn);
-    EXPECT_GT(drawn.size.width, 0.f);
+    for (const char* file : {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "interface/scene/CCBSceneTutorialBattle.ccbi"}) {
+        CCNode* scene = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(scene, nullptr) << file;
+        auto* frame = dynamic_cast<CCScale9Sprite*>(namedNode(scene, "_pickUp"));
+        ASSERT_NE(frame, nullptr) << file << ": the highlight frame is no picture";
+        ASSERT_TRUE(frame->getSpriteFrame() && frame->getSpriteFrame()->getTexture())
+            << file << ": its picture is not in the pack";
+        frame->setVisible(true);
+        const CCRect drawn = drawnBounds(frame);
+        EXPECT_EQ(drawn.size.width, frame->getContentSize().width) << file << ": " << rectText(drawn);
+        EXPECT_EQ(drawn.size.height, frame->getContentSize().height) << file << ": " << rectText(drawn);
+        EXPECT_GT(drawn.size.width, 0.f) << file;
+    }
 }
 
 // The holders a scene keeps its navigator's speech ("_ccbLabel") in, with the window's picture.
