@@ -654,11 +654,13 @@ TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptTeamIconAndRarityMarksAre
 }
 
 // The icon of each tool the local server's floors carry or hide, the whole of what the quest
-// map's item list and a box's pop-up show of it, carries the tool's letters.
+// map's item list and a box's pop-up show of it, carries the tool's letters; so does the gold a
+// box gives (900504), which flies out of it as a tool does.
 TEST(ScreenPictureTest, EveryToolOfTheServersFloorsHasALetteredIcon)
 {
-    const std::vector<int> tools = testing_support::toolsTheFloorsGive();
+    std::vector<int> tools = testing_support::toolsTheFloorsGive();
     ASSERT_FALSE(tools.empty());
+    tools.push_back(900504);
     for (int tool : tools) {
         const std::string name = "icon/item/get_" + std::to_string(tool) + ".png";
         EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate or missing";

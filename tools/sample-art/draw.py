@@ -488,6 +488,9 @@ for name, letters in (("images/item/gold", "G"), ("images/item/friend_point", "F
     LETTERED[name] = letters
 SIZED["images/icon/icon_item_gold"] = (32, 32)
 LETTERED["images/icon/icon_item_gold"] = "G"
+# The gold a floor's box gives, flying out of the box as a tool's icon does.
+SIZED["images/icon/item/get_900504"] = (40, 40)
+LETTERED["images/icon/item/get_900504"] = "G"
 LETTERED["images/icon/icon_item_got"] = "/"
 # The login rewards' pictures, on the stamp cards and in the reward pop-ups: what each gives.
 for size in ("", "_s"):
