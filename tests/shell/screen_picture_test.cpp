@@ -34,6 +34,7 @@
 #include "shell/driver/HeadlessHost.h"
 #include "shell/driver/ScreenPicture.h"
 #include "support/ScopedShell.h"
+#include "support/ServerFixtures.h"
 #include "support/TestHost.h"
 #include "support/TestPaths.h"
 
@@ -652,6 +653,20 @@ TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptTeamIconAndRarityMarksAre
     }
 }
 
+// The icon of each tool the local server's floors carry or hide, the whole of what the quest
+// map's item list and a box's pop-up show of it, carries the tool's letters; so does the gold a
+// box gives (900504), which flies out of it as a tool does.
+TEST(ScreenPictureTest, EveryToolOfTheServersFloorsHasALetteredIcon)
+{
+    std::vector<int> tools = testing_support::toolsTheFloorsGive();
+    ASSERT_FALSE(tools.empty());
+    tools.push_back(900504);
+    for (int tool : tools) {
+        const std::string name = "icon/item/get_" + std::to_string(tool) + ".png";
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate or missing";
+    }
+}
+
 // Whether the layout picture carries lettering across its middle: ink between stretches of fill,
 // not the plain fill between its borders (which may be as light as the ink).
 bool letteredAcrossItsMiddle(const std::string& name)
@@ -693,6 +708,37 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
     }
 }
 
+// The height in points of the white lettering of a picture below resources/images/ (drawn at two
+// pixels to the point), 0 when it has none or cannot be read.
+double letteringHeight(const std::string& name)
+{
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    int top = -1, bottom = -1;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
+                if (row[4 * x] == 255 && row[4 * x + 1] == 255 && row[4 * x + 2] == 255) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+        }
+    }
+    cairo_surface_destroy(picture);
+    return top < 0 ? 0.0 : (bottom - top + 1) / 2.0;
+}
+
+// The versus plate's flags beside the two players' names, in the names' 20-point font: their
+// letters stand at least half a line high.
+TEST(ScreenPictureTest, TheVersusFlagsLettersReadBesideTheNames)
+{
+    for (const char* name : {"layout/icon_frag_1.png", "layout/icon_frag_2.png"}) {
+        EXPECT_GE(letteringHeight(name), 10.0) << name;
+    }
+}
+
 // A monster kind's icon in the lists carries marks along its top (6 points of its 26: favourite,
 // new, party) and its level along its bottom: its letters lie between the two.
 TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
@@ -718,13 +764,14 @@ TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
     }
 }
 
-// A pick badge carries its number, and a helper's rarity icon its letters: a third colour
-// besides its fill and border.
+// A count badge carries its number (a pick's order up to 10, the older monster menu's new-item
+// count up to 99), and a helper's rarity icon its letters: a third colour besides its fill and
+// border.
 TEST(ScreenPictureTest, APickBadgeShowsItsNumber)
 {
     const std::string folder = testing_support::sourceDir() + "/resources/images/";
-    for (const char* badge : {"layout/thmb_count_01.png", "layout/thmb_count_10.png", "icon/status/rank_F.png",
-                              "icon/status/rank_SS.png"}) {
+    for (const char* badge : {"layout/thmb_count_01.png", "layout/thmb_count_10.png", "layout/thmb_count_11.png",
+                              "layout/thmb_count_99.png", "icon/status/rank_F.png", "icon/status/rank_SS.png"}) {
         const std::string path = folder + badge;
         cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;

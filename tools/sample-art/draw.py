@@ -208,10 +208,30 @@ SLIDESHOW = [(110000001, 39, 1), (140000062, 40, 2), (140000067, 41, 3), (150000
              (160000111, 52, 3), (140000082, 53, 0), (110000015, 54, 3), (130000058, 55, 0), (150000106, 56, 2),
              (140000092, 57, 3)]
 with open(os.path.join(ROOT, "resources/texts/Published-iOS-EN/builtin/data-en/Localized_en"), encoding="utf-8") as table:
-    LOCALIZED = dict(re.findall(r'^"([A-Z0-9_]+)" = "(.*)";$', table.read(), re.M))
+    LOCALIZED = dict(re.findall(r'^"([A-Za-z0-9_]+)" = "(.*)";$', table.read(), re.M))
 for number, key, kind in SLIDESHOW:
     MONSTER_LOOKS["images/icon/monster/MS_%09d_L" % number] = kind_look(
         {"name": LOCALIZED["CCBSCENEASSETSDOWNLOAD_%d_0" % key], "type": kind})
+
+
+def carried_tools(value):
+    """The tool ids the reply's floors carry (a dungeon's "item": {id: {"unit", "use"}}) and
+    hide in their boxes ("itemID"), anywhere in it."""
+    if isinstance(value, list):
+        return set().union(*map(carried_tools, value)) if value else set()
+    if not isinstance(value, dict):
+        return set()
+    found = {int(value["itemID"])} if isinstance(value.get("itemID"), int) else set()
+    if isinstance(value.get("item"), dict):
+        found |= {int(n) for n, held in value["item"].items() if isinstance(held, dict) and "unit" in held}
+    return found.union(*map(carried_tools, value.values()))
+
+
+# The tools the local server's floors carry and hide (gold goes to the purse, not the bag): an
+# icon each, lettered with its name's initials from the message table.
+TOOLS = carried_tools(json.load(open(os.path.join(ROOT, "server/fixtures/replies.json"))))
+for tool in sorted(TOOLS - {0, 900504}):
+    MONSTER_LOOKS["images/icon/item/get_%d" % tool] = kind_look({"name": LOCALIZED["item_name_%d" % tool], "type": 2})
 DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
          "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
 PICTURES = {
@@ -224,8 +244,6 @@ PICTURES = {
     "images/icon/status/": ((24, 24), ["type_%d" % n for n in range(1, 7)] +
                             ["rank_" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")]),
     "images/icon/": ((32, 32), ["icon_item_got"]),
-    # The items the local server's floors hide in their boxes.
-    "images/icon/item/": ((40, 40), ["get_900101"]),
     "images/banner/": ((300, 80), ["banner_news", "banner_stamp"]),
     "images/quest/": ((60, 30), ["dungeon_glass_plus", "dungeon_glass_minus"]),
     "images/battle/": ((320, 480), ["bg_%02d" % n for n in range(1, 4)]),
@@ -283,7 +301,8 @@ SIZED.update({
     "images/layout/icon_login_300gem_s": (32, 32),
     "images/layout/icon_match_win": (20, 20), "images/layout/icon_match_lose": (20, 20),
     "images/layout/icon_match_blank": (20, 20),
-    "images/layout/icon_frag_1": (24, 24), "images/layout/icon_frag_2": (24, 24),
+    # The versus plate's flags, as high as the name beside them (its font's 20-point line), at points.
+    "images/layout/icon_frag_1": (36, 20), "images/layout/icon_frag_2": (36, 20),
     # The real-time battle's strategy button: its preferred 50 x 25.
     "images/layout/button_operation": (50, 25), "images/layout/button_operation_blank": (50, 25),
     "images/layout/bg_btl_arena_0001": (320, 480), "images/layout/bg_arena": (320, 480),
@@ -356,8 +375,10 @@ for n in range(1, 4):
     SIZED["images/layout/magicmap_%d" % n] = (240, 240)
 for n in SERIALS:
     SIZED["images/layout/magicmap_monster/magicmap_monster_%d" % n] = (120, 120)
-for n in range(1, 11):
-    SIZED["images/layout/thmb_count_%02d" % n] = (16, 16)
+# The count badges: a pick's order on its icon (1 to 10) and the older monster menu's new-item
+# count (1 to 99); two digits take a wider plate.
+for n in range(1, 100):
+    SIZED["images/layout/thmb_count_%02d" % n] = (16, 16) if n < 10 else (24, 16)
 # The slideshow's monsters, 96 points, at points.
 for number, _, _ in SLIDESHOW:
     SIZED["images/icon/monster/MS_%09d_L" % number] = (96, 96)
@@ -392,12 +413,17 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 AT_POINTS |= {"images/icon/monster/MS_%09d_L" % number for number, _, _ in SLIDESHOW}
 # The windows without the guide's picture stand where the guide's window does, at its size.
 AT_POINTS |= {"images/window/battle_window_01", "images/window/battle_window_02"}
+AT_POINTS |= {"images/layout/icon_frag_1", "images/layout/icon_frag_2"}
 
 
 # The monster icons' frames, drawn over the monster's picture: a border round a clear middle
 # (the small one of the helpers' and fellows' icons too).
 FRAMES = {"images/icon/monster/icon_monster_" + r for r in
           ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s")}
+# The tutorial's highlight frame (the map's, the first battle's), stretched round what the
+# navigator points out.
+FRAMES.add("images/tutorial/tutorial_frame_pickup")
+SIZED["images/tutorial/tutorial_frame_pickup"] = (24, 24)
 
 
 # The frames a battle and a PvP party draw over a member's icon (its action, its tactic): a
@@ -452,8 +478,8 @@ for folder in ("Classes",):
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
 LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
-# The pick badges (the order of a chosen material or skill): their number.
-LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The count badges: their number.
+LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 100)})
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
@@ -464,6 +490,9 @@ for name, letters in (("images/item/gold", "G"), ("images/item/friend_point", "F
     LETTERED[name] = letters
 SIZED["images/icon/icon_item_gold"] = (32, 32)
 LETTERED["images/icon/icon_item_gold"] = "G"
+# The gold a floor's box gives, flying out of the box as a tool's icon does.
+SIZED["images/icon/item/get_900504"] = (40, 40)
+LETTERED["images/icon/item/get_900504"] = "G"
 LETTERED["images/icon/icon_item_got"] = "/"
 # The login rewards' pictures, on the stamp cards and in the reward pop-ups: what each gives.
 for size in ("", "_s"):
@@ -490,7 +519,8 @@ SIZED["images/layout/base_header"] = (640, 120)
 SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
 LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
-               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
+               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3,
+               "images/layout/icon_frag_1": 3, "images/layout/icon_frag_2": 3}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],

@@ -12,6 +12,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -23,6 +24,7 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "battle/ToolManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/CCBDialogConditionObj.h"
@@ -57,6 +59,7 @@
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
@@ -114,6 +117,7 @@
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
+#include "support/ServerFixtures.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -1367,6 +1371,23 @@ const Framed kFramed[] = {
     {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTacticsWindow"},
 };
 
+// A window's frame on the screen: the largest picture among its children (none when it has none).
+CCRect frameOf(CCNode* window)
+{
+    CCRect frame;
+    for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
+        auto* nine = dynamic_cast<CCScale9Sprite*>(child);
+        auto* sprite = dynamic_cast<CCSprite*>(child);
+        const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
+                           (sprite && sprite->getTexture());
+        const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
+        if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
+            frame = r;
+        }
+    }
+    return frame;
+}
+
 TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
 {
     for (const Framed& f : kFramed) {
@@ -1375,17 +1396,7 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
         CCNode* window = *f.window ? namedNode(root, f.window) : root;
         ASSERT_NE(window, nullptr) << f.file << ": " << f.window;
         window->setVisible(true);
-        CCRect frame;
-        for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
-            auto* nine = dynamic_cast<CCScale9Sprite*>(child);
-            auto* sprite = dynamic_cast<CCSprite*>(child);
-            const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
-                               (sprite && sprite->getTexture());
-            const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
-            if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
-                frame = r;
-            }
-        }
+        const CCRect frame = frameOf(window);
         ASSERT_GT(frame.size.width, 0) << f.file << ": " << f.window << " has no frame";
         std::vector<CCNode*> shown;
         shownLabels(window, shown);
@@ -1395,6 +1406,100 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
                 << f.file << ": " << pathOf(node) << " at " << rectText(onScreen(node)) << " outside the frame at "
                 << rectText(frame);
         }
+    }
+}
+
+// Each tool the local server's floors carry or hide shows in the quest map's item list as a
+// player reads it: its picture, and its name inside the item window.
+TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithItsPictureAndName)
+{
+    struct EmptyBag {
+        ~EmptyBag() { ToolManager::sharedToolManager()->resetTools(); }
+    } emptyBag;
+    const std::vector<int> tools = testing_support::toolsTheFloorsGive();
+    ASSERT_FALSE(tools.empty());
+    CCNode* map = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/scene/CCBSceneQuestMap.ccbi");
+    ASSERT_NE(map, nullptr);
+    std::vector<CCBScenePartsCommandMenu*> menus;
+    nodesOf(map, menus);
+    ASSERT_EQ(menus.size(), 1u);
+    CCBScenePartsCommandMenu* menu = menus[0];
+    CCNode* window = namedNode(menu, "_ccbItemWindow");
+    ASSERT_NE(window, nullptr);
+    for (int tool : tools) {
+        ToolManager::sharedToolManager()->resetTools();
+        ToolManager::sharedToolManager()->addTool(tool);
+        menu->openItemWindow();
+        CCArray* icons = menu->getItemScrollView()->getThumbnailList();
+        ASSERT_TRUE(icons && icons->count() == 1) << "tool " << tool << " has no picture in the pack";
+        auto* icon = static_cast<CCNode*>(icons->objectAtIndex(0));
+        const std::vector<CCNode*> names = shownTexts(icon);
+        ASSERT_EQ(names.size(), 1u) << "tool " << tool << " shows no name";
+        EXPECT_TRUE(within(inkOnScreen(names[0]), frameOf(window)))
+            << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
+            << " outside the item window at " << rectText(frameOf(window));
+        menu->closeItemWindow();
+    }
+}
+
+// The older monster menu's new-item badge reads on its Box button for counts of one and two digits
+// and above 99 (which shows the picture of 99): a picture at least 14 points high, inside the
+// button and clear of its title.
+TEST_F(SamplePackReadingTest, TheOlderMonsterMenusNewItemBadgeReadsOnTheBoxButton)
+{
+    picojson::value box;
+    picojson::parse(box, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    for (const int count : {3, 12, 120}) {
+        picojson::object items;
+        for (int i = 0; i < count; ++i) {
+            picojson::object item;
+            item["serialid"] = picojson::value("IT0001");
+            item["favorite"] = picojson::value(0.0);
+            item["getnew"] = picojson::value(1.0);
+            item["gettime"] = picojson::value(1767225000.0);
+            char key[16];
+            std::snprintf(key, sizeof key, "%04d", i);
+            items[key] = picojson::value(item);
+        }
+        box.get<picojson::object>()["item"] = picojson::value(items);
+        box.get<picojson::object>()["character"] = picojson::value(picojson::object());
+        loadSave(box.serialize());
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneWarrior.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* holder = namedNode(root, "_warriorItemBox");
+        CCNode* button = namedNode(root, "_ccbButtonBox");
+        CCNode* title = namedNode(root, "_ccbLabelBox");
+        ASSERT_TRUE(holder && button && title);
+        std::vector<CCSprite*> badges;
+        nodesOf(holder, badges);
+        ASSERT_EQ(badges.size(), 1u) << count << " new items show no badge";
+        ASSERT_NE(badges[0]->getTexture(), nullptr) << count;
+        const CCRect badge = onScreen(badges[0]);
+        EXPECT_GE(badge.size.height, 14.f) << count << ": badge at " << rectText(badge);
+        EXPECT_TRUE(within(badge, onScreen(button)))
+            << count << ": badge at " << rectText(badge) << " off the button at " << rectText(onScreen(button));
+        EXPECT_FALSE(overlap(badge, inkOnScreen(title)))
+            << count << ": badge at " << rectText(badge) << " over the title at " << rectText(inkOnScreen(title));
+    }
+}
+
+// The tutorial's highlight frames, which show once the party first moves on the map and at each
+// command of the first battle, draw a picture of their whole size round the place they mark.
+TEST_F(SamplePackReadingTest, TheTutorialsHighlightFramesDrawTheirPicture)
+{
+    for (const char* file : {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "interface/scene/CCBSceneTutorialBattle.ccbi"}) {
+        CCNode* scene = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(scene, nullptr) << file;
+        auto* frame = dynamic_cast<CCScale9Sprite*>(namedNode(scene, "_pickUp"));
+        ASSERT_NE(frame, nullptr) << file << ": the highlight frame is no picture";
+        ASSERT_TRUE(frame->getSpriteFrame() && frame->getSpriteFrame()->getTexture())
+            << file << ": its picture is not in the pack";
+        frame->setVisible(true);
+        const CCRect drawn = drawnBounds(frame);
+        EXPECT_EQ(drawn.size.width, frame->getContentSize().width) << file << ": " << rectText(drawn);
+        EXPECT_EQ(drawn.size.height, frame->getContentSize().height) << file << ": " << rectText(drawn);
+        EXPECT_GT(drawn.size.width, 0.f) << file;
     }
 }
 

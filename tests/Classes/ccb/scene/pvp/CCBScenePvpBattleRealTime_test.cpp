@@ -151,50 +151,55 @@ TEST_F(PvpBattleSceneTest, TheCommandPanelTheStripAndTheTopTextsStandApartOnTheS
 }
 
 // The party's gold and experience counters and their captions stand under the player's name, on
-// the player's half of the top, clear of the names, levels and buttons there.
+// the player's half of the top, clear of the names, levels and buttons there: in the real-time
+// battle and in the manual one, whose file lays its top out alike.
 TEST_F(PvpBattleSceneTest, TheGainCountersStandCaptionedOnThePlayersSide)
 {
-    ASSERT_NE(open(), nullptr);
-    std::vector<DrawnPart> gains;
-    for (Scene::Member m : {Scene::kGoldLayer, Scene::kExpLayer}) {
-        CCNode* layer = scene->member(m);
-        for (unsigned int i = 0; i < layer->getChildrenCount(); ++i) {
-            auto* digit = dynamic_cast<CCLabelBMFont*>(layer->getChildren()->objectAtIndex(i));
-            if (digit != nullptr && digit->isVisible() && !std::string(digit->getString()).empty()) {
-                gains.push_back({std::string(Scene::kMemberNames[m]) + " digit", drawnBox(digit)});
+    for (const char* file : {kSceneFile, "interface/scene/pvp/CCBScenePvpBattle.ccbi"}) {
+        SCOPED_TRACE(file);
+        ASSERT_NE(open(file), nullptr);
+        std::vector<DrawnPart> gains;
+        for (Scene::Member m : {Scene::kGoldLayer, Scene::kExpLayer}) {
+            CCNode* layer = scene->member(m);
+            for (unsigned int i = 0; i < layer->getChildrenCount(); ++i) {
+                auto* digit = dynamic_cast<CCLabelBMFont*>(layer->getChildren()->objectAtIndex(i));
+                if (digit != nullptr && digit->isVisible() && !std::string(digit->getString()).empty()) {
+                    gains.push_back({std::string(Scene::kMemberNames[m]) + " digit", drawnBox(digit)});
+                }
             }
         }
-    }
-    std::vector<std::string> captions;
-    std::function<void(CCNode*)> findCaptions = [&](CCNode* node) {
-        auto* label = dynamic_cast<CCLabelTTF*>(node);
-        if (label != nullptr && (std::string(label->getString()) == "Gold" || std::string(label->getString()) == "EXP")) {
-            captions.push_back(label->getString());
-            gains.push_back({label->getString(), drawnBox(label)});
+        std::vector<std::string> captions;
+        std::function<void(CCNode*)> findCaptions = [&](CCNode* node) {
+            auto* label = dynamic_cast<CCLabelTTF*>(node);
+            const std::string text = label != nullptr ? label->getString() : "";
+            if (text == "Gold" || text == "EXP") {
+                captions.push_back(label->getString());
+                gains.push_back({label->getString(), drawnBox(label)});
+            }
+            for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
+                findCaptions(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)));
+            }
+        };
+        findCaptions(scene);
+        EXPECT_EQ(captions, (std::vector<std::string>{"Gold", "EXP"}));
+        ASSERT_GE(gains.size(), 4u);
+        std::vector<DrawnPart> top = gains;
+        for (Scene::Member m : {Scene::kSpeedButton, Scene::kMenuButton, Scene::kTxtPlayerName, Scene::kTxtPlayerRank,
+                                Scene::kTxtRivalName, Scene::kTxtRivalRank, Scene::kTextTurnCount}) {
+            top.push_back({Scene::kMemberNames[m], drawnBox(scene->member(m))});
         }
-        for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
-            findCaptions(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)));
+        for (const DrawnPart& p : gains) {
+            EXPECT_LE(p.rect.getMaxX(), 160.f) << p.name << rectAt(p.rect);
         }
-    };
-    findCaptions(scene);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Gold", "EXP"}));
-    ASSERT_GE(gains.size(), 4u);
-    std::vector<DrawnPart> top = gains;
-    for (Scene::Member m : {Scene::kSpeedButton, Scene::kMenuButton, Scene::kTxtPlayerName, Scene::kTxtPlayerRank,
-                            Scene::kTxtRivalName, Scene::kTxtRivalRank, Scene::kTextTurnCount}) {
-        top.push_back({Scene::kMemberNames[m], drawnBox(scene->member(m))});
-    }
-    for (const DrawnPart& p : gains) {
-        EXPECT_LE(p.rect.getMaxX(), 160.f) << p.name << rectAt(p.rect);
-    }
-    for (size_t i = 0; i < top.size(); ++i) {
-        EXPECT_TRUE(onTheScreen(top[i].rect)) << top[i].name << rectAt(top[i].rect);
-        for (size_t j = i + 1; j < top.size(); ++j) {
-            // The two counters' digit lines stand at the caption's pitch, closer than a digit's line height.
-            const bool digits = top[i].name.find(" digit") != std::string::npos &&
-                                top[j].name.find(" digit") != std::string::npos;
-            EXPECT_TRUE(digits || apart(top[i].rect, top[j].rect))
-                << top[i].name << rectAt(top[i].rect) << " over " << top[j].name << rectAt(top[j].rect);
+        for (size_t i = 0; i < top.size(); ++i) {
+            EXPECT_TRUE(onTheScreen(top[i].rect)) << top[i].name << rectAt(top[i].rect);
+            for (size_t j = i + 1; j < top.size(); ++j) {
+                // The two counters' digit lines stand at the caption's pitch, closer than a digit's line height.
+                const bool digits = top[i].name.find(" digit") != std::string::npos &&
+                                    top[j].name.find(" digit") != std::string::npos;
+                EXPECT_TRUE(digits || apart(top[i].rect, top[j].rect))
+                    << top[i].name << rectAt(top[i].rect) << " over " << top[j].name << rectAt(top[j].rect);
+            }
         }
     }
 }
