@@ -23,6 +23,7 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
 #include "ccb/dialog/CCBDialogConditionObj.h"
@@ -43,6 +44,7 @@
 #include "ccb/scene/CCBSceneEvolution.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/pvp/CCBScenePvpEndlessDetailMenu.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
@@ -62,6 +64,7 @@
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPopPvpEndlessBattleCondition.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEndlessDetail.h"
 #include "ccb/sceneparts/CCBScenePartsPvpPartySelectPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
@@ -2290,6 +2293,57 @@ TEST_F(SamplePackReadingTest, TheEndlessStartPickerStandsOnItsPlate)
         EXPECT_TRUE(within(drawn, inner)) << pathOf(part) << " at " << rectText(drawn) << " on or past the plate at " << rectText(plate);
     }
     pop->removeFromParent();
+}
+
+// The endless detail shows its reward panel in the list's window, under the start row: every
+// line of it on the panel's plate, the row and its entry fee clear of the plate.
+TEST_F(SamplePackReadingTest, TheEndlessDetailShowsItsRewardsOnTheirPlateUnderTheStartRow)
+{
+    PvpSetupManager::createInstance();
+    PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
+    endless->eventList.clear();
+    pvpendlessbattledata::endlesseventdata event;
+    event.campaignId = 7;
+    event.useGold = 300;
+    event.highestWinChain = 4;
+    event.info.name = "Tower";
+    event.info.maxBattleCount = 10;
+    pvprewarddata::pvprewarddatastruct gold;
+    gold.kind = 1;
+    gold.num = 500;
+    event.rewards[3] = {gold};
+    event.rewards[6] = {gold, gold};
+    endless->eventList.push_back(event);
+    endless->selectedCampaignId = 7;
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpEndlessDetailMenu::kFile, nullptr, nullptr);
+    host.advance(0.6f);
+    auto* detail = dynamic_cast<CCBScenePvpEndlessDetailMenu*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->getRewardPanel(), nullptr);
+    ASSERT_NE(detail->getStartButton(), nullptr);
+    CCNode* frame = namedNode(detail->getRewardPanel(), "_ccbNodeOutFrame");
+    ASSERT_NE(frame, nullptr);
+    const CCRect plate = drawnBounds(frame);
+    const CCRect window = onScreen(detail->getListView());
+    ASSERT_GT(plate.size.height, 0.f) << "the reward panel draws no plate";
+    EXPECT_TRUE(within(plate, window)) << "the plate at " << rectText(plate) << " is not in the list's window at "
+                                       << rectText(window);
+    const std::vector<CCNode*> lines = shownTexts(detail->getRewardPanel());
+    EXPECT_GE(lines.size(), 5u) << "the best streak, two titles and three rewards";
+    for (CCNode* line : lines) {
+        EXPECT_TRUE(within(inkOnScreen(line), plate)) << "\"" << labelText(line) << "\" at "
+                                                      << rectText(inkOnScreen(line)) << " off the plate at "
+                                                      << rectText(plate);
+    }
+    std::vector<CCRect> row;
+    drawnRects(detail->getStartButton(), row);
+    for (CCNode* text : shownTexts(detail->getStartButton())) {
+        row.push_back(inkOnScreen(text));
+    }
+    for (const CCRect& r : row) {
+        EXPECT_FALSE(overlap(r, plate)) << "the start row's " << rectText(r) << " over the plate at " << rectText(plate);
+    }
 }
 
 // The shop menus' rows (their icon a nine-slice at (-148, 0) of the row) hold the icon inside the
