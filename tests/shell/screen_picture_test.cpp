@@ -671,7 +671,7 @@ bool letteredAcrossItsMiddle(const std::string& name)
 
 // A PvP rank emblem shows its rank; a mark on a monster's icon (or on a skill button, the kept
 // skill's) what it marks; the league ticket that it is one; the PvP menus' campaign and prize box
-// banners and the endless rewards' title band what they are.
+// banners, the endless rewards' title band and the PvP party panels' numbers what they are.
 TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
 {
     std::vector<std::string> names;
@@ -684,6 +684,9 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
     for (const char* name : {"icon_login_809001.png", "banner_pvp_ranking_01.png", "banner_pvp_campaign_01.png",
                              "banner_pvp_box.png", "title_reward_8.png"}) {
         names.push_back(name);
+    }
+    for (int party = 1; party <= 5; ++party) {
+        names.push_back("pvp_party_no_" + std::to_string(party) + ".png");
     }
     for (const std::string& name : names) {
         EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";

@@ -481,6 +481,11 @@ LETTERED["images/layout/icon_login_key_1"] = "K"
 # The draw menu's banners: which draw each row offers (the detail button stands over the right
 # of the banner, clear of the lettering); a drawn map's faces on the staging; the titles' prompt
 # to tap; the game team's icon beside its mails.
+# The PvP party panels' party numbers (the editor's and the confirmations' page of each party).
+for n in range(1, 6):
+    SIZED["images/layout/pvp_party_no_%d" % n] = (64, 16)
+    AT_POINTS.add("images/layout/pvp_party_no_%d" % n)
+    LETTERED["images/layout/pvp_party_no_%d" % n] = "PARTY %d" % n
 # The PvP top menu's campaign row and the prize box row show their banner the same way; the
 # endless detail's reward panel its title band.
 LETTERED.update({"images/layout/banner_pvp_ranking_01": "RANKING", "images/layout/banner_pvp_campaign_01": "CAMPAIGN",

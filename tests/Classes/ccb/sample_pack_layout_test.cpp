@@ -65,6 +65,7 @@
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPopPvpEndlessBattleCondition.h"
 #include "ccb/sceneparts/CCBScenePartsPvpEndlessDetail.h"
+#include "ccb/sceneparts/CCBScenePartsPvpPartyEditPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpPartySelectPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
@@ -2209,6 +2210,69 @@ TEST_F(SamplePackReadingTest, AConditionArrowShowsTheBlankArrowOnlyWhileTurnedOf
         CCControlButton* off = leftOn ? widget->getRightArrow() : widget->getLeftArrow();
         EXPECT_EQ(shownPicture(on), "button_flick.png") << (leftOn ? "left" : "right") << " arrow on";
         EXPECT_EQ(shownPicture(off), "button_flick_blank.png") << (leftOn ? "right" : "left") << " arrow off";
+    }
+}
+
+// The five PvP parties look alike but for their number: the editor's panel and the party choice's
+// show the number of the party on screen, and the arrows to the next and the previous one, each
+// clear of the others and of the average level beside them.
+TEST_F(SamplePackReadingTest, ThePvpPartyPanelsShowTheirPartysNumberBetweenTheirArrows)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    SavePvpTeamData party;
+    party.members[0].inventoryId = 1;
+    party.members[0].serialid = 100000002;
+    party.members[0].lv = 99;
+    for (int slot = 0; slot < 5; ++slot) {
+        auto* edit = dynamic_cast<CCBScenePartsPvpPartyEditPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartyEditPanel::kFile));
+        auto* choice = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(choice, nullptr);
+        edit->init(&party, slot, nullptr);
+        choice->init(&party, slot, nullptr);
+        choice->setAverageLevelText();
+        for (CCNode* panel : {static_cast<CCNode*>(edit), static_cast<CCNode*>(choice)}) {
+            panel->setPosition(CCPoint(0, 100));
+            panel->setVisible(false);
+            CCDirector::sharedDirector()->getRunningScene()->addChild(panel);
+        }
+        for (CCNode* panel : {static_cast<CCNode*>(edit), static_cast<CCNode*>(choice)}) {
+            const std::string name = std::string(panel == edit ? "the editor's" : "the party choice's") +
+                                     " panel of party " + std::to_string(slot + 1);
+            panel->setVisible(true);
+            host.advance(0.1f);
+            CCNode* numbers = namedNode(panel, "_ccbIconPartyNumber");
+            ASSERT_NE(numbers, nullptr) << name;
+            std::vector<std::pair<std::string, CCRect>> parts;
+            for (CCObject* child : numbers->getChildren()->data()) {
+                auto* number = static_cast<CCNode*>(child);
+                if (number->isVisible()) {
+                    EXPECT_EQ(number->getTag(), slot) << name << " shows another party's number";
+                    parts.emplace_back("its number", drawnBounds(number));
+                }
+            }
+            ASSERT_EQ(parts.size(), 1u) << name << " shows " << parts.size() << " party numbers";
+            for (const char* arrow : {"_ccbSpriteLeft", "_ccbSpriteRight"}) {
+                CCNode* node = namedNode(panel, arrow);
+                ASSERT_NE(node, nullptr) << name;
+                node->setVisible(true);
+                parts.emplace_back(arrow, drawnBounds(node));
+            }
+            parts.emplace_back("its average level", inkOnScreen(namedNode(panel, "_ccbLabelPartyAvgLevel")));
+            for (size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_GT(parts[i].second.size.width, 0.f) << name << ": " << parts[i].first << " draws nothing";
+                EXPECT_TRUE(within(parts[i].second, kScreen)) << name << ": " << parts[i].first << " past the screen";
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                        << name << ": " << parts[i].first << " at " << rectText(parts[i].second) << " over "
+                        << parts[j].first << " at " << rectText(parts[j].second);
+                }
+            }
+            panel->removeFromParent();
+        }
     }
 }
 
