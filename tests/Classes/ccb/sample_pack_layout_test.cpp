@@ -26,6 +26,7 @@
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/CCBDialogBtnObj.h"
 #include "ccb/dialog/CCBDialogConditionObj.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
@@ -2407,6 +2408,50 @@ TEST_F(SamplePackReadingTest, TheEndlessDetailShowsItsRewardsOnTheirPlateUnderTh
     }
     for (const CCRect& r : row) {
         EXPECT_FALSE(overlap(r, plate)) << "the start row's " << rectText(r) << " over the plate at " << rectText(plate);
+    }
+}
+
+// The live battles' dialog buttons (the host's rules, its battle code, the rival found) show their
+// titles inside their plates, clear of the plates' borders.
+TEST_F(SamplePackReadingTest, TheLiveBattleDialogButtonsTitlesStandInsideTheirPlates)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEMATCHINGHOST_1836_00_135"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEMATCHINGHOST_1587_0_135"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1086_0"},
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1303_0"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1001_0"},
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1002_0"},
+    };
+    for (const auto& [file, key] : buttons) {
+        CCBDialogBtnObj* button = CCBDialogBtnObj::readObjFile(file);
+        ASSERT_NE(button, nullptr) << file;
+        button->setString(CCLocalizedString(key, ""));
+        button->setPosition(CCPoint(160, 240));
+        CCDirector::sharedDirector()->getRunningScene()->addChild(button);
+        host.advance(0.1f);
+        CCRect plate;  // the button's shown nine-slice
+        std::vector<CCNode*> stack{button};
+        while (!stack.empty()) {
+            CCNode* node = stack.back();
+            stack.pop_back();
+            if (dynamic_cast<CCScale9Sprite*>(node) && node->isVisible()) {
+                plate = onScreen(node);
+            }
+            for (CCObject* child : node->getChildren() ? node->getChildren()->data() : std::vector<CCObject*>()) {
+                stack.push_back(static_cast<CCNode*>(child));
+            }
+        }
+        ASSERT_GT(plate.size.width, 0.f) << file;
+        const std::vector<CCNode*> shown = shownTexts(button);
+        ASSERT_EQ(shown.size(), 1u) << key;
+        const CCRect inner(plate.origin.x + 3, plate.origin.y + 3, plate.size.width - 6, plate.size.height - 6);
+        EXPECT_TRUE(within(inkOnScreen(shown[0]), inner))
+            << "\"" << labelText(shown[0]) << "\" at " << rectText(inkOnScreen(shown[0])) << " on the border of its plate at "
+            << rectText(plate);
+        button->removeFromParent();
     }
 }
 
