@@ -684,18 +684,25 @@ bool letteredAcrossItsMiddle(const std::string& name)
     return changes >= 4;
 }
 
-// A PvP rank emblem shows its rank; a mark on a monster's icon what it marks; the league ticket
-// that it is one.
+// A PvP rank emblem shows its rank; a mark on a monster's icon (or on a skill button, the kept
+// skill's) what it marks; the league ticket that it is one; the PvP menus' campaign and prize box
+// banners, the endless rewards' title band and the PvP party panels' numbers what they are.
 TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
 {
     std::vector<std::string> names;
     for (int rank = 1; rank <= 10; ++rank) {
         names.push_back(std::string("icon_arenarank_") + (rank < 10 ? "0" : "") + std::to_string(rank) + ".png");
     }
-    for (const char* mark : {"favorite", "new", "party", "pvp_party", "leader"}) {
+    for (const char* mark : {"favorite", "new", "party", "pvp_party", "leader", "base", "succeed"}) {
         names.push_back(std::string("thmb_") + mark + ".png");
     }
-    names.push_back("icon_login_809001.png");
+    for (const char* name : {"icon_login_809001.png", "banner_pvp_ranking_01.png", "banner_pvp_campaign_01.png",
+                             "banner_pvp_box.png", "title_reward_8.png"}) {
+        names.push_back(name);
+    }
+    for (int party = 1; party <= 5; ++party) {
+        names.push_back("pvp_party_no_" + std::to_string(party) + ".png");
+    }
     for (const std::string& name : names) {
         EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";
     }
@@ -703,7 +710,8 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
     for (const char* name : {"layout/icon_frag_1.png", "layout/icon_frag_2.png", "layout/icon_trophy_1.png",
                              "icon/status/type_1.png", "icon/status/type_6.png", "icon/status/family_2.png",
                              "icon/status/family_text_3.png", "icon/status/family_all.png", "menu/icon_menu_10.png",
-                             "menu/icon_menu_29.png", "menu/icon_menu_48.png"}) {
+                             "menu/icon_menu_29.png", "menu/icon_menu_48.png", "menu/icon_menu_44.png",
+                             "menu/icon_menu_71.png"}) {
         EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
     }
 }

@@ -446,9 +446,11 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             # The mark between the two players of a PvP confirmation.
             "images/layout/icon_vs": "VS"}
 # The marks on a monster's icon in the lists and pickers: what each marks (a favourite, a new
-# monster, a party's member, a PvP party's, the leader).
+# monster, a party's member, a PvP party's, the leader, the chosen base); on a skill button, the
+# skill the monster keeps.
 LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
-                 (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"))})
+                 (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"),
+                  ("base", "BASE"), ("succeed", "KEPT"))})
 # The history rows' result marks, 50 x 20 points: the battle won or lost.
 for mark, letters in (("win", "WIN"), ("lose", "LOSE")):
     SIZED["images/layout/result_" + mark] = (100, 40)
@@ -463,17 +465,22 @@ for n in range(1, 7):
     for name in ("type_%d", "family_%d", "family_text_%d"):
         LETTERED["images/icon/status/" + name % n] = letters
 # The menu rows' icons (and the caption's): the initials of the first two words of the row they
-# stand beside, from the rows the sources pair with an icon.
-for folder in ("Classes",):
-    for base, _, files in os.walk(os.path.join(ROOT, folder)):
-        for f in sorted(files):
-            if f.endswith(".cpp"):
-                with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
-                    for key, number in re.findall(r'"([A-Z0-9_]+)",[^;\n]*?"images/menu/icon_menu_(\d+)\.png"', src.read()):
-                        words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
-                        if words:
-                            LETTERED.setdefault("images/menu/icon_menu_" + number,
-                                                "".join(w[0] for w in words[:2]).upper())
+# stand beside, from the rows the sources pair with an icon (those that name the text first, then
+# those written icon first: {tag, "images/menu/icon_menu_71.png", "KEY"}).
+SOURCES = []
+for base, _, files in os.walk(os.path.join(ROOT, "Classes")):
+    for f in sorted(files):
+        if f.endswith(".cpp"):
+            with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
+                SOURCES.append(src.read())
+MENU_ICON_ROWS = [pair for text in SOURCES
+                  for pair in re.findall(r'"([A-Z0-9_]+)",[^;\n]*?"images/menu/icon_menu_(\d+)\.png"', text)]
+MENU_ICON_ROWS += [(key, number) for text in SOURCES
+                   for number, key in re.findall(r'"images/menu/icon_menu_(\d+)\.png", *"([A-Z0-9_]+)"', text)]
+for key, number in MENU_ICON_ROWS:
+    words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+    if words:
+        LETTERED.setdefault("images/menu/icon_menu_" + number, "".join(w[0] for w in words[:2]).upper())
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
@@ -505,6 +512,15 @@ LETTERED["images/layout/icon_login_key_1"] = "K"
 # The draw menu's banners: which draw each row offers (the detail button stands over the right
 # of the banner, clear of the lettering); a drawn map's faces on the staging; the titles' prompt
 # to tap; the game team's icon beside its mails.
+# The PvP party panels' party numbers (the editor's and the confirmations' page of each party).
+for n in range(1, 6):
+    SIZED["images/layout/pvp_party_no_%d" % n] = (64, 16)
+    AT_POINTS.add("images/layout/pvp_party_no_%d" % n)
+    LETTERED["images/layout/pvp_party_no_%d" % n] = "PARTY %d" % n
+# The PvP top menu's campaign row and the prize box row show their banner the same way; the
+# endless detail's reward panel its title band.
+LETTERED.update({"images/layout/banner_pvp_ranking_01": "RANKING", "images/layout/banner_pvp_campaign_01": "CAMPAIGN",
+                 "images/layout/banner_pvp_box": "PRIZE BOX", "images/layout/title_reward_8": "REWARDS"})
 LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/banner_friend_01": "FRIEND DRAW",
                  "images/layout/banner": "DRAW", "images/layout/map_gold": "MAP",
                  "images/layout/map_silver": "MAP", "images/layout/touch_start": "TAP TO START",
@@ -519,6 +535,8 @@ SIZED["images/layout/base_header"] = (640, 120)
 SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
 LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
+               "images/layout/banner_pvp_ranking_01": 3, "images/layout/banner_pvp_campaign_01": 3,
+               "images/layout/banner_pvp_box": 3,
                "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3,
                "images/layout/icon_frag_1": 3, "images/layout/icon_frag_2": 3}
 GLYPHS = {

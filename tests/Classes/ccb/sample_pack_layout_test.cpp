@@ -25,8 +25,10 @@
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
 #include "battle/ToolManager.h"
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/CCBDialogBtnObj.h"
 #include "ccb/dialog/CCBDialogConditionObj.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
@@ -45,6 +47,7 @@
 #include "ccb/scene/CCBSceneEvolution.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/pvp/CCBScenePvpEndlessDetailMenu.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
@@ -65,6 +68,8 @@
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPopPvpEndlessBattleCondition.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEndlessDetail.h"
+#include "ccb/sceneparts/CCBScenePartsPvpPartyEditPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpPartySelectPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
@@ -2464,6 +2469,69 @@ TEST_F(SamplePackReadingTest, AConditionArrowShowsTheBlankArrowOnlyWhileTurnedOf
     }
 }
 
+// The five PvP parties look alike but for their number: the editor's panel and the party choice's
+// show the number of the party on screen, and the arrows to the next and the previous one, each
+// clear of the others and of the average level beside them.
+TEST_F(SamplePackReadingTest, ThePvpPartyPanelsShowTheirPartysNumberBetweenTheirArrows)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    SavePvpTeamData party;
+    party.members[0].inventoryId = 1;
+    party.members[0].serialid = 100000002;
+    party.members[0].lv = 99;
+    for (int slot = 0; slot < 5; ++slot) {
+        auto* edit = dynamic_cast<CCBScenePartsPvpPartyEditPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartyEditPanel::kFile));
+        auto* choice = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(choice, nullptr);
+        edit->init(&party, slot, nullptr);
+        choice->init(&party, slot, nullptr);
+        choice->setAverageLevelText();
+        for (CCNode* panel : {static_cast<CCNode*>(edit), static_cast<CCNode*>(choice)}) {
+            panel->setPosition(CCPoint(0, 100));
+            panel->setVisible(false);
+            CCDirector::sharedDirector()->getRunningScene()->addChild(panel);
+        }
+        for (CCNode* panel : {static_cast<CCNode*>(edit), static_cast<CCNode*>(choice)}) {
+            const std::string name = std::string(panel == edit ? "the editor's" : "the party choice's") +
+                                     " panel of party " + std::to_string(slot + 1);
+            panel->setVisible(true);
+            host.advance(0.1f);
+            CCNode* numbers = namedNode(panel, "_ccbIconPartyNumber");
+            ASSERT_NE(numbers, nullptr) << name;
+            std::vector<std::pair<std::string, CCRect>> parts;
+            for (CCObject* child : numbers->getChildren()->data()) {
+                auto* number = static_cast<CCNode*>(child);
+                if (number->isVisible()) {
+                    EXPECT_EQ(number->getTag(), slot) << name << " shows another party's number";
+                    parts.emplace_back("its number", drawnBounds(number));
+                }
+            }
+            ASSERT_EQ(parts.size(), 1u) << name << " shows " << parts.size() << " party numbers";
+            for (const char* arrow : {"_ccbSpriteLeft", "_ccbSpriteRight"}) {
+                CCNode* node = namedNode(panel, arrow);
+                ASSERT_NE(node, nullptr) << name;
+                node->setVisible(true);
+                parts.emplace_back(arrow, drawnBounds(node));
+            }
+            parts.emplace_back("its average level", inkOnScreen(namedNode(panel, "_ccbLabelPartyAvgLevel")));
+            for (size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_GT(parts[i].second.size.width, 0.f) << name << ": " << parts[i].first << " draws nothing";
+                EXPECT_TRUE(within(parts[i].second, kScreen)) << name << ": " << parts[i].first << " past the screen";
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                        << name << ": " << parts[i].first << " at " << rectText(parts[i].second) << " over "
+                        << parts[j].first << " at " << rectText(parts[j].second);
+                }
+            }
+            panel->removeFromParent();
+        }
+    }
+}
+
 // The party choice's panel with the fixture's "Calm Sea" leader: the leader skill line stands
 // clear of the members' HP and MP gauges (bars and digits) by a few points.
 TEST_F(SamplePackReadingTest, ThePartyChoicesLeaderLineStandsClearOfTheGauges)
@@ -2545,6 +2613,101 @@ TEST_F(SamplePackReadingTest, TheEndlessStartPickerStandsOnItsPlate)
         EXPECT_TRUE(within(drawn, inner)) << pathOf(part) << " at " << rectText(drawn) << " on or past the plate at " << rectText(plate);
     }
     pop->removeFromParent();
+}
+
+// The endless detail shows its reward panel in the list's window, under the start row: every
+// line of it on the panel's plate, the row and its entry fee clear of the plate.
+TEST_F(SamplePackReadingTest, TheEndlessDetailShowsItsRewardsOnTheirPlateUnderTheStartRow)
+{
+    PvpSetupManager::createInstance();
+    PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
+    endless->eventList.clear();
+    pvpendlessbattledata::endlesseventdata event;
+    event.campaignId = 7;
+    event.useGold = 300;
+    event.highestWinChain = 4;
+    event.info.name = "Tower";
+    event.info.maxBattleCount = 10;
+    pvprewarddata::pvprewarddatastruct gold;
+    gold.kind = 1;
+    gold.num = 500;
+    event.rewards[3] = {gold};
+    event.rewards[6] = {gold, gold};
+    endless->eventList.push_back(event);
+    endless->selectedCampaignId = 7;
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpEndlessDetailMenu::kFile, nullptr, nullptr);
+    host.advance(0.6f);
+    auto* detail = dynamic_cast<CCBScenePvpEndlessDetailMenu*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->getRewardPanel(), nullptr);
+    ASSERT_NE(detail->getStartButton(), nullptr);
+    CCNode* frame = namedNode(detail->getRewardPanel(), "_ccbNodeOutFrame");
+    ASSERT_NE(frame, nullptr);
+    const CCRect plate = drawnBounds(frame);
+    const CCRect window = onScreen(detail->getListView());
+    ASSERT_GT(plate.size.height, 0.f) << "the reward panel draws no plate";
+    EXPECT_TRUE(within(plate, window)) << "the plate at " << rectText(plate) << " is not in the list's window at "
+                                       << rectText(window);
+    const std::vector<CCNode*> lines = shownTexts(detail->getRewardPanel());
+    EXPECT_GE(lines.size(), 5u) << "the best streak, two titles and three rewards";
+    for (CCNode* line : lines) {
+        EXPECT_TRUE(within(inkOnScreen(line), plate)) << "\"" << labelText(line) << "\" at "
+                                                      << rectText(inkOnScreen(line)) << " off the plate at "
+                                                      << rectText(plate);
+    }
+    std::vector<CCRect> row;
+    drawnRects(detail->getStartButton(), row);
+    for (CCNode* text : shownTexts(detail->getStartButton())) {
+        row.push_back(inkOnScreen(text));
+    }
+    for (const CCRect& r : row) {
+        EXPECT_FALSE(overlap(r, plate)) << "the start row's " << rectText(r) << " over the plate at " << rectText(plate);
+    }
+}
+
+// The live battles' dialog buttons (the host's rules, its battle code, the rival found) show their
+// titles inside their plates, clear of the plates' borders.
+TEST_F(SamplePackReadingTest, TheLiveBattleDialogButtonsTitlesStandInsideTheirPlates)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEMATCHINGHOST_1836_00_135"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEMATCHINGHOST_1587_0_135"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1086_0"},
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1303_0"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1001_0"},
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1002_0"},
+    };
+    for (const auto& [file, key] : buttons) {
+        CCBDialogBtnObj* button = CCBDialogBtnObj::readObjFile(file);
+        ASSERT_NE(button, nullptr) << file;
+        button->setString(CCLocalizedString(key, ""));
+        button->setPosition(CCPoint(160, 240));
+        CCDirector::sharedDirector()->getRunningScene()->addChild(button);
+        host.advance(0.1f);
+        CCRect plate;  // the button's shown nine-slice
+        std::vector<CCNode*> stack{button};
+        while (!stack.empty()) {
+            CCNode* node = stack.back();
+            stack.pop_back();
+            if (dynamic_cast<CCScale9Sprite*>(node) && node->isVisible()) {
+                plate = onScreen(node);
+            }
+            for (CCObject* child : node->getChildren() ? node->getChildren()->data() : std::vector<CCObject*>()) {
+                stack.push_back(static_cast<CCNode*>(child));
+            }
+        }
+        ASSERT_GT(plate.size.width, 0.f) << file;
+        const std::vector<CCNode*> shown = shownTexts(button);
+        ASSERT_EQ(shown.size(), 1u) << key;
+        const CCRect inner(plate.origin.x + 3, plate.origin.y + 3, plate.size.width - 6, plate.size.height - 6);
+        EXPECT_TRUE(within(inkOnScreen(shown[0]), inner))
+            << "\"" << labelText(shown[0]) << "\" at " << rectText(inkOnScreen(shown[0])) << " on the border of its plate at "
+            << rectText(plate);
+        button->removeFromParent();
+    }
 }
 
 // The shop menus' rows (their icon a nine-slice at (-148, 0) of the row) hold the icon inside the

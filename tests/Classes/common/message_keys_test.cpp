@@ -231,6 +231,20 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         const std::string b = CCLocalizedString(other, "");
         EXPECT_EQ(a, b) << one << " and " << other;
     }
+    // A number's caption says what it counts: the battle code dialog's time picker writes "30" and
+    // its unit, the league rankings an average of rounds after their caption, and the endless
+    // detail's one row starts the run.
+    const struct {
+        std::string shown;
+        const char* says;
+    } captions[] = {
+        {"30" + std::string(CCLocalizedString("CCBSCENEPVPREALTIMEBATTLEMENU_1217_0", "")), "time limit"},
+        {CCLocalizedString("PVPUTILS_84_0_135", "") + std::string("5.2"), "Avg. rounds"},
+        {CCLocalizedString("CCBSCENEPVPENDLESSDETAILMENU_637_00_135", ""), "Start"},
+    };
+    for (const auto& c : captions) {
+        EXPECT_NE(c.shown.find(c.says), std::string::npos) << "\"" << c.shown << "\" does not say " << c.says;
+    }
     // Friend points go by that name in the tables and in the local server's mails.
     EXPECT_EQ(KvMacro::formatCounted(CCLocalizedString("CCBSCENEFRIENDSMAILBOX_2054_0", ""), {int64_t{20}}),
               "20 Friend Points");
