@@ -1423,8 +1423,12 @@ TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithIt
     } emptyBag;
     const std::vector<int> tools = testing_support::toolsTheFloorsGive();
     ASSERT_FALSE(tools.empty());
+    // The map's file on a running scene, whose end cleans up what the item list holds.
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
     CCNode* map = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/scene/CCBSceneQuestMap.ccbi");
     ASSERT_NE(map, nullptr);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(map);
     std::vector<CCBScenePartsCommandMenu*> menus;
     nodesOf(map, menus);
     ASSERT_EQ(menus.size(), 1u);
