@@ -1583,6 +1583,82 @@ TEST_F(SamplePackReadingTest, TheHeadersLinesAndGaugesStandApart)
     }
 }
 
+// The home page shows the header along the screen's top: its rank, stamina, gold and gems read
+// there beside their captions, clear of the page's own texts, and no button of the page lies
+// under it, so a tap on the strip is the header's.
+TEST_F(SamplePackReadingTest, TheHomePageShowsTheHeaderAlongTheTopClearOfItsButtons)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+    auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(root, "_ccbHeader"));
+    ASSERT_NE(header, nullptr) << "the home page has no header";
+    const CCRect strip(0, 440, 320, 40);
+    const CCRect drawn = drawnBounds(header);
+    EXPECT_GT(drawn.size.width, 0.f) << "the header draws nothing";
+    EXPECT_TRUE(within(drawn, strip)) << rectText(drawn);
+    const std::vector<CCNode*> own = shownTexts(header);
+    for (const char* value : {"_ccbLabelLevel", "_ccbLabelStaminaCrt", "_ccbLabelStaminaMax", "_ccbLabelGold", "_ccbLabelCoin"}) {
+        CCNode* label = namedNode(header, value);
+        ASSERT_NE(label, nullptr) << value;
+        EXPECT_NE(std::find(own.begin(), own.end(), label), own.end()) << value << " shows nothing";
+        EXPECT_TRUE(within(inkOnScreen(label), strip)) << value << " at " << rectText(inkOnScreen(label));
+    }
+    std::vector<ReadingFault> faults = unreadable(root);
+    for (auto* rule : {&numbersWithoutCaption, &partlyUnderAPicture}) {
+        const std::vector<ReadingFault> more = (*rule)(root);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    for (const ReadingFault& f : faults) {
+        EXPECT_FALSE(inside(f.node, header) || (f.other && inside(f.other, header))) << f.rule << ": " << f.line;
+    }
+    std::vector<CCNode*> controls;
+    shownControls(root, controls);
+    for (CCNode* control : controls) {
+        if (!inside(control, header)) {
+            EXPECT_FALSE(overlap(onTheScreen(onScreen(control)), strip))
+                << pathOf(control) << " at " << rectText(onScreen(control)) << " under the header";
+        }
+    }
+}
+
+// A touch on the home page's header, on either half, opens its balloon on the screen: the rank,
+// the experience and the experience still needed, each after its caption, inside the balloon's
+// frame.
+TEST_F(SamplePackReadingTest, TheHeadersBalloonOpensOnTheScreenOnEitherHalf)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+    auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(root, "_ccbHeader"));
+    ASSERT_NE(header, nullptr);
+    CCNode* balloon = namedNode(header, "_ccbStatusInfoLeft");
+    CCNode* frame = namedNode(header, "_ccbLeftOutFrame");
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_NE(frame, nullptr);
+    for (const float x : {20.f, 175.f, 176.f, 300.f}) {
+        SCOPED_TRACE(x);
+        header->touchLayerBegin(CCPoint(x, 460));
+        ASSERT_TRUE(balloon->isVisible());
+        const CCRect plate = onScreen(frame);
+        EXPECT_TRUE(within(plate, kScreen)) << rectText(plate);
+        for (const char* value : {"_ccbLeftLabelLevel", "_ccbLeftLabelNowExp", "_ccbLeftLabelNextExp"}) {
+            CCNode* label = namedNode(header, value);
+            ASSERT_NE(label, nullptr) << value;
+            EXPECT_FALSE(labelText(label).empty()) << value;
+            EXPECT_TRUE(within(inkOnScreen(label), plate)) << value << " at " << rectText(inkOnScreen(label));
+        }
+        for (const ReadingFault& f : numbersWithoutCaption(root)) {
+            EXPECT_FALSE(inside(f.node, balloon)) << f.line;
+        }
+        for (const ReadingFault& f : textsOverEachOther(root)) {
+            EXPECT_FALSE(inside(f.node, balloon) && f.other && inside(f.other, balloon)) << f.line;
+        }
+        header->touchLayerEnd(CCPoint(x, 460));
+        EXPECT_FALSE(balloon->isVisible());
+    }
+}
+
 void SamplePackReadingTest::headersLinesAndGaugesStandApart(CCNode* header)
 {
     ASSERT_NE(header, nullptr);

@@ -392,6 +392,7 @@ TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaig
     EXPECT_EQ(pops->getChildByTag(6)->getPosition(), CCPoint(-192, -66)) << "a fourth place in the second row";
     EXPECT_EQ(pops->getChildByTag(2)->getPosition(), CCPoint(-128, -2));
     CCNode* firstPop = pops->getChildByTag(0);
+    firstPop->retain();  // kept, so a rebuilt pop-up cannot take its address
 
     page->characterTouchEnded(figure(page, 1));
     EXPECT_EQ(sounds.back(), "se_00004");
@@ -408,6 +409,7 @@ TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaig
     EXPECT_TRUE(pops->isVisible());
     host.advance(5.f);
     EXPECT_NE(pops->getChildByTag(0), firstPop) << "rebuilt every 5 s again";
+    firstPop->release();
 }
 
 TEST_F(HomePageTest, TheTipAtTheLastIndexShowsTheLastTipAndTheBackKeyWaitsForIt)
