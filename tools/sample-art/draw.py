@@ -238,6 +238,8 @@ SIZED = {
     # The caption's boards, the navigator windows and the full-screen backgrounds.
     "images/layout/base_board_1": (320, 40), "images/layout/base_board_2": (320, 40),
     "images/layout/base_board_3": (320, 40),
+    # The caption's guide plate under its board: one line of the guide's text.
+    "images/layout/base_guide": (304, 24),
     "images/layout/base_navi_02": (320, 100), "images/layout/base_navi_06": (320, 100),
     "images/window/quest_window_01": (320, 80),
     "images/layout/GachaSteag_bg_back": (320, 480), "images/layout/ccbMenu_Title": (320, 60),
@@ -563,9 +565,11 @@ def arrow_mark(w, h):
 
 
 # Pictures of set colours instead of their name's tint: the home banner's page dots, the current
-# page's white and the others grey; the world map's sea.
+# page's white and the others grey; the caption's guide plate, dark under its white line; the
+# world map's sea.
 COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
             "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
+            "images/layout/base_guide": ((36, 44, 72, 255), (150, 170, 220, 255)),
             "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
 # The world map's sea, under its areas: as large as the map shows at the quest selection's scale
 # of 0.5 round any of its areas.

@@ -77,6 +77,7 @@
 #include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"
 #include "data/LoginBonusData.h"
+#include "data/MessageManager.h"
 #include "data/MasterLoginBonusData.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePvpTeamData.h"
@@ -1489,6 +1490,79 @@ TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
     }
 }
 
+// The scenes whose caption shows its guide as they enter, before any reply comes.
+const char* const kGuidedOnEntry[] = {
+    "CCBSceneEtcInterruption.ccbi", "CCBSceneEtcReference.ccbi", "CCBSceneExtraMapList.ccbi",
+    "CCBSceneExtraMapSell.ccbi", "CCBSceneExtraMapSkipSelect.ccbi", "CCBSceneFriendsList.ccbi",
+    "CCBSceneFriendsMailbox.ccbi", "CCBSceneFriendsSearch.ccbi", "CCBSceneFriendsSendMail.ccbi",
+    "CCBSceneGacha.ccbi", "CCBSceneMonsterList.ccbi", "CCBSceneParty.ccbi", "CCBScenePartyAllSelect.ccbi",
+    "CCBScenePartySelect.ccbi", "CCBScenePowerUpBaseSelect.ccbi", "CCBScenePowerUpBaseSelectMap.ccbi",
+    "CCBSceneQuestFriendsHelp.ccbi", "CCBSceneShopExpansionBox.ccbi", "CCBSceneShopExpansionMap.ccbi",
+    "CCBSceneShopGem.ccbi", "CCBSceneShopMedalExchange.ccbi", "CCBSceneShopStaminaHeal.ccbi",
+    "CCBSceneStepUpBaseSelect.ccbi", "CCBSceneStepUpMatSelect.ccbi", "CCBSceneTransmigrationBaseSelect.ccbi",
+    "CCBSceneTransmigrationMatSelect.ccbi", "CCBSceneTransmigrationSkillBaseSelect.ccbi",
+    "CCBSceneTransmigrationSkillMatSelect.ccbi", "CCBSceneTutorialParty.ccbi", "CCBSceneWarriorSell.ccbi",
+    "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi", "pvp/CCBScenePvpBattlePlayerConfirm.ccbi",
+    "pvp/CCBScenePvpFreeMatchCondition.ccbi", "pvp/CCBScenePvpFriendsSearch.ccbi", "pvp/CCBScenePvpGachaMenu.ccbi",
+    "pvp/CCBScenePvpPartyAllSelect.ccbi", "pvp/CCBScenePvpPartySelect.ccbi",
+};
+
+// Guides shown off their plate by design, by scene file, and why.
+const Allowed kGuidesOffTheirPlate[] = {
+    // The monthly card's entry shows the guide and gives it no text; no scene opens it.
+    {"CCBSceneShopMonthlyCard.ccbi", "_ccbGuide"},
+};
+
+// A caption's guide shows its one line on its plate, just under the caption's board, and
+// nothing else of its screen lies on the plate: on every scene that shows it as it enters, and
+// with every text of the top-guide table.
+TEST_F(SamplePackReadingTest, ACaptionsGuideShowsItsLineOnItsPlateClearOfTheScreen)
+{
+    std::vector<std::string> guided;
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* caption = namedNode(scene, "_ccbCaption");
+        CCNode* guide = caption ? namedNode(caption, "_ccbGuide") : nullptr;
+        if (guide && guide->isVisible() && caption->isVisible()) {
+            guided.push_back(file);
+        }
+        for (const ReadingFault& f : guidesOffTheirPlate(scene)) {
+            EXPECT_TRUE(allowed(std::begin(kGuidesOffTheirPlate), std::end(kGuidesOffTheirPlate), file, f.node))
+                << file << ": " << f.line;
+        }
+    });
+    for (const char* file : kGuidedOnEntry) {
+        EXPECT_TRUE(std::find(guided.begin(), guided.end(), file) != guided.end()) << file << " shows no guide";
+    }
+
+    auto* caption = dynamic_cast<CCBScenePartsCaption*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBScenePartsCaption.ccbi"));
+    ASSERT_NE(caption, nullptr);
+    CCNode* guide = namedNode(caption, "_ccbGuide");
+    ASSERT_TRUE(guide && namedNode(guide, "_ccbGuideText")) << "the caption has no guide with its line";
+    EXPECT_FALSE(guide->isVisible()) << "a screen that asks for no guide shows its plate";
+    caption->setCaptionBoard(1);
+    caption->setGuideVisible(true);
+    const CCRect board = onScreen(caption->getCcbBoard());
+    const CCRect plate = drawnBounds(guide);
+    EXPECT_TRUE(plate.getMaxY() <= board.getMinY() && plate.getMaxY() > board.getMinY() - 4 &&
+                within(plate, onScreen(caption)))
+        << "the plate at " << rectText(plate) << " stands apart from the board at " << rectText(board);
+    const std::string table = testing_support::readTextFile(testing_support::packDir() +
+                                                            "/Published-iOS-EN/data-en/TopGuide.plist");
+    const std::regex key("<key>([A-Z_]+)</key>");
+    int keys = 0;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), key); it != std::sregex_iterator(); ++it, ++keys) {
+        const std::string name = (*it)[1];
+        caption->setGuideText(name.c_str());
+        EXPECT_EQ(labelText(namedNode(guide, "_ccbGuideText")), MessageManager().getTopGuideValue(name.c_str())->getCString());
+        for (const ReadingFault& f : guidesOffTheirPlate(caption)) {
+            ADD_FAILURE() << name << ": " << f.line;
+        }
+    }
+    EXPECT_GT(keys, 0) << "no top-guide table";
+}
+
 // Every page of the download slideshow shows its monster, in both of the scene's tables (the
 // first run's and the one a player past the tutorial meets): the monster panel that page makes,
 // with that monster's figure file, draws a picture of it, between the headings and its name.
@@ -2506,6 +2580,9 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         }
         for (const std::string& fault : textsOffThePictureUnder(file)) {
             ADD_FAILURE() << page << ": " << fault;
+        }
+        for (const ReadingFault& f : guidesOffTheirPlate(CCDirector::sharedDirector()->getRunningScene())) {
+            ADD_FAILURE() << page << ": " << f.line;
         }
     };
     // Decides the skills (past the warning when choices are left), then the confirmation reads

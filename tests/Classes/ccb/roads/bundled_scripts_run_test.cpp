@@ -7,9 +7,9 @@
 // (no shown text over another on one layer, none past the screen, its box, its clip or the side
 // of its list, no row cut by its list where it cannot scroll, none outside its dialog's frame, a
 // dialog's rows inside it, an open dialog's background over the whole screen, no guide balloon
-// past the screen or empty, no number without a caption beside it that says what it counts, no
-// text or control partly under a picture drawn over it;
-// support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
+// past the screen or empty, a caption's guide on its plate with nothing else over it, no number
+// without a caption beside it that says what it counts, no text or control partly under a
+// picture drawn over it; support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
 // with the reason.
 
 #include <gtest/gtest.h>
