@@ -1718,7 +1718,8 @@ const char* const kHeadedScreens[] = {
     "pvp/CCBScenePvpTrialMenu.ccbi", "CCBSceneEtc.ccbi",
     // Quests.
     "CCBSceneQuestExtra.ccbi", "CCBSceneQuestFriendsHelp.ccbi", "CCBSceneQuestFriendSelect.ccbi",
-    "CCBSceneExtraMapSkip.ccbi", "CCBSceneSendMonsterResult.ccbi",
+    "CCBSceneExtraMapSkip.ccbi", "CCBSceneExtraMapSkipResult.ccbi", "CCBSceneQuestResult.ccbi",
+    "CCBSceneSendMonsterResult.ccbi",
     // Monsters.
     "CCBSceneStatus.ccbi", "CCBScenePowerUp.ccbi", "CCBScenePowerUpResult.ccbi", "CCBSceneStepUp.ccbi",
     "CCBSceneStepUpConfirm.ccbi", "CCBSceneStepUpResult.ccbi", "CCBSceneTransmigration.ccbi",
