@@ -1738,13 +1738,32 @@ const char* const kHeadedScreens[] = {
     "CCBSceneEtcAnnounce.ccbi", "CCBSceneEtcCheckLoginBonus.ccbi", "CCBSceneEtcReference.ccbi",
 };
 
+// Screens that bind a header of their own kind instead, and why.
+const char* const kOwnHeader[] = {
+    // The news page and the help page size their page from a frame-only header that draws nothing.
+    "CCBSceneInformation.ccbi", "CCBSceneEtcFaq.ccbi",
+    // The login bonus shows the tutorial header, gems shown, with its Skip button in the strip.
+    "CCBSceneLoginBonus.ccbi",
+};
+
 // The main screens show the header along the top as the home page does, clear of their caption
-// and every other control and text, so a tap on the strip is the header's.
+// and every other control and text, so a tap on the strip is the header's. Every other scene that
+// draws the shared header is one of them; the screens with a header of their own draw no shared
+// one.
 TEST_F(SamplePackReadingTest, TheMainScreensShowTheHeaderAlongTheTopClearOfTheirControls)
 {
     for (const char* file : kHeadedScreens) {
         headerAlongTheTop(file);
     }
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbHeader"));
+        const bool draws = header && header->isVisible() && drawnBounds(header).size.width > 0;
+        const bool listed = file == "CCBSceneMyPage.ccbi" ||
+                            std::find(std::begin(kHeadedScreens), std::end(kHeadedScreens), file) != std::end(kHeadedScreens);
+        const bool own = std::find(std::begin(kOwnHeader), std::end(kOwnHeader), file) != std::end(kOwnHeader);
+        EXPECT_TRUE(!draws || listed) << file << " draws the header unchecked";
+        EXPECT_FALSE(own && draws) << file << " draws the shared header";
+    });
 }
 
 // Every control the caption can show, whichever sections a screen turns on, lies under the top
