@@ -479,6 +479,9 @@ class SamplePackReadingTest : public SamplePackLayoutTest {
 protected:
     // A header's two lines stand apart and its gauges draw their bars below them, inside it.
     void headersLinesAndGaugesStandApart(CCNode* header);
+    // The running screen's shared header draws along the top strip with its numbers shown there,
+    // no reading fault involves it, and none of the screen's own controls or texts lies under it.
+    void headerAlongTheTop(const std::string& file);
 
     // Opens each scene file of interface/scene and hands its shown controls to the check once its
     // entry has played.
@@ -1776,11 +1779,17 @@ TEST_F(SamplePackReadingTest, TheHeadersLinesAndGaugesStandApart)
 // under it, so a tap on the strip is the header's.
 TEST_F(SamplePackReadingTest, TheHomePageShowsTheHeaderAlongTheTopClearOfItsButtons)
 {
-    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
+    headerAlongTheTop("CCBSceneMyPage.ccbi");
+}
+
+void SamplePackReadingTest::headerAlongTheTop(const std::string& file)
+{
+    SCOPED_TRACE(file);
+    CCBSceneManager::sharedCCBSceneManager()->openScene(file.c_str(), nullptr, nullptr);
     host.advance(0.6f);
     CCNode* root = CCDirector::sharedDirector()->getRunningScene();
     auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(root, "_ccbHeader"));
-    ASSERT_NE(header, nullptr) << "the home page has no header";
+    ASSERT_NE(header, nullptr) << file << " has no header";
     const CCRect strip(0, 440, 320, 40);
     const CCRect drawn = drawnBounds(header);
     EXPECT_GT(drawn.size.width, 0.f) << "the header draws nothing";
@@ -1803,11 +1812,96 @@ TEST_F(SamplePackReadingTest, TheHomePageShowsTheHeaderAlongTheTopClearOfItsButt
     std::vector<CCNode*> controls;
     shownControls(root, controls);
     for (CCNode* control : controls) {
-        if (!inside(control, header)) {
+        if (!inside(control, header) && !inDialog(control)) {
             EXPECT_FALSE(overlap(onTheScreen(onScreen(control)), strip))
                 << pathOf(control) << " at " << rectText(onScreen(control)) << " under the header";
         }
     }
+    for (CCNode* text : shownTexts(root)) {
+        if (!inside(text, header) && !inDialog(text)) {
+            EXPECT_FALSE(overlap(inkOnScreen(text), strip))
+                << pathOf(text) << " \"" << labelText(text) << "\" at " << rectText(inkOnScreen(text)) << " under the header";
+        }
+    }
+}
+
+// The main screens that show the shared header as the home page does, by scene file.
+const char* const kHeadedScreens[] = {
+    // The footer's tabs and the hubs they open.
+    "CCBSceneQuest.ccbi", "CCBSceneMonster.ccbi", "CCBSceneShop.ccbi", "CCBSceneFriends.ccbi",
+    "pvp/CCBScenePvpTrialMenu.ccbi", "CCBSceneEtc.ccbi",
+    // Quests.
+    "CCBSceneQuestExtra.ccbi", "CCBSceneQuestFriendsHelp.ccbi", "CCBSceneQuestFriendSelect.ccbi",
+    "CCBSceneExtraMapSkip.ccbi", "CCBSceneExtraMapSkipResult.ccbi", "CCBSceneQuestResult.ccbi",
+    "CCBSceneSendMonsterResult.ccbi",
+    // Monsters.
+    "CCBSceneStatus.ccbi", "CCBScenePowerUp.ccbi", "CCBScenePowerUpResult.ccbi", "CCBSceneStepUp.ccbi",
+    "CCBSceneStepUpConfirm.ccbi", "CCBSceneStepUpResult.ccbi", "CCBSceneTransmigration.ccbi",
+    "CCBSceneTransmigrationBaseSelect.ccbi", "CCBSceneTransmigrationSkill.ccbi",
+    "CCBSceneTransmigrationSkillBaseSelect.ccbi",
+    // Draws.
+    "CCBSceneGachaBox.ccbi", "CCBSceneGachaBoxResult.ccbi", "CCBSceneGachaFriendResult.ccbi",
+    "CCBSceneGachaRareResult.ccbi",
+    // Battles between players.
+    "pvp/CCBScenePvpOnlineFriendsList.ccbi", "pvp/CCBScenePvpFreeSetting.ccbi", "pvp/CCBScenePvpFriendsList.ccbi",
+    "pvp/CCBScenePvpFriendsSearch.ccbi", "pvp/CCBScenePvpHistorySelect.ccbi", "pvp/CCBScenePvpHistoryConfirm.ccbi",
+    "pvp/CCBScenePvpGachaResult.ccbi",
+    // Friends and the other menu.
+    "CCBSceneFriendsList.ccbi", "CCBSceneFriendsSearch.ccbi", "CCBSceneCodeInput.ccbi", "CCBSceneEtcSupport.ccbi",
+    "CCBSceneEtcGemConfirm.ccbi", "CCBSceneEtcAdvice.ccbi", "CCBSceneEtcChangePhone.ccbi",
+    "CCBSceneEtcAnnounce.ccbi", "CCBSceneEtcCheckLoginBonus.ccbi", "CCBSceneEtcReference.ccbi",
+};
+
+// Screens that bind a header of their own kind instead, and why.
+const char* const kOwnHeader[] = {
+    // The news page and the help page size their page from a frame-only header that draws nothing.
+    "CCBSceneInformation.ccbi", "CCBSceneEtcFaq.ccbi",
+    // The login bonus shows the tutorial header, gems shown, with its Skip button in the strip.
+    "CCBSceneLoginBonus.ccbi",
+};
+
+// The main screens show the header along the top as the home page does, clear of their caption
+// and every other control and text, so a tap on the strip is the header's. Every other scene that
+// draws the shared header is one of them; the screens with a header of their own draw no shared
+// one.
+TEST_F(SamplePackReadingTest, TheMainScreensShowTheHeaderAlongTheTopClearOfTheirControls)
+{
+    for (const char* file : kHeadedScreens) {
+        headerAlongTheTop(file);
+    }
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbHeader"));
+        const bool draws = header && header->isVisible() && drawnBounds(header).size.width > 0;
+        const bool listed = file == "CCBSceneMyPage.ccbi" ||
+                            std::find(std::begin(kHeadedScreens), std::end(kHeadedScreens), file) != std::end(kHeadedScreens);
+        const bool own = std::find(std::begin(kOwnHeader), std::end(kOwnHeader), file) != std::end(kOwnHeader);
+        EXPECT_TRUE(!draws || listed) << file << " draws the header unchecked";
+        EXPECT_FALSE(own && draws) << file << " draws the shared header";
+    });
+}
+
+// Every control the caption can show, whichever sections a screen turns on, lies under the top
+// strip the header takes, and the mailbox's pair stands apart.
+TEST_F(SamplePackReadingTest, TheCaptionsControlsLieUnderTheHeadersStrip)
+{
+    CCNode* caption = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBScenePartsCaption.ccbi");
+    ASSERT_NE(caption, nullptr);
+    caption->setPosition(CCPoint(0, 400));
+    for (CCObject* child : caption->getChildren()->data()) {
+        static_cast<CCNode*>(child)->setVisible(true);
+    }
+    std::vector<CCNode*> controls;
+    shownControls(caption, controls);
+    EXPECT_GE(controls.size(), 6u) << "back, sort, delete, receive, skills, pick all";
+    for (CCNode* control : controls) {
+        const CCRect r = onScreen(control);
+        EXPECT_LE(r.getMaxY(), 440.f) << pathOf(control) << " at " << rectText(r);
+    }
+    // The mailbox shows its two buttons one over the other.
+    CCNode* remove = namedNode(caption, "_ccbAllDeleteButton");
+    CCNode* receive = namedNode(caption, "_ccbAllReceiveButton");
+    ASSERT_TRUE(remove && receive);
+    EXPECT_FALSE(overlap(onScreen(remove), onScreen(receive))) << rectText(onScreen(remove)) << " over " << rectText(onScreen(receive));
 }
 
 // A touch on the home page's header, on either half, opens its balloon on the screen: the rank,
