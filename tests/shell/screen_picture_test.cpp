@@ -718,6 +718,50 @@ TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
     }
 }
 
+// A fixed-pitch bitmap font that gives its separators narrower advances of their own draws those
+// to fill them, and its letters at their own width in the pitch: an "l" a thin stroke in its
+// cell, not a bar as wide as a third of it.
+TEST(ScreenPictureTest, AFixedPitchFontsLettersKeepTheirOwnWidthBesideItsNarrowSeparators)
+{
+    testing_support::TestHost host;
+    testing_support::TempDir folder;
+    host.director()->setContentScaleFactor(2);
+    {
+        std::ofstream fnt(folder.file("pitch.fnt"));
+        fnt << "info face=\"pitch\" size=40\ncommon lineHeight=40 base=32\nchar id=32 xadvance=20\n"
+               "char id=44 xadvance=8\n";
+    }
+    CCScene* scene = CCScene::create();
+    colourLayer({0, 0, 0}, 320, 480, 0, 0, -10, scene);
+    CCLabelBMFont* label = CCLabelBMFont::create("l,l", folder.file("pitch.fnt").c_str());
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(CCPoint(100, 200));
+    scene->addChild(label);
+    host.runScene(scene);
+    ASSERT_FLOAT_EQ(label->getCharacterSprite(0)->getContentSize().width, 20);
+    ASSERT_FLOAT_EQ(label->getCharacterSprite(1)->getContentSize().width, 8);
+    std::string path = folder.file("screen.png"), error;
+    ASSERT_TRUE(ScreenPicture::write(path, error)) << error;
+    Picture p(path);
+    ASSERT_TRUE(p.ok());
+    // The columns of the first cell, half a point each, that carry the letter's ink.
+    const auto inked = [&](double from, double to) {
+        int columns = 0;
+        for (double x = from; x < to; x += 0.5) {
+            bool ink = false;
+            for (double y = 200; y < 240 && !ink; y += 0.5) {
+                const Colour c = p.at(x, y);
+                ink = c.r + c.g + c.b > 3 * 128;
+            }
+            columns += ink;
+        }
+        return columns / 2.0;
+    };
+    EXPECT_GT(inked(100, 120), 0) << "the first \"l\" is not drawn";
+    EXPECT_LE(inked(100, 120), 5) << "the first \"l\" is drawn as wide as a bar in its 20-point cell";
+    EXPECT_GT(inked(120, 128), 0) << "the comma is not drawn";
+}
+
 // A pick badge carries its number, and a helper's rarity icon its letters: a third colour
 // besides its fill and border.
 TEST(ScreenPictureTest, APickBadgeShowsItsNumber)
