@@ -1533,6 +1533,24 @@ TEST_F(SamplePackReadingTest, EverySlideshowPageShowsItsMonster)
     }
 }
 
+// The shown text just before the label on its line (its ink no more than 2 points into the
+// label's) and the gap between their inks, in points; null when none.
+CCNode* textBefore(const std::vector<CCNode*>& texts, CCNode* label, float& gap)
+{
+    const CCRect ink = inkOnScreen(label);
+    CCNode* before = nullptr;
+    gap = 1e9f;
+    for (CCNode* other : texts) {
+        const CCRect o = inkOnScreen(other);
+        const float g = ink.getMinX() - o.getMaxX();
+        if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
+            gap = g;
+            before = other;
+        }
+    }
+    return before;
+}
+
 // The tutorial header's numbers each follow their caption on their line (its maximum stamina
 // the current one, after a slash): a name or another number before one leaves it unexplained.
 TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
@@ -1555,20 +1573,39 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
     for (const auto& entry : values) {
         const char* value = entry.first;
         CCNode* label = namedNode(header, value);
-        const CCRect ink = inkOnScreen(label);
-        CCNode* before = nullptr;
-        float gap = 1e9f;
-        for (CCNode* other : texts) {
-            const CCRect o = inkOnScreen(other);
-            const float g = ink.getMinX() - o.getMaxX();
-            if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
-                gap = g;
-                before = other;
-            }
-        }
+        float gap = 0.f;
+        CCNode* before = textBefore(texts, label, gap);
         EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap <= 12.f)
             << value << " \"" << labelText(label) << "\" follows " << (before ? "\"" + labelText(before) + "\"" : "nothing")
             << " " << gap << " points before it";
+    }
+}
+
+// The power-up's base monster's values each stand a few points after their caption, as a
+// player reads "Exp 580", not "Exp580".
+TEST_F(SamplePackReadingTest, ThePowerUpsValuesStandApartFromTheirCaptions)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    const std::pair<const char*, const char*> values[] = {{"_ccbLabelHp", "597"},  {"_ccbLabelMp", "149"},
+                                                          {"_ccbLabelAtk", "199"}, {"_ccbLabelDef", "149"},
+                                                          {"_ccbLabelSpd", "124"}, {"_ccbLabelInt", "50"},
+                                                          {"_ccbLabelExp", "580"}};
+    for (const auto& [name, shown] : values) {
+        auto* label = dynamic_cast<CCLabelTTF*>(namedNode(scene, name));
+        ASSERT_NE(label, nullptr) << name;
+        label->setString(shown);
+        label->setVisible(true);
+    }
+    const std::vector<CCNode*> texts = shownTexts(scene);
+    for (const auto& entry : values) {
+        CCNode* label = namedNode(scene, entry.first);
+        float gap = 0.f;
+        CCNode* before = textBefore(texts, label, gap);
+        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap >= 3.f)
+            << entry.first << " \"" << labelText(label) << "\" follows "
+            << (before ? "\"" + labelText(before) + "\"" : "nothing") << " " << gap << " points before it";
     }
 }
 
