@@ -1467,6 +1467,40 @@ TEST_F(SamplePackReadingTest, EveryGuidesNamePlateNamesTheGuide)
     EXPECT_GE(plates, 4) << "the balloon, the intro, the tutorial's home page and the helpers' history";
 }
 
+// Every page the navigator's window shows (each message it is given, page by page) stands under
+// the guide's name plate above it, a few points apart: a page of four lines runs into the name.
+TEST_F(SamplePackReadingTest, EveryNavigatorPageStandsClearOfTheGuidesName)
+{
+    CCScene* scene = CCScene::create();
+    auto* window = dynamic_cast<CCBScenePartsSupportMessage*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi"));
+    ASSERT_NE(window, nullptr);
+    window->setPosition(CCPoint(160, 100));
+    scene->addChild(window);
+    host.runScene(scene);
+    CCNode* plate = namedNode(window, "_ccbNaviName");
+    CCNode* speech = namedNode(window, "_message");
+    ASSERT_TRUE(plate && speech);
+    const float kLineGap = 4.f;
+    int pages = 0;
+    for (int id = 0; id <= 100; ++id) {
+        window->showMessage(id);
+        for (int page = 0; page < 50; ++page) {
+            if (plate->isVisible() && !labelText(speech).empty()) {
+                ++pages;
+                const CCRect name = inkOnScreen(plate), lines = inkOnScreen(speech);
+                EXPECT_GE(name.getMinY() - lines.getMaxY(), kLineGap)
+                    << "message " << id << ", page " << page + 1 << " at " << rectText(inkOnScreen(speech))
+                    << " under the name at " << rectText(inkOnScreen(plate)) << ": \"" << labelText(speech) << "\"";
+            }
+            if (!window->nextMessage()) {
+                break;
+            }
+        }
+    }
+    EXPECT_GT(pages, 50);
+}
+
 // The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
 // its lower left corner: its balloon lies on the screen with its speech.
 TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
