@@ -613,6 +613,26 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
+// Whether the picture (of resources/images) shows something inside its border: more than one
+// colour within an eighth of its size from its edges, where a plain plate shows its fill only.
+bool inkInside(const std::string& name)
+{
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    std::set<std::tuple<int, int, int>> colours;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        for (int y = h / 8; y < h - h / 8; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = w / 8; x < w - w / 8; ++x) {
+                colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+            }
+        }
+    }
+    cairo_surface_destroy(picture);
+    return colours.size() >= 2;
+}
+
 // The colours across the middle row of a picture below resources/images/ (none when it cannot
 // be read): a plain plate shows two, its fill and its border; a lettered one a third.
 size_t coloursAcrossTheMiddle(const std::string& name)
@@ -690,6 +710,16 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
                              "icon/status/family_text_3.png", "icon/status/family_all.png", "menu/icon_menu_10.png",
                              "menu/icon_menu_29.png", "menu/icon_menu_48.png"}) {
         EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
+    }
+}
+
+// The other menu's row icons each carry the initials of their row (language, break, news and on
+// to the terms of use), not a plain plate.
+TEST(ScreenPictureTest, TheOtherMenusRowIconsAreLettered)
+{
+    for (int icon : {96, 62, 15, 12, 55, 16, 17, 18, 19, 20, 54, 23, 24, 25, 26, 27}) {
+        const std::string name = "menu/icon_menu_" + std::to_string(icon) + ".png";
+        EXPECT_TRUE(inkInside(name)) << name << " is a plain plate";
     }
 }
 

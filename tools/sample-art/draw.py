@@ -446,6 +446,19 @@ for folder in ("Classes",):
                         if words:
                             LETTERED.setdefault("images/menu/icon_menu_" + number,
                                                 "".join(w[0] for w in words[:2]).upper())
+# The other menu's rows, whose icons and captions stand in two tables (the row's icons, the menu's
+# captions): the code input's row shows the last icon, the web pages' rows the one before theirs.
+# Their initials skip the short words ("Enter a code" EC, "Terms of use" TU).
+with open(os.path.join(ROOT, "Classes/ccb/sceneparts/CCBScenePartsButtonEtc.cpp"), encoding="utf-8") as src:
+    ETC_ICONS = re.findall(r'"images/menu/icon_menu_(\d+)\.png"', src.read())
+with open(os.path.join(ROOT, "Classes/ccb/scene/etc/CCBSceneEtc.cpp"), encoding="utf-8") as src:
+    ETC_CAPTIONS = re.findall(r'"([A-Z0-9_]+)"', re.search(r"kEntryCaptions\[[^]]*\] = \{(.*?)\};", src.read(), re.S).group(1))
+for entry, key in enumerate(ETC_CAPTIONS):
+    icon = ETC_ICONS[entry if entry <= 11 else 15 if entry == 12 else entry - 1]
+    words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+    words = [w for w in words if len(w) > 2] or words
+    if words:
+        LETTERED.setdefault("images/menu/icon_menu_" + icon, "".join(w[0] for w in words[:2]).upper())
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
