@@ -714,11 +714,14 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
 }
 
 // The other menu's row icons each carry the initials of their row (language, break, news and on
-// to the terms of use), not a plain plate.
-TEST(ScreenPictureTest, TheOtherMenusRowIconsAreLettered)
+// to the terms of use), and the gem shop's packs their mark, not a plain plate.
+TEST(ScreenPictureTest, TheOtherMenusRowIconsAndTheGemPacksAreLettered)
 {
+    std::vector<std::string> names{"layout/shop_icon_01.png", "layout/shop_icon_02.png"};
     for (int icon : {96, 62, 15, 12, 55, 16, 17, 18, 19, 20, 54, 23, 24, 25, 26, 27}) {
-        const std::string name = "menu/icon_menu_" + std::to_string(icon) + ".png";
+        names.push_back("menu/icon_menu_" + std::to_string(icon) + ".png");
+    }
+    for (const std::string& name : names) {
         EXPECT_TRUE(inkInside(name)) << name << " is a plain plate";
     }
 }

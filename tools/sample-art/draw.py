@@ -459,6 +459,8 @@ for entry, key in enumerate(ETC_CAPTIONS):
     words = [w for w in words if len(w) > 2] or words
     if words:
         LETTERED.setdefault("images/menu/icon_menu_" + icon, "".join(w[0] for w in words[:2]).upper())
+# The gem shop's packs, beside their gem counts, as the login cards' gems.
+LETTERED["images/layout/shop_icon_01"] = LETTERED["images/layout/shop_icon_02"] = "GM"
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
