@@ -186,8 +186,9 @@ MONSTER_LOOKS = {}
 for kind, monster in MONSTERS.items():
     for number in (int(kind), int(monster["image_id"])):
         MONSTER_LOOKS["images/icon/monster/MS_%09d_M" % number] = kind_look(monster)
-    # A drawn map's large picture of its monster.
+    # A drawn map's large picture of its monster, and the map's icon beside its name.
     MONSTER_LOOKS["images/layout/magicmap_monster/magicmap_monster_%s" % kind] = kind_look(monster)
+    MONSTER_LOOKS["images/icon/mm/mm_%d" % int(kind)] = kind_look(monster)
 # The evolution screens' characters and items (the master fixture's character and item tables):
 # each character's icon and whole-body picture, each item's icon and small picture, lettered
 # with its name's initials; a character's evolution background by its number.
