@@ -78,6 +78,7 @@
 #include "data/KvHttpResponseData.h"
 #include "data/LoginBonusData.h"
 #include "data/MasterLoginBonusData.h"
+#include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePvpTeamData.h"
 #include "data/SaveQuestInfoData.h"
@@ -1499,6 +1500,39 @@ TEST_F(SamplePackReadingTest, EveryNavigatorPageStandsClearOfTheGuidesName)
         }
     }
     EXPECT_GT(pages, 50);
+}
+
+// Every page of the tutorial home page's navigator (its message table's pages, a name of ten
+// characters where one is asked for) stands under the guide's name and inside its window.
+TEST_F(SamplePackReadingTest, TheTutorialHomePagesNavigatorPagesStandUnderTheGuidesName)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* plate = namedNode(scene, "_ccbNaviName");
+    CCNode* window = namedNode(scene, "_windowBase");
+    auto* speech = dynamic_cast<CCLabelBMFont*>(namedNode(scene, "_ccbLabel"));
+    ASSERT_TRUE(plate && window && speech);
+    MessageManager messages;
+    int pages = 0;
+    for (const char* format : {"MS_MYPAGE1_%02d", "MS_MYPAGE2_%02d", "MS_MYPAGE4_%02d", "MS_MYPAGE5_%02d"}) {
+        for (int page = 1;; ++page) {
+            char key[32];
+            std::snprintf(key, sizeof key, format, page);
+            CCString* text = messages.getTutorialValue(key);
+            if (!text || !*text->getCString()) {
+                break;
+            }
+            ++pages;
+            speech->setString(DataTextFormat::format(text->getCString(), {std::string("Abcdefghij")}).c_str());
+            const CCRect name = inkOnScreen(plate), lines = inkOnScreen(speech);
+            EXPECT_GE(name.getMinY() - lines.getMaxY(), 4.f)
+                << key << " at " << rectText(lines) << " under the name at " << rectText(name) << ": \""
+                << labelText(speech) << "\"";
+            EXPECT_TRUE(within(lines, onScreen(window))) << key << " at " << rectText(lines) << " past the window";
+        }
+    }
+    EXPECT_GE(pages, 15);
 }
 
 // The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
