@@ -1619,6 +1619,29 @@ CCNode* textBefore(const std::vector<CCNode*>& texts, CCNode* label, float& gap)
     return before;
 }
 
+// Shows each value in its label under the root, then checks that each follows a caption on its
+// line (a text that is no bare number) from minGap to maxGap points before it.
+void expectCaptionsBefore(CCNode* root, const std::vector<std::pair<const char*, const char*>>& values, float minGap,
+                          float maxGap)
+{
+    for (const auto& [name, shown] : values) {
+        CCNode* node = namedNode(root, name);
+        auto* label = dynamic_cast<CCLabelProtocol*>(node);
+        ASSERT_NE(label, nullptr) << name;
+        label->setString(shown);
+        node->setVisible(true);
+    }
+    const std::vector<CCNode*> texts = shownTexts(root);
+    for (const auto& entry : values) {
+        CCNode* label = namedNode(root, entry.first);
+        float gap = 0.f;
+        CCNode* before = textBefore(texts, label, gap);
+        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap >= minGap && gap <= maxGap)
+            << entry.first << " \"" << labelText(label) << "\" follows "
+            << (before ? "\"" + labelText(before) + "\"" : "nothing") << " " << gap << " points before it";
+    }
+}
+
 // The tutorial header's numbers each follow their caption on their line (its maximum stamina
 // the current one, after a slash): a name or another number before one leaves it unexplained.
 TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
@@ -1629,24 +1652,10 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
     ASSERT_NE(header, nullptr);
     // Values as a player past the first draw has them (the header's class-wide state is another
     // test's business).
-    const std::pair<const char*, const char*> values[] = {{"_ccbLabelLevel", "12"},    {"_ccbLabelStaminaCrt", "18"},
-                                                          {"_ccbLabelStaminaMax", "24"}, {"_ccbLabelGold", "15200"},
-                                                          {"_ccbLabelCoin", "7"}};
-    for (const auto& [value, shown] : values) {
-        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, value));
-        ASSERT_NE(label, nullptr) << value;
-        label->setString(shown);
-    }
-    const std::vector<CCNode*> texts = shownTexts(header);
-    for (const auto& entry : values) {
-        const char* value = entry.first;
-        CCNode* label = namedNode(header, value);
-        float gap = 0.f;
-        CCNode* before = textBefore(texts, label, gap);
-        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap <= 12.f)
-            << value << " \"" << labelText(label) << "\" follows " << (before ? "\"" + labelText(before) + "\"" : "nothing")
-            << " " << gap << " points before it";
-    }
+    expectCaptionsBefore(header,
+                         {{"_ccbLabelLevel", "12"}, {"_ccbLabelStaminaCrt", "18"}, {"_ccbLabelStaminaMax", "24"},
+                          {"_ccbLabelGold", "15200"}, {"_ccbLabelCoin", "7"}},
+                         -2.f, 12.f);
 }
 
 // The power-up's base monster's values each stand a few points after their caption, as a
@@ -1655,26 +1664,10 @@ TEST_F(SamplePackReadingTest, ThePowerUpsValuesStandApartFromTheirCaptions)
 {
     CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", nullptr, nullptr);
     host.advance(0.6f);
-    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
-    const std::pair<const char*, const char*> values[] = {{"_ccbLabelHp", "597"},  {"_ccbLabelMp", "149"},
-                                                          {"_ccbLabelAtk", "199"}, {"_ccbLabelDef", "149"},
-                                                          {"_ccbLabelSpd", "124"}, {"_ccbLabelInt", "50"},
-                                                          {"_ccbLabelExp", "580"}};
-    for (const auto& [name, shown] : values) {
-        auto* label = dynamic_cast<CCLabelTTF*>(namedNode(scene, name));
-        ASSERT_NE(label, nullptr) << name;
-        label->setString(shown);
-        label->setVisible(true);
-    }
-    const std::vector<CCNode*> texts = shownTexts(scene);
-    for (const auto& entry : values) {
-        CCNode* label = namedNode(scene, entry.first);
-        float gap = 0.f;
-        CCNode* before = textBefore(texts, label, gap);
-        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap >= 3.f)
-            << entry.first << " \"" << labelText(label) << "\" follows "
-            << (before ? "\"" + labelText(before) + "\"" : "nothing") << " " << gap << " points before it";
-    }
+    expectCaptionsBefore(CCDirector::sharedDirector()->getRunningScene(),
+                         {{"_ccbLabelHp", "597"}, {"_ccbLabelMp", "149"}, {"_ccbLabelAtk", "199"}, {"_ccbLabelDef", "149"},
+                          {"_ccbLabelSpd", "124"}, {"_ccbLabelInt", "50"}, {"_ccbLabelExp", "580"}},
+                         3.f, 1e9f);
 }
 
 // Each header's two lines (the tutorial's and the main screens') stand apart: the name, rank and
