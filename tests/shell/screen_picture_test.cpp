@@ -714,14 +714,17 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
 }
 
 // The other menu's row icons each carry the initials of their row (language, break, news and on
-// to the terms of use), the gem shop's packs their mark and a map's icon its monster's letters,
-// not a plain plate.
-TEST(ScreenPictureTest, TheOtherMenusRowIconsTheGemPacksAndTheMapIconsAreLettered)
+// to the terms of use), the gem shop's packs their mark, a map's icon its monster's letters and
+// the quest dial's number pictures their digit and the dash, not a plain plate.
+TEST(ScreenPictureTest, TheOtherMenusRowIconsTheGemPacksTheMapIconsAndTheDialsNumbersAreLettered)
 {
     std::vector<std::string> names{"layout/shop_icon_01.png", "layout/shop_icon_02.png", "icon/mm/mm_100000002.png",
-                                   "icon/mm/mm_100000003.png", "icon/mm/mm_160000165.png"};
+                                   "icon/mm/mm_100000003.png", "icon/mm/mm_160000165.png", "layout/dial_num.png"};
     for (int icon : {96, 62, 15, 12, 55, 16, 17, 18, 19, 20, 54, 23, 24, 25, 26, 27}) {
         names.push_back("menu/icon_menu_" + std::to_string(icon) + ".png");
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        names.push_back("layout/dial_num_" + std::to_string(digit) + ".png");
     }
     for (const std::string& name : names) {
         EXPECT_TRUE(inkInside(name)) << name << " is a plain plate";

@@ -468,6 +468,9 @@ LETTERED["images/layout/icon_login_809001"] = "T"
 LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
 # The pick badges (the order of a chosen material or skill): their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The quest dial rows' area and quest numbers, a picture a digit, and the dash between the two.
+LETTERED.update({"images/layout/dial_num_%d" % n: str(n) for n in range(10)})
+LETTERED["images/layout/dial_num"] = "-"
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
@@ -505,6 +508,9 @@ SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
 LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
                "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
+# The quest dial's number pictures draw their glyph a pixel a dot, clear of the plate's border.
+LETTER_DOTS.update({"images/layout/dial_num_%d" % n: 1 for n in range(10)})
+LETTER_DOTS["images/layout/dial_num"] = 1
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
