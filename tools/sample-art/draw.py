@@ -508,9 +508,6 @@ SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
 LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
                "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
-# The quest dial's number pictures draw their glyph a pixel a dot, clear of the plate's border.
-LETTER_DOTS.update({"images/layout/dial_num_%d" % n: 1 for n in range(10)})
-LETTER_DOTS["images/layout/dial_num"] = 1
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
@@ -589,6 +586,10 @@ def arrow_mark(w, h):
 COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
             "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
             "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
+# The quest dial's number pictures, 6 x 8 points, carry their digit on a plate with no light
+# border, which the digit's strokes would run into.
+for name in ["images/layout/dial_num_%d" % n for n in range(10)] + ["images/layout/dial_num"]:
+    COLOURED[name] = (tint(name)[0], tint(name)[0])
 # The world map's sea, under its areas: as large as the map shows at the quest selection's scale
 # of 0.5 round any of its areas.
 SIZED["images/worldmap/resources-auto/bg_worldmap_01"] = (880, 1160)
