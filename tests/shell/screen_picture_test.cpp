@@ -614,6 +614,26 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
+// Whether the picture (of resources/images) shows something inside its border: more than one
+// colour within an eighth of its size from its edges, where a plain plate shows its fill only.
+bool inkInside(const std::string& name)
+{
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    std::set<std::tuple<int, int, int>> colours;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        for (int y = h / 8; y < h - h / 8; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = w / 8; x < w - w / 8; ++x) {
+                colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+            }
+        }
+    }
+    cairo_surface_destroy(picture);
+    return colours.size() >= 2;
+}
+
 // The colours across the middle row of a picture below resources/images/ (none when it cannot
 // be read): a plain plate shows two, its fill and its border; a lettered one a third.
 size_t coloursAcrossTheMiddle(const std::string& name)
@@ -747,6 +767,24 @@ TEST(ScreenPictureTest, TheVersusFlagsLettersReadBesideTheNames)
     }
 }
 
+// The other menu's row icons each carry the initials of their row (language, break, news and on
+// to the terms of use), the gem shop's packs their mark, a map's icon its monster's letters and
+// the quest dial's number pictures their digit and the dash, not a plain plate.
+TEST(ScreenPictureTest, TheOtherMenusRowIconsTheGemPacksTheMapIconsAndTheDialsNumbersAreLettered)
+{
+    std::vector<std::string> names{"layout/shop_icon_01.png", "layout/shop_icon_02.png", "icon/mm/mm_100000002.png",
+                                   "icon/mm/mm_100000003.png", "icon/mm/mm_160000165.png", "layout/dial_num.png"};
+    for (int icon : {96, 62, 15, 12, 55, 16, 17, 18, 19, 20, 54, 23, 24, 25, 26, 27}) {
+        names.push_back("menu/icon_menu_" + std::to_string(icon) + ".png");
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        names.push_back("layout/dial_num_" + std::to_string(digit) + ".png");
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(inkInside(name)) << name << " is a plain plate";
+    }
+}
+
 // A monster kind's icon in the lists carries marks along its top (6 points of its 26: favourite,
 // new, party) and its level along its bottom: its letters lie between the two.
 TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
@@ -770,6 +808,50 @@ TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
         EXPECT_GE(top * 26, height * 6) << name << ": letters from row " << top << " under the marks";
         EXPECT_LT(bottom * 26, height * 17) << name << ": letters to row " << bottom << " under the level";
     }
+}
+
+// A fixed-pitch bitmap font that gives its separators narrower advances of their own draws those
+// to fill them, and its letters at their own width in the pitch: an "l" a thin stroke in its
+// cell, not a bar as wide as a third of it.
+TEST(ScreenPictureTest, AFixedPitchFontsLettersKeepTheirOwnWidthBesideItsNarrowSeparators)
+{
+    testing_support::TestHost host;
+    testing_support::TempDir folder;
+    host.director()->setContentScaleFactor(2);
+    {
+        std::ofstream fnt(folder.file("pitch.fnt"));
+        fnt << "info face=\"pitch\" size=40\ncommon lineHeight=40 base=32\nchar id=32 xadvance=20\n"
+               "char id=44 xadvance=8\n";
+    }
+    CCScene* scene = CCScene::create();
+    colourLayer({0, 0, 0}, 320, 480, 0, 0, -10, scene);
+    CCLabelBMFont* label = CCLabelBMFont::create("l,l", folder.file("pitch.fnt").c_str());
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(CCPoint(100, 200));
+    scene->addChild(label);
+    host.runScene(scene);
+    ASSERT_FLOAT_EQ(label->getCharacterSprite(0)->getContentSize().width, 20);
+    ASSERT_FLOAT_EQ(label->getCharacterSprite(1)->getContentSize().width, 8);
+    std::string path = folder.file("screen.png"), error;
+    ASSERT_TRUE(ScreenPicture::write(path, error)) << error;
+    Picture p(path);
+    ASSERT_TRUE(p.ok());
+    // The columns of the first cell, half a point each, that carry the letter's ink.
+    const auto inked = [&](double from, double to) {
+        int columns = 0;
+        for (double x = from; x < to; x += 0.5) {
+            bool ink = false;
+            for (double y = 200; y < 240 && !ink; y += 0.5) {
+                const Colour c = p.at(x, y);
+                ink = c.r + c.g + c.b > 3 * 128;
+            }
+            columns += ink;
+        }
+        return columns / 2.0;
+    };
+    EXPECT_GT(inked(100, 120), 0) << "the first \"l\" is not drawn";
+    EXPECT_LE(inked(100, 120), 5) << "the first \"l\" is drawn as wide as a bar in its 20-point cell";
+    EXPECT_GT(inked(120, 128), 0) << "the comma is not drawn";
 }
 
 // A count badge carries its number (a pick's order up to 10, the older monster menu's new-item

@@ -186,8 +186,9 @@ MONSTER_LOOKS = {}
 for kind, monster in MONSTERS.items():
     for number in (int(kind), int(monster["image_id"])):
         MONSTER_LOOKS["images/icon/monster/MS_%09d_M" % number] = kind_look(monster)
-    # A drawn map's large picture of its monster.
+    # A drawn map's large picture of its monster, and the map's icon beside its name.
     MONSTER_LOOKS["images/layout/magicmap_monster/magicmap_monster_%s" % kind] = kind_look(monster)
+    MONSTER_LOOKS["images/icon/mm/mm_%d" % int(kind)] = kind_look(monster)
 # The evolution screens' characters and items (the master fixture's character and item tables):
 # each character's icon and whole-body picture, each item's icon and small picture, lettered
 # with its name's initials; a character's evolution background by its number.
@@ -481,12 +482,30 @@ for key, number in MENU_ICON_ROWS:
     words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
     if words:
         LETTERED.setdefault("images/menu/icon_menu_" + number, "".join(w[0] for w in words[:2]).upper())
+# The other menu's rows, whose icons and captions stand in two tables (the row's icons, the menu's
+# captions): the code input's row shows the last icon, the web pages' rows the one before theirs.
+# Their initials skip the short words ("Enter a code" EC, "Terms of use" TU).
+with open(os.path.join(ROOT, "Classes/ccb/sceneparts/CCBScenePartsButtonEtc.cpp"), encoding="utf-8") as src:
+    ETC_ICONS = re.findall(r'"images/menu/icon_menu_(\d+)\.png"', src.read())
+with open(os.path.join(ROOT, "Classes/ccb/scene/etc/CCBSceneEtc.cpp"), encoding="utf-8") as src:
+    ETC_CAPTIONS = re.findall(r'"([A-Z0-9_]+)"', re.search(r"kEntryCaptions\[[^]]*\] = \{(.*?)\};", src.read(), re.S).group(1))
+for entry, key in enumerate(ETC_CAPTIONS):
+    icon = ETC_ICONS[entry if entry <= 11 else 15 if entry == 12 else entry - 1]
+    words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+    words = [w for w in words if len(w) > 2] or words
+    if words:
+        LETTERED.setdefault("images/menu/icon_menu_" + icon, "".join(w[0] for w in words[:2]).upper())
+# The gem shop's packs, beside their gem counts, as the login cards' gems.
+LETTERED["images/layout/shop_icon_01"] = LETTERED["images/layout/shop_icon_02"] = "GM"
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
 LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
 # The count badges: their number.
 LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 100)})
+# The quest dial rows' area and quest numbers, a picture a digit, and the dash between the two.
+LETTERED.update({"images/layout/dial_num_%d" % n: str(n) for n in range(10)})
+LETTERED["images/layout/dial_num"] = "-"
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
@@ -619,6 +638,10 @@ COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255
             "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
             "images/layout/base_guide": ((36, 44, 72, 255), (150, 170, 220, 255)),
             "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
+# The quest dial's number pictures, 6 x 8 points, carry their digit on a plate with no light
+# border, which the digit's strokes would run into.
+for name in ["images/layout/dial_num_%d" % n for n in range(10)] + ["images/layout/dial_num"]:
+    COLOURED[name] = (tint(name)[0], tint(name)[0])
 # The world map's sea, under its areas: as large as the map shows at the quest selection's scale
 # of 0.5 round any of its areas.
 SIZED["images/worldmap/resources-auto/bg_worldmap_01"] = (880, 1160)

@@ -87,6 +87,7 @@
 #include "data/LoginBonusData.h"
 #include "data/MessageManager.h"
 #include "data/MasterLoginBonusData.h"
+#include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePvpTeamData.h"
 #include "data/SaveQuestInfoData.h"
@@ -1585,6 +1586,73 @@ TEST_F(SamplePackReadingTest, EveryGuidesNamePlateNamesTheGuide)
     EXPECT_GE(plates, 4) << "the balloon, the intro, the tutorial's home page and the helpers' history";
 }
 
+// Every page the navigator's window shows (each message it is given, page by page) stands under
+// the guide's name plate above it, a few points apart: a page of four lines runs into the name.
+TEST_F(SamplePackReadingTest, EveryNavigatorPageStandsClearOfTheGuidesName)
+{
+    CCScene* scene = CCScene::create();
+    auto* window = dynamic_cast<CCBScenePartsSupportMessage*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi"));
+    ASSERT_NE(window, nullptr);
+    window->setPosition(CCPoint(160, 100));
+    scene->addChild(window);
+    host.runScene(scene);
+    CCNode* plate = namedNode(window, "_ccbNaviName");
+    CCNode* speech = namedNode(window, "_message");
+    ASSERT_TRUE(plate && speech);
+    const float kLineGap = 4.f;
+    int pages = 0;
+    for (int id = 0; id <= 100; ++id) {
+        window->showMessage(id);
+        for (int page = 0; page < 50; ++page) {
+            if (plate->isVisible() && !labelText(speech).empty()) {
+                ++pages;
+                const CCRect name = inkOnScreen(plate), lines = inkOnScreen(speech);
+                EXPECT_GE(name.getMinY() - lines.getMaxY(), kLineGap)
+                    << "message " << id << ", page " << page + 1 << " at " << rectText(inkOnScreen(speech))
+                    << " under the name at " << rectText(inkOnScreen(plate)) << ": \"" << labelText(speech) << "\"";
+            }
+            if (!window->nextMessage()) {
+                break;
+            }
+        }
+    }
+    EXPECT_GT(pages, 50);
+}
+
+// Every page of the tutorial home page's navigator (its message table's pages, a name of ten
+// characters where one is asked for) stands under the guide's name and inside its window.
+TEST_F(SamplePackReadingTest, TheTutorialHomePagesNavigatorPagesStandUnderTheGuidesName)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* plate = namedNode(scene, "_ccbNaviName");
+    CCNode* window = namedNode(scene, "_windowBase");
+    auto* speech = dynamic_cast<CCLabelBMFont*>(namedNode(scene, "_ccbLabel"));
+    ASSERT_TRUE(plate && window && speech);
+    MessageManager messages;
+    int pages = 0;
+    for (const char* format : {"MS_MYPAGE1_%02d", "MS_MYPAGE2_%02d", "MS_MYPAGE4_%02d", "MS_MYPAGE5_%02d"}) {
+        for (int page = 1;; ++page) {
+            char key[32];
+            std::snprintf(key, sizeof key, format, page);
+            CCString* text = messages.getTutorialValue(key);
+            if (!text || !*text->getCString()) {
+                break;
+            }
+            ++pages;
+            speech->setString(DataTextFormat::format(text->getCString(), {std::string("Abcdefghij")}).c_str());
+            const CCRect name = inkOnScreen(plate), lines = inkOnScreen(speech);
+            EXPECT_GE(name.getMinY() - lines.getMaxY(), 4.f)
+                << key << " at " << rectText(lines) << " under the name at " << rectText(name) << ": \""
+                << labelText(speech) << "\"";
+            EXPECT_TRUE(within(lines, onScreen(window))) << key << " at " << rectText(lines) << " past the window";
+        }
+    }
+    EXPECT_GE(pages, 15);
+}
+
 // The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
 // its lower left corner: its balloon lies on the screen with its speech.
 TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
@@ -1724,6 +1792,47 @@ TEST_F(SamplePackReadingTest, EverySlideshowPageShowsItsMonster)
     }
 }
 
+// The shown text just before the label on its line (its ink no more than 2 points into the
+// label's) and the gap between their inks, in points; null when none.
+CCNode* textBefore(const std::vector<CCNode*>& texts, CCNode* label, float& gap)
+{
+    const CCRect ink = inkOnScreen(label);
+    CCNode* before = nullptr;
+    gap = 1e9f;
+    for (CCNode* other : texts) {
+        const CCRect o = inkOnScreen(other);
+        const float g = ink.getMinX() - o.getMaxX();
+        if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
+            gap = g;
+            before = other;
+        }
+    }
+    return before;
+}
+
+// Shows each value in its label under the root, then checks that each follows a caption on its
+// line (a text that is no bare number) from minGap to maxGap points before it.
+void expectCaptionsBefore(CCNode* root, const std::vector<std::pair<const char*, const char*>>& values, float minGap,
+                          float maxGap)
+{
+    for (const auto& [name, shown] : values) {
+        CCNode* node = namedNode(root, name);
+        auto* label = dynamic_cast<CCLabelProtocol*>(node);
+        ASSERT_NE(label, nullptr) << name;
+        label->setString(shown);
+        node->setVisible(true);
+    }
+    const std::vector<CCNode*> texts = shownTexts(root);
+    for (const auto& entry : values) {
+        CCNode* label = namedNode(root, entry.first);
+        float gap = 0.f;
+        CCNode* before = textBefore(texts, label, gap);
+        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap >= minGap && gap <= maxGap)
+            << entry.first << " \"" << labelText(label) << "\" follows "
+            << (before ? "\"" + labelText(before) + "\"" : "nothing") << " " << gap << " points before it";
+    }
+}
+
 // The tutorial header's numbers each follow their caption on their line (its maximum stamina
 // the current one, after a slash): a name or another number before one leaves it unexplained.
 TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
@@ -1734,33 +1843,22 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
     ASSERT_NE(header, nullptr);
     // Values as a player past the first draw has them (the header's class-wide state is another
     // test's business).
-    const std::pair<const char*, const char*> values[] = {{"_ccbLabelLevel", "12"},    {"_ccbLabelStaminaCrt", "18"},
-                                                          {"_ccbLabelStaminaMax", "24"}, {"_ccbLabelGold", "15200"},
-                                                          {"_ccbLabelCoin", "7"}};
-    for (const auto& [value, shown] : values) {
-        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, value));
-        ASSERT_NE(label, nullptr) << value;
-        label->setString(shown);
-    }
-    const std::vector<CCNode*> texts = shownTexts(header);
-    for (const auto& entry : values) {
-        const char* value = entry.first;
-        CCNode* label = namedNode(header, value);
-        const CCRect ink = inkOnScreen(label);
-        CCNode* before = nullptr;
-        float gap = 1e9f;
-        for (CCNode* other : texts) {
-            const CCRect o = inkOnScreen(other);
-            const float g = ink.getMinX() - o.getMaxX();
-            if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
-                gap = g;
-                before = other;
-            }
-        }
-        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap <= 12.f)
-            << value << " \"" << labelText(label) << "\" follows " << (before ? "\"" + labelText(before) + "\"" : "nothing")
-            << " " << gap << " points before it";
-    }
+    expectCaptionsBefore(header,
+                         {{"_ccbLabelLevel", "12"}, {"_ccbLabelStaminaCrt", "18"}, {"_ccbLabelStaminaMax", "24"},
+                          {"_ccbLabelGold", "15200"}, {"_ccbLabelCoin", "7"}},
+                         -2.f, 12.f);
+}
+
+// The power-up's base monster's values each stand a few points after their caption, as a
+// player reads "Exp 580", not "Exp580".
+TEST_F(SamplePackReadingTest, ThePowerUpsValuesStandApartFromTheirCaptions)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    expectCaptionsBefore(CCDirector::sharedDirector()->getRunningScene(),
+                         {{"_ccbLabelHp", "597"}, {"_ccbLabelMp", "149"}, {"_ccbLabelAtk", "199"}, {"_ccbLabelDef", "149"},
+                          {"_ccbLabelSpd", "124"}, {"_ccbLabelInt", "50"}, {"_ccbLabelExp", "580"}},
+                         3.f, 1e9f);
 }
 
 // Each header's two lines (the tutorial's and the main screens') stand apart: the name, rank and

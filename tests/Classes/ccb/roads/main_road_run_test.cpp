@@ -128,7 +128,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
         "pvp     navigator says \"Welcome to the arena! Here you battle other players.\", page 1 of 4",
         "pvp     navigator says \"First build a PvP party from your box.\", page 2 of 4",
         "pvp     navigator says \"Each member fights by the tactic you give it.\", page 3 of 4",
-        "pvp     navigator says \"Start with party editing. The other modes open on your next visit.\", page 4 of 4",
+        "pvp     navigator says \"Start with party editing. More modes open next visit.\", page 4 of 4",
         "pvp     explanation over, first_pvp 20",
         "pvp     menu ready",
     };
