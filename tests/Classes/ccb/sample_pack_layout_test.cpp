@@ -1801,6 +1801,23 @@ void SamplePackReadingTest::headerAlongTheTop(const std::string& file)
         EXPECT_NE(std::find(own.begin(), own.end(), label), own.end()) << value << " shows nothing";
         EXPECT_TRUE(within(inkOnScreen(label), strip)) << value << " at " << rectText(inkOnScreen(label));
     }
+    // Its plate fills the strip, drawn first, and every text of the header lies on it.
+    auto* plate = dynamic_cast<CCSprite*>(namedNode(header, "_ccbFrame"));
+    ASSERT_NE(plate, nullptr) << "the header has no plate";
+    ASSERT_TRUE(plate->isVisible() && plate->getTexture()) << "the header's plate draws no picture";
+    const CCRect plateDrawn = onScreen(plate);
+    EXPECT_TRUE(within(plateDrawn, strip) && within(strip, plateDrawn)) << "the plate at " << rectText(plateDrawn);
+    for (CCObject* child : header->getChildren()->data()) {
+        auto* other = static_cast<CCNode*>(child);
+        EXPECT_TRUE(other == plate || plate->getZOrder() < other->getZOrder() ||
+                    (plate->getZOrder() == other->getZOrder() &&
+                     header->getChildren()->indexOfObject(plate) < header->getChildren()->indexOfObject(other)))
+            << pathOf(other) << " is drawn under the plate";
+    }
+    for (CCNode* text : own) {
+        EXPECT_TRUE(within(inkOnScreen(text), plateDrawn))
+            << "\"" << labelText(text) << "\" at " << rectText(inkOnScreen(text)) << " off the plate";
+    }
     std::vector<ReadingFault> faults = unreadable(root);
     for (auto* rule : {&numbersWithoutCaption, &partlyUnderAPicture}) {
         const std::vector<ReadingFault> more = (*rule)(root);
