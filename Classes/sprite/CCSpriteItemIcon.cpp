@@ -30,6 +30,14 @@ bool CCSpriteItemIcon::initializeNormalButton(int itemId, int count)
     return true;
 }
 
+void CCSpriteItemIcon::setContentSize(const CCSize& size)
+{
+    CCSpriteButtonBase::setContentSize(size);
+    if (CCNode* label = getChildByTag(kNameTag)) {
+        label->setPosition(CCPoint(size.width / 2.f, -kNameFontSize));
+    }
+}
+
 bool CCSpriteItemIcon::initializeSmallButton(int itemId)
 {
     if (!setTexture(iconpictures::format(kPicture, itemId).c_str())) {

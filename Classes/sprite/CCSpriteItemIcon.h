@@ -19,6 +19,8 @@ public:
     // False (nothing shown) when the item's picture cannot be loaded. The count is kept.
     bool initializeNormalButton(int itemId, int count = 1);
     bool initializeSmallButton(int itemId);
+    // Keeps the name centred under the picture when a list sizes the button.
+    void setContentSize(const engine::CCSize& size) override;
 
     int getItemId() const { return m_itemId; }
     int getCount() const { return m_count; }

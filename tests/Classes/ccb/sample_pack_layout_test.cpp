@@ -1418,7 +1418,8 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
 }
 
 // Each tool the local server's floors carry or hide shows in the quest map's item list as a
-// player reads it: its picture, and its name inside the item window.
+// player reads it: its picture, and its name under it, inside the item window and whole in the
+// list's window.
 TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithItsPictureAndName)
 {
     struct EmptyBag {
@@ -1450,6 +1451,18 @@ TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithIt
         EXPECT_TRUE(within(inkOnScreen(names[0]), frameOf(window)))
             << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
             << " outside the item window at " << rectText(frameOf(window));
+        // The list's window shows the name whole, under its picture.
+        const CCRect list = onScreen(menu->getItemScrollView());
+        EXPECT_TRUE(within(inkOnScreen(names[0]), list))
+            << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
+            << " cut by the list's window at " << rectText(list);
+        const CCRect picture = onScreen(icon);
+        EXPECT_LT(inkOnScreen(names[0]).getMaxY(), picture.getMinY() + 1.f)
+            << "tool " << tool << ": its name at " << rectText(inkOnScreen(names[0])) << ", its picture at "
+            << rectText(picture);
+        EXPECT_NEAR(inkOnScreen(names[0]).getMidX(), picture.getMidX(), 1.f)
+            << "tool " << tool << ": its name at " << rectText(inkOnScreen(names[0])) << ", its picture at "
+            << rectText(picture);
         menu->closeItemWindow();
     }
 }
