@@ -1418,8 +1418,8 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
 }
 
 // Each tool the local server's floors carry or hide shows in the quest map's item list as a
-// player reads it: its picture, and its name under it, inside the item window and whole in the
-// list's window.
+// player reads it: its picture, and its name on its button under the picture, inside the item
+// window and whole in the list's window.
 TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithItsPictureAndName)
 {
     struct EmptyBag {
@@ -1456,13 +1456,14 @@ TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithIt
         EXPECT_TRUE(within(inkOnScreen(names[0]), list))
             << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
             << " cut by the list's window at " << rectText(list);
-        const CCRect picture = onScreen(icon);
-        EXPECT_LT(inkOnScreen(names[0]).getMaxY(), picture.getMinY() + 1.f)
-            << "tool " << tool << ": its name at " << rectText(inkOnScreen(names[0])) << ", its picture at "
-            << rectText(picture);
-        EXPECT_NEAR(inkOnScreen(names[0]).getMidX(), picture.getMidX(), 1.f)
-            << "tool " << tool << ": its name at " << rectText(inkOnScreen(names[0])) << ", its picture at "
-            << rectText(picture);
+        // On its button, centred, under the picture drawn in the button's middle.
+        const CCRect button = onScreen(icon);
+        const CCSize texture = static_cast<CCSprite*>(icon)->getTexture()->getContentSize();
+        const CCRect name = inkOnScreen(names[0]);
+        EXPECT_TRUE(within(name, button) && name.getMaxY() <= button.getMidY() - texture.height / 2.f + 0.5f &&
+                    std::abs(name.getMidX() - button.getMidX()) < 1.f)
+            << "tool " << tool << ": its name at " << rectText(name) << ", its button at " << rectText(button)
+            << ", its picture " << texture.width << " x " << texture.height << " in the middle";
         menu->closeItemWindow();
     }
 }
