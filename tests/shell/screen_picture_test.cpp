@@ -362,6 +362,16 @@ TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhe
     EXPECT_NE(index.find("<img src=\"later.png\">"), std::string::npos) << index;
     EXPECT_NE(index.find("host    picture later.png"), std::string::npos) << index;
 
+    // Without a pictures folder a relative name takes no picture: none lands in the current folder.
+    std::filesystem::remove(std::filesystem::current_path() / "later.png");
+    o.picturesFolder.clear();
+    EntryPoints::set(&EntryPointTable::createApplication, [&app] { app = std::make_unique<DialogApplication>(); });
+    std::ostringstream plain;
+    EXPECT_EQ(HeadlessHost::run(o, plain, std::make_unique<FakeHttpTransport>()), 1);
+    EntryPoints::clear();
+    EXPECT_NE(plain.str().find("picture later.png not taken: no pictures folder"), std::string::npos) << plain.str();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "later.png"));
+
     // A pictures folder that cannot be made stops the run before it starts.
     folder.write("file", "x");
     o.picturesFolder = folder.file("file/pictures");

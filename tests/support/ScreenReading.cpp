@@ -837,6 +837,16 @@ std::vector<ReadingFault> guidesOffTheirPlate(CCNode* root)
                               pathOf(caption) + " has no guide balloon with its line: the guide its screen asks for "
                                                 "never shows"});
         }
+        // The title stands on the board's picture.
+        CCNode* board = namedNode(caption, "_ccbBoard");
+        CCNode* title = namedNode(caption, "_ccbCaptionText");
+        const std::vector<CCNode*> titles = title ? shownTexts(title) : std::vector<CCNode*>();
+        if (board && board->isVisible() && drawsPicture(board) && !titles.empty() &&
+            !within(inkOnScreen(title), onScreen(board))) {
+            faults.push_back({kPastItsBox, title, board,
+                              "\"" + labelText(title) + "\" on " + pathOf(title) + " at " +
+                                  rectText(inkOnScreen(title)) + " past its board at " + rectText(onScreen(board))});
+        }
     }
     if (guides.empty()) {
         return faults;

@@ -123,8 +123,9 @@ std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
 // Shown caption guides ("_ccbGuide", a plate picture under its one line) that show no text or
 // no plate, whose text passes the plate, or that another shown text, control or list of their
-// layer lies over, or a picture drawn after the plate or before it and cut by it; and a shown
-// caption with no guide and line to show the one its screen asks for.
+// layer lies over, or a picture drawn after the plate or before it and cut by it; a shown
+// caption with no guide and line to show the one its screen asks for, and one whose title
+// ("_ccbCaptionText") passes its board's picture ("_ccbBoard").
 std::vector<ReadingFault> guidesOffTheirPlate(engine::CCNode* root);
 // Open dialogs whose shown background leaves part of the screen undimmed.
 std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(engine::CCNode* root);

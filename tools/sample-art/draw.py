@@ -550,6 +550,9 @@ for rank in ("F", "E", "D", "C", "B", "A", "S", "SS"):
     LETTERED["images/icon/status/rank_" + rank] = rank
 # The pages' header frame (the news and help pages): its height keeps their page under the caption.
 SIZED["images/layout/base_header"] = (640, 120)
+# The shared header's plate, the whole 320 x 40 strip along the top of the main screens: dark
+# under its white texts and its gauges.
+SIZED["images/layout/base_header_status"] = (640, 80)
 # The rebirth confirmation's two tabs (skills, leader skill): a button's plate under each title.
 SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
@@ -632,11 +635,12 @@ def arrow_mark(w, h):
 
 
 # Pictures of set colours instead of their name's tint: the home banner's page dots, the current
-# page's white and the others grey; the caption's guide plate, dark under its white line; the
-# world map's sea.
+# page's white and the others grey; the caption's guide plate and the header's plate, dark under
+# their white lines; the world map's sea.
 COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
             "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
             "images/layout/base_guide": ((36, 44, 72, 255), (150, 170, 220, 255)),
+            "images/layout/base_header_status": ((24, 28, 44, 255), (110, 120, 160, 255)),
             "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
 # The quest dial's number pictures, 6 x 8 points, carry their digit on a plate with no light
 # border, which the digit's strokes would run into.

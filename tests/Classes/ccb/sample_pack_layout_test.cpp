@@ -1419,7 +1419,8 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
 }
 
 // Each tool the local server's floors carry or hide shows in the quest map's item list as a
-// player reads it: its picture, and its name inside the item window.
+// player reads it: its picture, and its name on its button under the picture, inside the item
+// window and whole in the list's window.
 TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithItsPictureAndName)
 {
     struct EmptyBag {
@@ -1451,6 +1452,19 @@ TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithIt
         EXPECT_TRUE(within(inkOnScreen(names[0]), frameOf(window)))
             << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
             << " outside the item window at " << rectText(frameOf(window));
+        // The list's window shows the name whole, under its picture.
+        const CCRect list = onScreen(menu->getItemScrollView());
+        EXPECT_TRUE(within(inkOnScreen(names[0]), list))
+            << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
+            << " cut by the list's window at " << rectText(list);
+        // On its button, centred, under the picture drawn in the button's middle.
+        const CCRect button = onScreen(icon);
+        const CCSize texture = static_cast<CCSprite*>(icon)->getTexture()->getContentSize();
+        const CCRect name = inkOnScreen(names[0]);
+        EXPECT_TRUE(within(name, button) && name.getMaxY() <= button.getMidY() - texture.height / 2.f + 0.5f &&
+                    std::abs(name.getMidX() - button.getMidX()) < 1.f)
+            << "tool " << tool << ": its name at " << rectText(name) << ", its button at " << rectText(button)
+            << ", its picture " << texture.width << " x " << texture.height << " in the middle";
         menu->closeItemWindow();
     }
 }
@@ -1898,6 +1912,23 @@ void SamplePackReadingTest::headerAlongTheTop(const std::string& file)
         ASSERT_NE(label, nullptr) << value;
         EXPECT_NE(std::find(own.begin(), own.end(), label), own.end()) << value << " shows nothing";
         EXPECT_TRUE(within(inkOnScreen(label), strip)) << value << " at " << rectText(inkOnScreen(label));
+    }
+    // Its plate fills the strip, drawn first, and every text of the header lies on it.
+    auto* plate = dynamic_cast<CCSprite*>(namedNode(header, "_ccbFrame"));
+    ASSERT_NE(plate, nullptr) << "the header has no plate";
+    ASSERT_TRUE(plate->isVisible() && plate->getTexture()) << "the header's plate draws no picture";
+    const CCRect plateDrawn = onScreen(plate);
+    EXPECT_TRUE(within(plateDrawn, strip) && within(strip, plateDrawn)) << "the plate at " << rectText(plateDrawn);
+    for (CCObject* child : header->getChildren()->data()) {
+        auto* other = static_cast<CCNode*>(child);
+        EXPECT_TRUE(other == plate || plate->getZOrder() < other->getZOrder() ||
+                    (plate->getZOrder() == other->getZOrder() &&
+                     header->getChildren()->indexOfObject(plate) < header->getChildren()->indexOfObject(other)))
+            << pathOf(other) << " is drawn under the plate";
+    }
+    for (CCNode* text : own) {
+        EXPECT_TRUE(within(inkOnScreen(text), plateDrawn))
+            << "\"" << labelText(text) << "\" at " << rectText(inkOnScreen(text)) << " off the plate";
     }
     std::vector<ReadingFault> faults = unreadable(root);
     for (auto* rule : {&numbersWithoutCaption, &partlyUnderAPicture}) {

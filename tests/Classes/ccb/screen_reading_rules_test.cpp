@@ -345,7 +345,8 @@ struct CaptionGuideCase {
     bool shown;         // the guide shown
     const char* other;  // what else stands on the screen: "text", "button", "list", "picture over",
                         // "picture under" (twice the plate), "window under" (the plate's size), "no
-                        // guide" (the caption without one), "" for nothing
+                        // guide" (the caption without one), "title" and "long title" (a title on the
+                        // caption's board, one shorter and one longer than it), "" for nothing
     float otherY;       // the other's middle; the plate is y 406-418
     const char* rule;   // the fault found, null for none
 };
@@ -370,6 +371,8 @@ TEST(ScreenReadingRulesTest, ACaptionsGuideShowsItsLineOnItsPlateWithNothingOver
         {"a window drawn under it, its top edge under the plate", "Tap", true, "window under", 402,
          reading::kOverTheGuide},
         {"a caption with no guide", "Tap", true, "no guide", 0, reading::kEmptyBalloon},
+        {"a title on its board", "Tap", true, "title", 0, nullptr},
+        {"a title wider than its board", "Tap", true, "long title", 0, reading::kPastItsBox},
     };
     for (const CaptionGuideCase& c : cases) {
         const std::string other = c.other;
@@ -410,6 +413,17 @@ TEST(ScreenReadingRulesTest, ACaptionsGuideShowsItsLineOnItsPlateWithNothingOver
             CCScrollView* list = CCScrollView::create(CCSize(320, 100));
             list->setPosition(CCPoint(0, c.otherY - 50));
             root->addChild(list);
+        } else if (other == "title" || other == "long title") {
+            CCSprite* board = CCSprite::create(kReadingPlate);
+            board->setLookupName("_ccbBoard");
+            board->setPosition(CCPoint(160, 30));
+            caption->addChild(board);
+            CCLabelBMFont* title =
+                CCLabelBMFont::create(other == "title" ? "Helpers" : "Choose a helper to join your party", "");
+            title->setLookupName("_ccbCaptionText");
+            title->setScale(0.5f);
+            title->setPosition(CCPoint(160, 30));
+            caption->addChild(title);
         } else if (other == "picture over") {
             CCSprite* window = CCSprite::create(kReadingPlate);
             window->setPosition(CCPoint(200, c.otherY));

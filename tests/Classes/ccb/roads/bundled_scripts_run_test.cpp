@@ -192,9 +192,10 @@ const Meant kMeant[] = {
     // window 50 points high, so each cell's top 8 points stand above the window.
     {"CCBSceneTransmigrationSkill", reading::kRowCutByItsList, "m_ccbScrollView"},
     // A member's HP and MP digits stand on its green and blue gauges under its icon (the battles'
-    // status strips, the party panels).
+    // status strips, the party panels, the quest map's target window).
     {"", reading::kBareNumber, "_status"},
     {"", reading::kBareNumber, "_ccbStatusFrame"},
+    {"CCBSceneQuestMap", reading::kBareNumber, "_ccbTargetNode"},
     // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
     {"", reading::kBareNumber, "_ccbBadgeNumber"},
     // The PvP navigator's balloon stands over the menu's rows at its place (y 123) while it

@@ -311,7 +311,7 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 134);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 138);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
     // footer's Quest button run checks), the departure, both floors with a battle each, the result.
     std::vector<std::string> scenes;
@@ -428,7 +428,7 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 TEST_F(MainRoadRunTest, AResultWithANewMonstersCardStepsThroughToTheQuestSelection)
 {
     ASSERT_EQ(server.command(R"({"cmd":"finish","name":"monsters"})"), "ok finish");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 144);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 148);
     ASSERT_EQ(host->exitStatus(), 0) << transcript;
     expectInOrder(said(transcript, "] scene   CCBSceneQuestResult ("),
                   {"dialog  opened (untitled) [OK -> friend_point_ok]",
@@ -450,7 +450,7 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
                                    "+3 wait scene CCBSceneQuest\n"
                                    "+1 play " + scripts + "parts/quest-from-home.txt\n"
                                    "+3 wait scene CCBSceneQuest\n");
-    const std::string transcript = run(folder.file("two-quests.txt"), 232);
+    const std::string transcript = run(folder.file("two-quests.txt"), 236);
     auto count = [&transcript](const std::string& what) {
         size_t n = 0;
         for (size_t at = transcript.find(what); at != std::string::npos; at = transcript.find(what, at + 1)) {
