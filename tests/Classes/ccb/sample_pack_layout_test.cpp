@@ -49,6 +49,7 @@
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
 #include "ccb/scene/pvp/CCBScenePvpEndlessDetailMenu.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
+#include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
@@ -289,7 +290,8 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
 }
 
 // The league ranking from the server fixture's reply: the ranking stands its rows the leader
-// icon's height plus 8 apart, so each row's plate stands clear of the next.
+// icon's height plus 8 apart, so each row's plate stands clear of the next, and centres each on
+// the panel's plate, which is a little narrower than a friend row's.
 TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
 {
     CCBScenePvpLeagueShowRanking* scene = openLeagueRanking();
@@ -297,6 +299,17 @@ TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
     ASSERT_NE(scene->getPanel(), nullptr);
     const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
     ASSERT_GE(rows.size(), 2u);
+    ASSERT_NE(scene->getPanel()->getBackground(), nullptr);
+    const CCRect plate = onScreen(scene->getPanel()->getBackground());
+    ASSERT_GT(plate.size.width, 0.f);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i]->m_ccbButton, nullptr);
+        const CCRect row = onScreen(rows[i]->m_ccbButton);
+        EXPECT_NEAR(row.getMidX(), plate.getMidX(), 0.5f)
+            << "row " << i << " at " << rectText(row) << " on the plate at " << rectText(plate);
+        EXPECT_TRUE(row.getMaxX() - plate.getMaxX() <= 2.f && plate.getMinX() - row.getMinX() <= 2.f)
+            << "row " << i << " at " << rectText(row) << " past the plate at " << rectText(plate);
+    }
     for (size_t i = 1; i < rows.size(); ++i) {
         ASSERT_NE(rows[i - 1]->m_ccbButton, nullptr);
         ASSERT_NE(rows[i]->m_ccbButton, nullptr);
@@ -2935,6 +2948,47 @@ TEST_F(SamplePackReadingTest, TheLiveBattleDialogButtonsTitlesStandInsideTheirPl
             << rectText(plate);
         button->removeFromParent();
     }
+}
+
+// The battle-code rules dialog's time picker says the time limit as the live battle's other rule
+// pickers do ("Time limit: 30 s"), between its arrows, and keeps its words as the arrows step it.
+TEST_F(SamplePackReadingTest, TheBattleCodeTimePickerSaysTheTimeLimitAsTheOtherPickersDo)
+{
+    leagueSessions = std::make_unique<LeagueSessions>();
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpRealTimeBattleMenu::kFile, nullptr, nullptr);
+    host.advance(1.4f);
+    ASSERT_TRUE(CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(true));
+    host.advance(1.f);
+    auto* menu = dynamic_cast<CCBScenePvpRealTimeBattleMenu*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->getOptionDialog(), nullptr);
+    CCBDialogConditionObj* picker = nullptr;
+    std::vector<CCNode*> stack{menu->getOptionDialog()};
+    while (!stack.empty() && !picker) {
+        CCNode* node = stack.back();
+        stack.pop_back();
+        auto* item = dynamic_cast<DialogItemCondition*>(node);
+        picker = item && item->getMyType() == kDialogConditionTimer ? item->getConditionObj() : nullptr;
+        for (CCObject* child : node->getChildren() ? node->getChildren()->data() : std::vector<CCObject*>()) {
+            stack.push_back(static_cast<CCNode*>(child));
+        }
+    }
+    ASSERT_NE(picker, nullptr) << "the rules dialog shows its time picker";
+    const auto others = [](int seconds) {
+        return DataTextFormat::format(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGHOST_1720_00_135", ""),
+                                      {int64_t{seconds}, CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGHOST_1720_02_135", "")});
+    };
+    EXPECT_EQ(picker->getCcbTextVal(), others(30));
+    const std::vector<CCNode*> shown = shownTexts(picker);
+    ASSERT_EQ(shown.size(), 1u);
+    const CCRect left = onScreen(picker->getLeftArrow()), right = onScreen(picker->getRightArrow());
+    const CCRect ink = inkOnScreen(shown[0]);
+    EXPECT_TRUE(ink.getMinX() >= left.getMaxX() && ink.getMaxX() <= right.getMinX())
+        << "\"" << labelText(shown[0]) << "\" at " << rectText(ink) << " between arrows at " << rectText(left) << " and "
+        << rectText(right);
+    picker->pressedRight(nullptr, 0);
+    EXPECT_EQ(picker->getCcbTextVal(), others(60));
 }
 
 // The shop menus' rows (their icon a nine-slice at (-148, 0) of the row) hold the icon inside the
