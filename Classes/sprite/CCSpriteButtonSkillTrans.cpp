@@ -45,7 +45,8 @@ void CCSpriteButtonSkillTrans::setSucceed()
 {
     if (!getChildByTag(kSucceedTag)) {
         const CCSize size = getContentSize();
-        addMark(kSucceedTag, kSucceedPicture, CCPoint(size.width / 2.f, size.height / 2.f));
+        // Where the command windows' buttons write the cost: under the name, clear of it.
+        addMark(kSucceedTag, kSucceedPicture, CCPoint(size.width / 2.f, size.height * 0.25f));
     }
 }
 

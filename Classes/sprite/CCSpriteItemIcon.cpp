@@ -11,6 +11,9 @@ const char* const CCSpriteItemIcon::kPicture = "images/icon/item/get_%d.png";
 namespace {
 const char* const kFont = "Helvetica";
 const float kNameFontSize = 10.f;
+
+// The name's middle: along the bottom of the button, under the picture drawn in its middle.
+CCPoint namePlace(const CCSize& button) { return CCPoint(button.width / 2.f, kNameFontSize); }
 } // namespace
 
 bool CCSpriteItemIcon::initializeNormalButton(int itemId, int count)
@@ -26,8 +29,16 @@ bool CCSpriteItemIcon::initializeNormalButton(int itemId, int count)
         addChild(label, 1, kNameTag);
     }
     label->setString(name.c_str());
-    label->setPosition(CCPoint(getContentSize().width / 2.f, -kNameFontSize));
+    label->setPosition(namePlace(getContentSize()));
     return true;
+}
+
+void CCSpriteItemIcon::setContentSize(const CCSize& size)
+{
+    CCSpriteButtonBase::setContentSize(size);
+    if (CCNode* label = getChildByTag(kNameTag)) {
+        label->setPosition(namePlace(size));
+    }
 }
 
 bool CCSpriteItemIcon::initializeSmallButton(int itemId)

@@ -1,6 +1,7 @@
 #pragma once
 // An item button of the command windows and the quest menu: the item's picture
-// ("images/icon/item/get_%d.png" of its id); the normal form adds the item's name below it.
+// ("images/icon/item/get_%d.png" of its id); the normal form adds the item's name along the
+// bottom of the button, under the picture.
 // Reports through SpriteButtonDelegate.
 
 #include <string>
@@ -19,6 +20,8 @@ public:
     // False (nothing shown) when the item's picture cannot be loaded. The count is kept.
     bool initializeNormalButton(int itemId, int count = 1);
     bool initializeSmallButton(int itemId);
+    // Keeps the name along the bottom, under the picture, when a list sizes the button.
+    void setContentSize(const engine::CCSize& size) override;
 
     int getItemId() const { return m_itemId; }
     int getCount() const { return m_count; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -66,9 +67,9 @@ KitState& kit()
 }
 
 void record(const char* function, const CriAtomExPlayerObj* p = nullptr, const std::string& text = {},
-            std::optional<double> value = std::nullopt, bool failed = false)
+            std::optional<double> value = std::nullopt, bool failed = false, bool absent = false)
 {
-    AudioKit::Call c{function, p ? p->index : -1, text, value.value_or(0), value.has_value(), failed};
+    AudioKit::Call c{function, p ? p->index : -1, text, value.value_or(0), value.has_value(), failed, absent};
     kit().calls.push_back(c);
     if (kit().observer) {
         kit().observer(c);
@@ -434,12 +435,14 @@ CriAtomExAcbHn criAtomExAcb_LoadAcbFile(void*, const char* acb_path, void*, cons
     std::string text;
     std::vector<shell::CueSpec> cues;
     std::string error;
-    if (!shell::resolve(acb, full) || !shell::readFile(full, text)) {
+    std::error_code missing;
+    const bool absent = !shell::resolve(acb, full) || !std::filesystem::exists(full, missing);
+    if (absent || !shell::readFile(full, text)) {
         error = "cannot read " + acb;
     } else if (!shell::AudioKit::parseBank(text, cues)) {
         error = "not a cue sheet: " + acb;
     }
-    record("criAtomExAcb_LoadAcbFile", nullptr, given, std::nullopt, !error.empty());
+    record("criAtomExAcb_LoadAcbFile", nullptr, given, std::nullopt, !error.empty(), absent);
     if (!error.empty()) {
         shell::reportError("criAtomExAcb_LoadAcbFile: " + error);
         return nullptr;

@@ -39,6 +39,7 @@ public:
         double value = 0;      // numeric argument (volume, milliseconds, switch, playback id)
         bool hasValue = false; // whether the function takes the numeric argument (it may be 0)
         bool failed = false;   // a load that failed
+        bool absent = false;   // a failed load whose file is not there
         std::string describe() const;  // "criAtomExPlayer_Pause(player 0, 0)", " -> failed" after a failed load
     };
 

@@ -272,9 +272,11 @@ bool perform(const HostAction& line, Stage& stage, std::string& error, bool show
     } else if (a.verb == "finish") {
         DeviceServices::fireNativeFinish();
     } else if (a.verb == "picture") {
-        // A relative name goes into the pictures folder, onto its sheet, when there is one.
-        if (stage.pictures && !v[0].empty() && v[0][0] != '/') {
-            t.add("picture", stage.pictures->named(v[0], "host    " + a.describe()));
+        // A relative name goes into the pictures folder, onto its sheet; a run without one takes
+        // none, so a road may picture a moment of its own.
+        if (!v[0].empty() && v[0][0] != '/') {
+            t.add("picture", stage.pictures ? stage.pictures->named(v[0], "host    " + a.describe())
+                                            : v[0] + " not taken: no pictures folder");
         } else {
             std::string error;
             t.add("picture", ScreenPicture::write(v[0], error) ? "wrote " + v[0] : error);
@@ -698,7 +700,8 @@ std::string HostOptions::usage()
            "                          screen after the first-run guide opens); the run stops\n"
            "                          with status 1 when the pack has none\n"
            "  finish                  the activity finishes the app\n"
-           "  picture FILE            write a PNG of the screen now\n"
+           "  picture FILE            write a PNG of the screen now (a relative FILE into the\n"
+           "                          --pictures folder, none without one)\n"
            "  wait scene NAME [LIMIT] until the running scene is NAME (as the transcript names it)\n"
            "  wait dialog KEY [LIMIT] until a dialog line since the line before holds KEY (its title,\n"
            "                          a text or a button's key)\n"

@@ -37,7 +37,8 @@
 //   check server             the client's save against the local server's state of the player
 //                            (SaveCheck.h); the run stops naming each field that differs
 //   check dialogs            the run stops naming each dialog open on the running scene
-//   picture FILE             a PNG of the screen now
+//   picture FILE             a PNG of the screen now (a relative FILE goes into the pictures
+//                            folder; a run without one takes none)
 //   wait scene NAME [LIMIT]  until the running scene is NAME (as the transcript names it)
 //   wait dialog KEY [LIMIT]  until a dialog line written since the line before holds KEY (its
 //                            title, a text or a button's key)

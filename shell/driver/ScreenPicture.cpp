@@ -725,9 +725,11 @@ void Painter::drawCharacter(CCLabelBMFont* label, CCSprite* character, const std
     }
     const CCSize& cell = character->getContentSize();
     const FontMetrics font = LabelMetrics::bitmapFont(label->getFntFile());
-    // A font of an advance for each character draws each as wide as its advance.
+    // A character the font gives an advance of its own (each of a narrow face's, a fixed pitch's
+    // separators) fills it; one of the font's pitch stands at its own width in it, as an "l" of a
+    // fixed-pitch face does.
     textLine(text, 0, cell.height / 2, cell.width, font.lineHeight * 0.8, kCCTextAlignmentCenter, displayed(character),
-             !font.glyphAdvances.empty());
+             font.glyphAdvances.count(text) > 0);
     cairo_restore(m_cr);
 }
 

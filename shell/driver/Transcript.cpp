@@ -139,14 +139,17 @@ bool isSoundEvent(const std::string& f)
 }
 
 // A sound call as the transcript writes it. Start-up probes the bundled sound folder (a relative
-// path) for download banks 000, 001, ... until one is missing; that miss is the design, not a fault.
+// path) for download banks 000, 001, ... until one is missing, and registers the downloaded bank
+// of the writable folder (an absolute path) before any download has brought it: both misses are
+// the design, not a fault. A bank that is there and does not load stays "-> failed".
 std::string soundLine(const AudioKit::Call& c)
 {
     static const std::string kBank = "download_";
     const size_t name = c.text.find(kBank);
-    if (c.function == "criAtomExAcb_LoadAcbFile" && c.failed && !c.text.empty() && c.text[0] != '/' &&
-        name != std::string::npos && c.text.compare(name + kBank.size() + 3, 4, ".acb") == 0) {
-        return "bank probe: no " + c.text.substr(name, kBank.size() + 3) + " yet";
+    if (c.function == "criAtomExAcb_LoadAcbFile" && c.absent && !c.text.empty() && name != std::string::npos &&
+        name + kBank.size() + 7 <= c.text.size() && c.text.compare(name + kBank.size() + 3, 4, ".acb") == 0) {
+        const std::string bank = c.text.substr(name, kBank.size() + 3);
+        return c.text[0] == '/' ? "downloaded bank: no " + bank + " downloaded yet" : "bank probe: no " + bank + " yet";
     }
     return c.describe();
 }

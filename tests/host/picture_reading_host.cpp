@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         std::vector<ReadingFault> found = unreadable(scene);
         for (auto* rule : {&textsCutAtTheSideOfTheirList, &rowsCutByTheirList, &dialogsPastTheScreen,
                            &dialogBackgroundsShortOfTheScreen, &numbersWithoutCaption, &textsAcrossAButtonsEdge,
-                           &partlyUnderAPicture}) {
+                           &partlyUnderAPicture, &guidesOffTheirPlate}) {
             const std::vector<ReadingFault> more = (*rule)(scene);
             found.insert(found.end(), more.begin(), more.end());
         }

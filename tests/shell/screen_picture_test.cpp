@@ -34,6 +34,7 @@
 #include "shell/driver/HeadlessHost.h"
 #include "shell/driver/ScreenPicture.h"
 #include "support/ScopedShell.h"
+#include "support/ServerFixtures.h"
 #include "support/TestHost.h"
 #include "support/TestPaths.h"
 
@@ -361,6 +362,16 @@ TEST(ScreenPictureTest, TheHostPicturesEachSettledSceneWhenTheScriptSaysSoAndWhe
     EXPECT_NE(index.find("<img src=\"later.png\">"), std::string::npos) << index;
     EXPECT_NE(index.find("host    picture later.png"), std::string::npos) << index;
 
+    // Without a pictures folder a relative name takes no picture: none lands in the current folder.
+    std::filesystem::remove(std::filesystem::current_path() / "later.png");
+    o.picturesFolder.clear();
+    EntryPoints::set(&EntryPointTable::createApplication, [&app] { app = std::make_unique<DialogApplication>(); });
+    std::ostringstream plain;
+    EXPECT_EQ(HeadlessHost::run(o, plain, std::make_unique<FakeHttpTransport>()), 1);
+    EntryPoints::clear();
+    EXPECT_NE(plain.str().find("picture later.png not taken: no pictures folder"), std::string::npos) << plain.str();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "later.png"));
+
     // A pictures folder that cannot be made stops the run before it starts.
     folder.write("file", "x");
     o.picturesFolder = folder.file("file/pictures");
@@ -613,6 +624,26 @@ TEST(ScreenPictureTest, TheNavigatorsPlainWindowsAreAsLargeAsTheGuidesWindow)
     }
 }
 
+// Whether the picture (of resources/images) shows something inside its border: more than one
+// colour within an eighth of its size from its edges, where a plain plate shows its fill only.
+bool inkInside(const std::string& name)
+{
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    std::set<std::tuple<int, int, int>> colours;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        for (int y = h / 8; y < h - h / 8; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = w / 8; x < w - w / 8; ++x) {
+                colours.emplace(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+            }
+        }
+    }
+    cairo_surface_destroy(picture);
+    return colours.size() >= 2;
+}
+
 // The colours across the middle row of a picture below resources/images/ (none when it cannot
 // be read): a plain plate shows two, its fill and its border; a lettered one a third.
 size_t coloursAcrossTheMiddle(const std::string& name)
@@ -652,6 +683,20 @@ TEST(ScreenPictureTest, TheDrawBannersMapFacesTapPromptTeamIconAndRarityMarksAre
     }
 }
 
+// The icon of each tool the local server's floors carry or hide, the whole of what the quest
+// map's item list and a box's pop-up show of it, carries the tool's letters; so does the gold a
+// box gives (900504), which flies out of it as a tool does.
+TEST(ScreenPictureTest, EveryToolOfTheServersFloorsHasALetteredIcon)
+{
+    std::vector<int> tools = testing_support::toolsTheFloorsGive();
+    ASSERT_FALSE(tools.empty());
+    tools.push_back(900504);
+    for (int tool : tools) {
+        const std::string name = "icon/item/get_" + std::to_string(tool) + ".png";
+        EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate or missing";
+    }
+}
+
 // Whether the layout picture carries lettering across its middle: ink between stretches of fill,
 // not the plain fill between its borders (which may be as light as the ink).
 bool letteredAcrossItsMiddle(const std::string& name)
@@ -669,18 +714,25 @@ bool letteredAcrossItsMiddle(const std::string& name)
     return changes >= 4;
 }
 
-// A PvP rank emblem shows its rank; a mark on a monster's icon what it marks; the league ticket
-// that it is one.
+// A PvP rank emblem shows its rank; a mark on a monster's icon (or on a skill button, the kept
+// skill's) what it marks; the league ticket that it is one; the PvP menus' campaign and prize box
+// banners, the endless rewards' title band and the PvP party panels' numbers what they are.
 TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
 {
     std::vector<std::string> names;
     for (int rank = 1; rank <= 10; ++rank) {
         names.push_back(std::string("icon_arenarank_") + (rank < 10 ? "0" : "") + std::to_string(rank) + ".png");
     }
-    for (const char* mark : {"favorite", "new", "party", "pvp_party", "leader"}) {
+    for (const char* mark : {"favorite", "new", "party", "pvp_party", "leader", "base", "succeed"}) {
         names.push_back(std::string("thmb_") + mark + ".png");
     }
-    names.push_back("icon_login_809001.png");
+    for (const char* name : {"icon_login_809001.png", "banner_pvp_ranking_01.png", "banner_pvp_campaign_01.png",
+                             "banner_pvp_box.png", "title_reward_8.png"}) {
+        names.push_back(name);
+    }
+    for (int party = 1; party <= 5; ++party) {
+        names.push_back("pvp_party_no_" + std::to_string(party) + ".png");
+    }
     for (const std::string& name : names) {
         EXPECT_TRUE(letteredAcrossItsMiddle(name)) << name << " is a plain plate";
     }
@@ -688,8 +740,58 @@ TEST(ScreenPictureTest, ThePvpRankEmblemsTheIconMarksAndTheTicketAreLettered)
     for (const char* name : {"layout/icon_frag_1.png", "layout/icon_frag_2.png", "layout/icon_trophy_1.png",
                              "icon/status/type_1.png", "icon/status/type_6.png", "icon/status/family_2.png",
                              "icon/status/family_text_3.png", "icon/status/family_all.png", "menu/icon_menu_10.png",
-                             "menu/icon_menu_29.png", "menu/icon_menu_48.png"}) {
+                             "menu/icon_menu_29.png", "menu/icon_menu_48.png", "menu/icon_menu_44.png",
+                             "menu/icon_menu_71.png"}) {
         EXPECT_GE(coloursAcrossTheMiddle(name), 3u) << name << " is a plain plate";
+    }
+}
+
+// The height in points of the white lettering of a picture below resources/images/ (drawn at two
+// pixels to the point), 0 when it has none or cannot be read.
+double letteringHeight(const std::string& name)
+{
+    const std::string path = testing_support::sourceDir() + "/resources/images/" + name;
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    int top = -1, bottom = -1;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
+                if (row[4 * x] == 255 && row[4 * x + 1] == 255 && row[4 * x + 2] == 255) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+        }
+    }
+    cairo_surface_destroy(picture);
+    return top < 0 ? 0.0 : (bottom - top + 1) / 2.0;
+}
+
+// The versus plate's flags beside the two players' names, in the names' 20-point font: their
+// letters stand at least half a line high.
+TEST(ScreenPictureTest, TheVersusFlagsLettersReadBesideTheNames)
+{
+    for (const char* name : {"layout/icon_frag_1.png", "layout/icon_frag_2.png"}) {
+        EXPECT_GE(letteringHeight(name), 10.0) << name;
+    }
+}
+
+// The other menu's row icons each carry the initials of their row (language, break, news and on
+// to the terms of use), the gem shop's packs their mark, a map's icon its monster's letters and
+// the quest dial's number pictures their digit and the dash, not a plain plate.
+TEST(ScreenPictureTest, TheOtherMenusRowIconsTheGemPacksTheMapIconsAndTheDialsNumbersAreLettered)
+{
+    std::vector<std::string> names{"layout/shop_icon_01.png", "layout/shop_icon_02.png", "icon/mm/mm_100000002.png",
+                                   "icon/mm/mm_100000003.png", "icon/mm/mm_160000165.png", "layout/dial_num.png"};
+    for (int icon : {96, 62, 15, 12, 55, 16, 17, 18, 19, 20, 54, 23, 24, 25, 26, 27}) {
+        names.push_back("menu/icon_menu_" + std::to_string(icon) + ".png");
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        names.push_back("layout/dial_num_" + std::to_string(digit) + ".png");
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(inkInside(name)) << name << " is a plain plate";
     }
 }
 
@@ -718,13 +820,58 @@ TEST(ScreenPictureTest, AKindsLettersLieBetweenTheIconsMarksAndItsLevel)
     }
 }
 
-// A pick badge carries its number, and a helper's rarity icon its letters: a third colour
-// besides its fill and border.
+// A fixed-pitch bitmap font that gives its separators narrower advances of their own draws those
+// to fill them, and its letters at their own width in the pitch: an "l" a thin stroke in its
+// cell, not a bar as wide as a third of it.
+TEST(ScreenPictureTest, AFixedPitchFontsLettersKeepTheirOwnWidthBesideItsNarrowSeparators)
+{
+    testing_support::TestHost host;
+    testing_support::TempDir folder;
+    host.director()->setContentScaleFactor(2);
+    {
+        std::ofstream fnt(folder.file("pitch.fnt"));
+        fnt << "info face=\"pitch\" size=40\ncommon lineHeight=40 base=32\nchar id=32 xadvance=20\n"
+               "char id=44 xadvance=8\n";
+    }
+    CCScene* scene = CCScene::create();
+    colourLayer({0, 0, 0}, 320, 480, 0, 0, -10, scene);
+    CCLabelBMFont* label = CCLabelBMFont::create("l,l", folder.file("pitch.fnt").c_str());
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(CCPoint(100, 200));
+    scene->addChild(label);
+    host.runScene(scene);
+    ASSERT_FLOAT_EQ(label->getCharacterSprite(0)->getContentSize().width, 20);
+    ASSERT_FLOAT_EQ(label->getCharacterSprite(1)->getContentSize().width, 8);
+    std::string path = folder.file("screen.png"), error;
+    ASSERT_TRUE(ScreenPicture::write(path, error)) << error;
+    Picture p(path);
+    ASSERT_TRUE(p.ok());
+    // The columns of the first cell, half a point each, that carry the letter's ink.
+    const auto inked = [&](double from, double to) {
+        int columns = 0;
+        for (double x = from; x < to; x += 0.5) {
+            bool ink = false;
+            for (double y = 200; y < 240 && !ink; y += 0.5) {
+                const Colour c = p.at(x, y);
+                ink = c.r + c.g + c.b > 3 * 128;
+            }
+            columns += ink;
+        }
+        return columns / 2.0;
+    };
+    EXPECT_GT(inked(100, 120), 0) << "the first \"l\" is not drawn";
+    EXPECT_LE(inked(100, 120), 5) << "the first \"l\" is drawn as wide as a bar in its 20-point cell";
+    EXPECT_GT(inked(120, 128), 0) << "the comma is not drawn";
+}
+
+// A count badge carries its number (a pick's order up to 10, the older monster menu's new-item
+// count up to 99), and a helper's rarity icon its letters: a third colour besides its fill and
+// border.
 TEST(ScreenPictureTest, APickBadgeShowsItsNumber)
 {
     const std::string folder = testing_support::sourceDir() + "/resources/images/";
-    for (const char* badge : {"layout/thmb_count_01.png", "layout/thmb_count_10.png", "icon/status/rank_F.png",
-                              "icon/status/rank_SS.png"}) {
+    for (const char* badge : {"layout/thmb_count_01.png", "layout/thmb_count_10.png", "layout/thmb_count_11.png",
+                              "layout/thmb_count_99.png", "icon/status/rank_F.png", "icon/status/rank_SS.png"}) {
         const std::string path = folder + badge;
         cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << path;

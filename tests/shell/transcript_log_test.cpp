@@ -13,6 +13,7 @@
 #include "shell/driver/Transcript.h"
 #include "support/ScopedShell.h"
 #include "support/TestHost.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -57,14 +58,20 @@ TEST(TranscriptSoundTest, StartsOfOneCueFramesApartAreCountedAndTheBankProbeSays
 {
     testing_support::TestHost host;
     testing_support::ScopedShell shell;
+    testing_support::TempDir broken;
     std::ostringstream out;
     {
         shell::Transcript t(out);
         t.attach(std::make_unique<engine::FakeHttpTransport>());
         criAtomExAcb_LoadAcbFile(nullptr, "Published-iOS/sound/Android/download_001.acb", nullptr,
                                  "Published-iOS/sound/Android/download_001.awb", nullptr, 0);
+        // The writable folder's bank before any download brought it, then one that is there and broken.
         criAtomExAcb_LoadAcbFile(nullptr, "/w/Published-iOS/sound/Android/download_000.acb", nullptr,
                                  "/w/Published-iOS/sound/Android/download_000.awb", nullptr, 0);
+        broken.write("download_002.acb", "not a cue sheet");
+        criAtomExAcb_LoadAcbFile(nullptr, broken.file("download_002.acb").c_str(), nullptr,
+                                 broken.file("download_002.awb").c_str(), nullptr, 0);
+        criAtomExAcb_LoadAcbFile(nullptr, "Published-iOS/sound/Android/download_", nullptr, nullptr, nullptr, 0);
         int id = 0;
         auto start = [&](const std::string& cue) {
             t.add("sound", "criAtomExPlayer_Start(player 1, " + cue + ", " + std::to_string(++id) + ")");
@@ -89,7 +96,9 @@ TEST(TranscriptSoundTest, StartsOfOneCueFramesApartAreCountedAndTheBankProbeSays
     const std::string text = out.str();
 
     EXPECT_NE(text.find("sound   bank probe: no download_001 yet\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("download_000.awb) -> failed\n"), std::string::npos) << text;  // a downloaded bank that fails
+    EXPECT_NE(text.find("sound   downloaded bank: no download_000 downloaded yet\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("download_002.awb) -> failed\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("download_) -> failed\n"), std::string::npos) << text;
     EXPECT_NE(text.find("criAtomExPlayer_Start(player 1, se_burst, 1)\n"), std::string::npos) << text;
     EXPECT_NE(text.find("criAtomExPlayer_Start(player 1, se_tap, 12)\n"), std::string::npos) << text;
     EXPECT_NE(text.find("] host    tap 160 30\n"), std::string::npos) << text;

@@ -13,6 +13,7 @@
 
 #include "ccb/dialog/DialogItemBaseObj.h"
 #include "ccb/dialog/DialogObj.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "engine/ccb/SceneFileJson.h"
@@ -52,6 +53,7 @@ const char* const kAcrossAButton = "across a button's edge";
 const char* const kUnderAPicture = "under a picture";
 const char* const kEmptyBalloon = "empty balloon";
 const char* const kBalloonOverAWindow = "balloon over a window";
+const char* const kOverTheGuide = "over the guide's plate";
 
 std::string rectText(const CCRect& r)
 {
@@ -816,6 +818,98 @@ std::vector<ReadingFault> dialogsPastTheScreen(CCNode* root)
             faults.push_back({kPastTheScreen, dialog, nullptr,
                               pathOf(dialog) + "'s frame at " + rectText(onScreen(dialog->getFrameObj())) +
                                   " cut at the screen's edge"});
+        }
+    }
+    return faults;
+}
+
+std::vector<ReadingFault> guidesOffTheirPlate(CCNode* root)
+{
+    std::vector<ReadingFault> faults;
+    std::vector<CCNode*> guides, captions;
+    if (root) {
+        collectShown(root, [](CCNode* n) { return n->getLookupName() == "_ccbGuide"; }, guides);
+        collectShown(root, [](CCNode* n) { return dynamic_cast<CCBScenePartsCaption*>(n) != nullptr; }, captions);
+    }
+    for (CCNode* caption : captions) {
+        if (!namedNode(caption, "_ccbGuide") || !namedNode(caption, "_ccbGuideText")) {
+            faults.push_back({kEmptyBalloon, caption, nullptr,
+                              pathOf(caption) + " has no guide balloon with its line: the guide its screen asks for "
+                                                "never shows"});
+        }
+        // The title stands on the board's picture.
+        CCNode* board = namedNode(caption, "_ccbBoard");
+        CCNode* title = namedNode(caption, "_ccbCaptionText");
+        const std::vector<CCNode*> titles = title ? shownTexts(title) : std::vector<CCNode*>();
+        if (board && board->isVisible() && drawsPicture(board) && !titles.empty() &&
+            !within(inkOnScreen(title), onScreen(board))) {
+            faults.push_back({kPastItsBox, title, board,
+                              "\"" + labelText(title) + "\" on " + pathOf(title) + " at " +
+                                  rectText(inkOnScreen(title)) + " past its board at " + rectText(onScreen(board))});
+        }
+    }
+    if (guides.empty()) {
+        return faults;
+    }
+    const Drawing drawing(root);
+    // The shown texts (a control's title goes with its control), controls and lists on the
+    // screen, a tap catcher over the whole screen aside.
+    std::vector<CCNode*> others;
+    collectShown(root, [](CCNode* n) {
+        const CCRect box = onTheScreen(onScreen(n));
+        const bool control =
+            dynamic_cast<CCControl*>(n) || dynamic_cast<CCMenuItem*>(n) || dynamic_cast<CCScrollView*>(n);
+        bool text = (dynamic_cast<CCLabelTTF*>(n) || dynamic_cast<CCLabelBMFont*>(n)) &&
+                    labelText(n).find_first_not_of(" \n") != std::string::npos;
+        for (CCNode* holder = n->getParent(); holder && text; holder = holder->getParent()) {
+            text = !dynamic_cast<CCControl*>(holder);
+        }
+        return (text || control) && box.size.width > 0 && box.size.height > 0 && !within(kScreen, box);
+    }, others);
+    for (CCNode* guide : guides) {
+        std::vector<CCNode*> plates;
+        collectShown(guide, [](CCNode* n) { return opaquePicture(n); }, plates);
+        const std::vector<CCNode*> texts = shownTexts(guide);
+        if (plates.empty() || texts.empty()) {
+            faults.push_back({kEmptyBalloon, guide, nullptr,
+                              pathOf(guide) + " at " + rectText(drawnBounds(guide)) +
+                                  (texts.empty() ? " shows no text" : " shows its text with no plate under it")});
+            continue;
+        }
+        CCNode* plateNode = plates.front();
+        const CCRect plate = onScreen(plateNode);
+        for (CCNode* text : texts) {
+            if (!within(inkOnScreen(text), plate)) {
+                faults.push_back({kPastItsBox, text, plateNode,
+                                  "\"" + labelText(text) + "\" on " + pathOf(text) + " at " +
+                                      rectText(inkOnScreen(text)) + " past its plate at " + rectText(plate)});
+            }
+        }
+        // What else of the guide's layer lies on the plate: a text or a control anywhere in the
+        // drawing, a picture drawn over it or one under it that it cuts (a background holding the
+        // plate whole aside).
+        const size_t platePlace = drawing.place.at(plateNode);
+        for (CCNode* other : others) {
+            const bool label = dynamic_cast<CCLabelTTF*>(other) || dynamic_cast<CCLabelBMFont*>(other);
+            const CCRect drawn = label ? inkOnScreen(other) : onScreen(other);
+            if (!inside(other, guide) && !inside(guide, other) && dialogOf(other) == dialogOf(guide) &&
+                overlap(drawn, plate)) {
+                faults.push_back({kOverTheGuide, other, guide,
+                                  (label ? "\"" + labelText(other) + "\" on " : std::string()) + pathOf(other) +
+                                      " at " + rectText(drawn) + " over " + pathOf(guide) + "'s plate at " +
+                                      rectText(plate)});
+            }
+        }
+        for (size_t i = 0; i < drawing.pictures.size(); ++i) {
+            CCNode* picture = drawing.pictureNodes[i];
+            const CCRect& drawn = drawing.pictures[i].second;
+            const bool over = drawing.pictures[i].first > platePlace;
+            if (!inside(picture, guide) && dialogOf(picture) == dialogOf(guide) && overlap(drawn, plate) &&
+                (over || !within(plate, drawn))) {
+                faults.push_back({kOverTheGuide, picture, guide,
+                                  pathOf(picture) + "'s picture at " + rectText(drawn) + (over ? " over " : " cut by ") +
+                                      pathOf(guide) + "'s plate at " + rectText(plate)});
+            }
         }
     }
     return faults;

@@ -82,6 +82,7 @@ extern const char* const kAcrossAButton;     // "across a button's edge"
 extern const char* const kUnderAPicture;     // "under a picture"
 extern const char* const kEmptyBalloon;      // "empty balloon"
 extern const char* const kBalloonOverAWindow;  // "balloon over a window"
+extern const char* const kOverTheGuide;        // "over the guide's plate"
 
 // Shown texts of one layer whose characters lie over each other (a text's shadow, two texts that
 // show in turn, as a cross-fade shows them, and a text hidden under a picture drawn whole over it
@@ -120,6 +121,12 @@ std::vector<ReadingFault> textsAcrossAButtonsEdge(engine::CCNode* root);
 // ("_ccbNaviWindow", or a "_ccbMessageWindow" or "_ccbMessageWindowNodes" holding the navigator's
 // "_ccbLabel") that shows its text with no window picture under it.
 std::vector<ReadingFault> dialogsPastTheScreen(engine::CCNode* root);
+// Shown caption guides ("_ccbGuide", a plate picture under its one line) that show no text or
+// no plate, whose text passes the plate, or that another shown text, control or list of their
+// layer lies over, or a picture drawn after the plate or before it and cut by it; a shown
+// caption with no guide and line to show the one its screen asks for, and one whose title
+// ("_ccbCaptionText") passes its board's picture ("_ccbBoard").
+std::vector<ReadingFault> guidesOffTheirPlate(engine::CCNode* root);
 // Open dialogs whose shown background leaves part of the screen undimmed.
 std::vector<ReadingFault> dialogBackgroundsShortOfTheScreen(engine::CCNode* root);
 // Shown texts of a dialog outside its frame, and a dialog's rows past it.

@@ -186,8 +186,9 @@ MONSTER_LOOKS = {}
 for kind, monster in MONSTERS.items():
     for number in (int(kind), int(monster["image_id"])):
         MONSTER_LOOKS["images/icon/monster/MS_%09d_M" % number] = kind_look(monster)
-    # A drawn map's large picture of its monster.
+    # A drawn map's large picture of its monster, and the map's icon beside its name.
     MONSTER_LOOKS["images/layout/magicmap_monster/magicmap_monster_%s" % kind] = kind_look(monster)
+    MONSTER_LOOKS["images/icon/mm/mm_%d" % int(kind)] = kind_look(monster)
 # The evolution screens' characters and items (the master fixture's character and item tables):
 # each character's icon and whole-body picture, each item's icon and small picture, lettered
 # with its name's initials; a character's evolution background by its number.
@@ -208,10 +209,30 @@ SLIDESHOW = [(110000001, 39, 1), (140000062, 40, 2), (140000067, 41, 3), (150000
              (160000111, 52, 3), (140000082, 53, 0), (110000015, 54, 3), (130000058, 55, 0), (150000106, 56, 2),
              (140000092, 57, 3)]
 with open(os.path.join(ROOT, "resources/texts/Published-iOS-EN/builtin/data-en/Localized_en"), encoding="utf-8") as table:
-    LOCALIZED = dict(re.findall(r'^"([A-Z0-9_]+)" = "(.*)";$', table.read(), re.M))
+    LOCALIZED = dict(re.findall(r'^"([A-Za-z0-9_]+)" = "(.*)";$', table.read(), re.M))
 for number, key, kind in SLIDESHOW:
     MONSTER_LOOKS["images/icon/monster/MS_%09d_L" % number] = kind_look(
         {"name": LOCALIZED["CCBSCENEASSETSDOWNLOAD_%d_0" % key], "type": kind})
+
+
+def carried_tools(value):
+    """The tool ids the reply's floors carry (a dungeon's "item": {id: {"unit", "use"}}) and
+    hide in their boxes ("itemID"), anywhere in it."""
+    if isinstance(value, list):
+        return set().union(*map(carried_tools, value)) if value else set()
+    if not isinstance(value, dict):
+        return set()
+    found = {int(value["itemID"])} if isinstance(value.get("itemID"), int) else set()
+    if isinstance(value.get("item"), dict):
+        found |= {int(n) for n, held in value["item"].items() if isinstance(held, dict) and "unit" in held}
+    return found.union(*map(carried_tools, value.values()))
+
+
+# The tools the local server's floors carry and hide (gold goes to the purse, not the bag): an
+# icon each, lettered with its name's initials from the message table.
+TOOLS = carried_tools(json.load(open(os.path.join(ROOT, "server/fixtures/replies.json"))))
+for tool in sorted(TOOLS - {0, 900504}):
+    MONSTER_LOOKS["images/icon/item/get_%d" % tool] = kind_look({"name": LOCALIZED["item_name_%d" % tool], "type": 2})
 DIALS = ["button_dial_1", "button_dial_2", "button_dial_3", "button_dial_1_a", "button_dial_1_b", "button_dial_2_a",
          "button_dial_2_b", "button_dial_a_3", "button_dial_b_3"]
 PICTURES = {
@@ -224,8 +245,6 @@ PICTURES = {
     "images/icon/status/": ((24, 24), ["type_%d" % n for n in range(1, 7)] +
                             ["rank_" + r for r in ("F", "E", "D", "C", "B", "A", "S", "SS")]),
     "images/icon/": ((32, 32), ["icon_item_got"]),
-    # The items the local server's floors hide in their boxes.
-    "images/icon/item/": ((40, 40), ["get_900101"]),
     "images/banner/": ((300, 80), ["banner_news", "banner_stamp"]),
     "images/quest/": ((60, 30), ["dungeon_glass_plus", "dungeon_glass_minus"]),
     "images/battle/": ((320, 480), ["bg_%02d" % n for n in range(1, 4)]),
@@ -238,6 +257,8 @@ SIZED = {
     # The caption's boards, the navigator windows and the full-screen backgrounds.
     "images/layout/base_board_1": (320, 40), "images/layout/base_board_2": (320, 40),
     "images/layout/base_board_3": (320, 40),
+    # The caption's guide plate under its board: one line of the guide's text.
+    "images/layout/base_guide": (304, 24),
     "images/layout/base_navi_02": (320, 100), "images/layout/base_navi_06": (320, 100),
     "images/window/quest_window_01": (320, 80),
     "images/layout/GachaSteag_bg_back": (320, 480), "images/layout/ccbMenu_Title": (320, 60),
@@ -281,7 +302,8 @@ SIZED.update({
     "images/layout/icon_login_300gem_s": (32, 32),
     "images/layout/icon_match_win": (20, 20), "images/layout/icon_match_lose": (20, 20),
     "images/layout/icon_match_blank": (20, 20),
-    "images/layout/icon_frag_1": (24, 24), "images/layout/icon_frag_2": (24, 24),
+    # The versus plate's flags, as high as the name beside them (its font's 20-point line), at points.
+    "images/layout/icon_frag_1": (36, 20), "images/layout/icon_frag_2": (36, 20),
     # The real-time battle's strategy button: its preferred 50 x 25.
     "images/layout/button_operation": (50, 25), "images/layout/button_operation_blank": (50, 25),
     "images/layout/bg_btl_arena_0001": (320, 480), "images/layout/bg_arena": (320, 480),
@@ -354,8 +376,10 @@ for n in range(1, 4):
     SIZED["images/layout/magicmap_%d" % n] = (240, 240)
 for n in SERIALS:
     SIZED["images/layout/magicmap_monster/magicmap_monster_%d" % n] = (120, 120)
-for n in range(1, 11):
-    SIZED["images/layout/thmb_count_%02d" % n] = (16, 16)
+# The count badges: a pick's order on its icon (1 to 10) and the older monster menu's new-item
+# count (1 to 99); two digits take a wider plate.
+for n in range(1, 100):
+    SIZED["images/layout/thmb_count_%02d" % n] = (16, 16) if n < 10 else (24, 16)
 # The slideshow's monsters, 96 points, at points.
 for number, _, _ in SLIDESHOW:
     SIZED["images/icon/monster/MS_%09d_L" % number] = (96, 96)
@@ -390,12 +414,17 @@ AT_POINTS = {"images/layout/%s_%s" % (face, size) for face in DIALS for size in 
 AT_POINTS |= {"images/icon/monster/MS_%09d_L" % number for number, _, _ in SLIDESHOW}
 # The windows without the guide's picture stand where the guide's window does, at its size.
 AT_POINTS |= {"images/window/battle_window_01", "images/window/battle_window_02"}
+AT_POINTS |= {"images/layout/icon_frag_1", "images/layout/icon_frag_2"}
 
 
 # The monster icons' frames, drawn over the monster's picture: a border round a clear middle
 # (the small one of the helpers' and fellows' icons too).
 FRAMES = {"images/icon/monster/icon_monster_" + r for r in
           ("leader", "rankF", "rankE", "rankD", "rankC", "rankB", "rankA", "rankS", "rankSS", "s")}
+# The tutorial's highlight frame (the map's, the first battle's), stretched round what the
+# navigator points out.
+FRAMES.add("images/tutorial/tutorial_frame_pickup")
+SIZED["images/tutorial/tutorial_frame_pickup"] = (24, 24)
 
 
 # The frames a battle and a PvP party draw over a member's icon (its action, its tactic): a
@@ -418,9 +447,11 @@ LETTERED = {"images/layout/title_ranking": "ALL-TIME RANKING", "images/layout/ti
             # The mark between the two players of a PvP confirmation.
             "images/layout/icon_vs": "VS"}
 # The marks on a monster's icon in the lists and pickers: what each marks (a favourite, a new
-# monster, a party's member, a PvP party's, the leader).
+# monster, a party's member, a PvP party's, the leader, the chosen base); on a skill button, the
+# skill the monster keeps.
 LETTERED.update({"images/layout/thmb_" + mark: letters for mark, letters in
-                 (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"))})
+                 (("favorite", "FAV"), ("new", "NEW"), ("party", "PT"), ("pvp_party", "PVP"), ("leader", "LDR"),
+                  ("base", "BASE"), ("succeed", "KEPT"))})
 # The history rows' result marks, 50 x 20 points: the battle won or lost.
 for mark, letters in (("win", "WIN"), ("lose", "LOSE")):
     SIZED["images/layout/result_" + mark] = (100, 40)
@@ -435,23 +466,46 @@ for n in range(1, 7):
     for name in ("type_%d", "family_%d", "family_text_%d"):
         LETTERED["images/icon/status/" + name % n] = letters
 # The menu rows' icons (and the caption's): the initials of the first two words of the row they
-# stand beside, from the rows the sources pair with an icon.
-for folder in ("Classes",):
-    for base, _, files in os.walk(os.path.join(ROOT, folder)):
-        for f in sorted(files):
-            if f.endswith(".cpp"):
-                with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
-                    for key, number in re.findall(r'"([A-Z0-9_]+)",[^;\n]*?"images/menu/icon_menu_(\d+)\.png"', src.read()):
-                        words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
-                        if words:
-                            LETTERED.setdefault("images/menu/icon_menu_" + number,
-                                                "".join(w[0] for w in words[:2]).upper())
+# stand beside, from the rows the sources pair with an icon (those that name the text first, then
+# those written icon first: {tag, "images/menu/icon_menu_71.png", "KEY"}).
+SOURCES = []
+for base, _, files in os.walk(os.path.join(ROOT, "Classes")):
+    for f in sorted(files):
+        if f.endswith(".cpp"):
+            with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
+                SOURCES.append(src.read())
+MENU_ICON_ROWS = [pair for text in SOURCES
+                  for pair in re.findall(r'"([A-Z0-9_]+)",[^;\n]*?"images/menu/icon_menu_(\d+)\.png"', text)]
+MENU_ICON_ROWS += [(key, number) for text in SOURCES
+                   for number, key in re.findall(r'"images/menu/icon_menu_(\d+)\.png", *"([A-Z0-9_]+)"', text)]
+for key, number in MENU_ICON_ROWS:
+    words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+    if words:
+        LETTERED.setdefault("images/menu/icon_menu_" + number, "".join(w[0] for w in words[:2]).upper())
+# The other menu's rows, whose icons and captions stand in two tables (the row's icons, the menu's
+# captions): the code input's row shows the last icon, the web pages' rows the one before theirs.
+# Their initials skip the short words ("Enter a code" EC, "Terms of use" TU).
+with open(os.path.join(ROOT, "Classes/ccb/sceneparts/CCBScenePartsButtonEtc.cpp"), encoding="utf-8") as src:
+    ETC_ICONS = re.findall(r'"images/menu/icon_menu_(\d+)\.png"', src.read())
+with open(os.path.join(ROOT, "Classes/ccb/scene/etc/CCBSceneEtc.cpp"), encoding="utf-8") as src:
+    ETC_CAPTIONS = re.findall(r'"([A-Z0-9_]+)"', re.search(r"kEntryCaptions\[[^]]*\] = \{(.*?)\};", src.read(), re.S).group(1))
+for entry, key in enumerate(ETC_CAPTIONS):
+    icon = ETC_ICONS[entry if entry <= 11 else 15 if entry == 12 else entry - 1]
+    words = [w for w in re.split(r"[^A-Za-z]+", LOCALIZED.get(key, "")) if w]
+    words = [w for w in words if len(w) > 2] or words
+    if words:
+        LETTERED.setdefault("images/menu/icon_menu_" + icon, "".join(w[0] for w in words[:2]).upper())
+# The gem shop's packs, beside their gem counts, as the login cards' gems.
+LETTERED["images/layout/shop_icon_01"] = LETTERED["images/layout/shop_icon_02"] = "GM"
 # The league ticket, on the ticket dialog and the login cards.
 LETTERED["images/layout/icon_login_809001"] = "T"
 # The PvP rank emblems (the rival, history and ranking rows, the versus intro): the rank they stand for.
 LETTERED.update({"images/layout/icon_arenarank_%02d" % n: str(n) for n in range(1, 11)})
-# The pick badges (the order of a chosen material or skill): their number.
-LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 11)})
+# The count badges: their number.
+LETTERED.update({"images/layout/thmb_count_%02d" % n: str(n) for n in range(1, 100)})
+# The quest dial rows' area and quest numbers, a picture a digit, and the dash between the two.
+LETTERED.update({"images/layout/dial_num_%d" % n: str(n) for n in range(10)})
+LETTERED["images/layout/dial_num"] = "-"
 # The step badges beside a monster's name: the step they stand for.
 for n in range(1, 7):
     LETTERED["images/icon/status/powerup_%d" % n] = "+%d" % n
@@ -462,6 +516,9 @@ for name, letters in (("images/item/gold", "G"), ("images/item/friend_point", "F
     LETTERED[name] = letters
 SIZED["images/icon/icon_item_gold"] = (32, 32)
 LETTERED["images/icon/icon_item_gold"] = "G"
+# The gold a floor's box gives, flying out of the box as a tool's icon does.
+SIZED["images/icon/item/get_900504"] = (40, 40)
+LETTERED["images/icon/item/get_900504"] = "G"
 LETTERED["images/icon/icon_item_got"] = "/"
 # The login rewards' pictures, on the stamp cards and in the reward pop-ups: what each gives.
 for size in ("", "_s"):
@@ -474,6 +531,15 @@ LETTERED["images/layout/icon_login_key_1"] = "K"
 # The draw menu's banners: which draw each row offers (the detail button stands over the right
 # of the banner, clear of the lettering); a drawn map's faces on the staging; the titles' prompt
 # to tap; the game team's icon beside its mails.
+# The PvP party panels' party numbers (the editor's and the confirmations' page of each party).
+for n in range(1, 6):
+    SIZED["images/layout/pvp_party_no_%d" % n] = (64, 16)
+    AT_POINTS.add("images/layout/pvp_party_no_%d" % n)
+    LETTERED["images/layout/pvp_party_no_%d" % n] = "PARTY %d" % n
+# The PvP top menu's campaign row and the prize box row show their banner the same way; the
+# endless detail's reward panel its title band.
+LETTERED.update({"images/layout/banner_pvp_ranking_01": "RANKING", "images/layout/banner_pvp_campaign_01": "CAMPAIGN",
+                 "images/layout/banner_pvp_box": "PRIZE BOX", "images/layout/title_reward_8": "REWARDS"})
 LETTERED.update({"images/layout/banner_rare_01": "GEM DRAW", "images/layout/banner_friend_01": "FRIEND DRAW",
                  "images/layout/banner": "DRAW", "images/layout/map_gold": "MAP",
                  "images/layout/map_silver": "MAP", "images/layout/touch_start": "TAP TO START",
@@ -484,11 +550,17 @@ for rank in ("F", "E", "D", "C", "B", "A", "S", "SS"):
     LETTERED["images/icon/status/rank_" + rank] = rank
 # The pages' header frame (the news and help pages): its height keeps their page under the caption.
 SIZED["images/layout/base_header"] = (640, 120)
+# The shared header's plate, the whole 320 x 40 strip along the top of the main screens: dark
+# under its white texts and its gauges.
+SIZED["images/layout/base_header_status"] = (640, 80)
 # The rebirth confirmation's two tabs (skills, leader skill): a button's plate under each title.
 SIZED["images/layout/button_tab"] = (120, 48)
 # Letterings drawn larger than the plain two-pixel dot.
 LETTER_DOTS = {"images/layout/banner_rare_01": 3, "images/layout/banner_friend_01": 3, "images/layout/banner": 5,
-               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3}
+               "images/layout/banner_pvp_ranking_01": 3, "images/layout/banner_pvp_campaign_01": 3,
+               "images/layout/banner_pvp_box": 3,
+               "images/layout/map_gold": 8, "images/layout/map_silver": 8, "images/layout/touch_start": 3,
+               "images/layout/icon_frag_1": 3, "images/layout/icon_frag_2": 3}
 GLYPHS = {
     "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
     "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
@@ -563,10 +635,17 @@ def arrow_mark(w, h):
 
 
 # Pictures of set colours instead of their name's tint: the home banner's page dots, the current
-# page's white and the others grey; the world map's sea.
+# page's white and the others grey; the caption's guide plate and the header's plate, dark under
+# their white lines; the world map's sea.
 COLOURED = {"images/layout/icon_point_on": ((255, 255, 255, 255), (255, 255, 255, 255)),
             "images/layout/icon_point_off": ((90, 90, 96, 255), (130, 130, 136, 255)),
+            "images/layout/base_guide": ((36, 44, 72, 255), (150, 170, 220, 255)),
+            "images/layout/base_header_status": ((24, 28, 44, 255), (110, 120, 160, 255)),
             "images/worldmap/resources-auto/bg_worldmap_01": ((28, 64, 104, 255), (60, 110, 150, 255))}
+# The quest dial's number pictures, 6 x 8 points, carry their digit on a plate with no light
+# border, which the digit's strokes would run into.
+for name in ["images/layout/dial_num_%d" % n for n in range(10)] + ["images/layout/dial_num"]:
+    COLOURED[name] = (tint(name)[0], tint(name)[0])
 # The world map's sea, under its areas: as large as the map shows at the quest selection's scale
 # of 0.5 round any of its areas.
 SIZED["images/worldmap/resources-auto/bg_worldmap_01"] = (880, 1160)

@@ -30,7 +30,7 @@ bool CCBScenePartsTransmigration::initWithNode(CCNode* dialog, const std::string
     }
     fillLeaderSkill(kind, "CCBSCENEPARTSTRANSMIGRATION_246_0");
     fillSkills(kind, shown, offered, base, material);
-    fillIcon(monsterId);
+    fillIcon(monsterId, 1);  // the new kind starts at level 1
     fillGold("CCBSCENEPARTSTRANSMIGRATION_351_0", nullptr, gold, 5);
     return true;
 }

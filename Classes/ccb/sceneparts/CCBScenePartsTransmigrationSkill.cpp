@@ -66,7 +66,7 @@ bool CCBScenePartsTransmigrationSkill::initWithNode(CCNode* dialog, const std::s
     }
     fillLeaderSkill(kind, "CCBSCENEPARTSTRANSMIGRATIONSKILL_346_0");
     fillSkills(kind, shown, offered, base, material);
-    fillIcon(monster.serialid);
+    fillIcon(monster.serialid, level);
     fillGold("CCBSCENEPARTSTRANSMIGRATIONSKILL_437_0", "CCBSCENEPARTSTRANSMIGRATIONSKILL_439_0", gold, 10);
     return true;
 }

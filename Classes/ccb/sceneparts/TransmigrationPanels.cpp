@@ -231,12 +231,13 @@ void TransmigrationResultPanel::fillSkills(const MasterMonsterData& kind, const 
     }
 }
 
-void TransmigrationResultPanel::fillIcon(int monsterId)
+void TransmigrationResultPanel::fillIcon(int monsterId, int level)
 {
     CCSpriteMonsterIcon* icon = CCSpriteMonsterIcon::createWithId(monsterId);
     if (!icon || !_ccbResultMonsterIcon) {
         return;
     }
+    icon->setLevel(level);
     icon->setStyle(14);
     icon->setNewEnabled(false);
     icon->setStepEnabled(false);

@@ -68,7 +68,8 @@ protected:
     // release level.
     void fillSkills(const MasterMonsterData& kind, const std::vector<int>& shown, const std::vector<int>& offered,
                     const std::vector<int>& base, const std::vector<int>& material);
-    void fillIcon(int monsterId);
+    // The kind's icon, its caption at the level the panel shows.
+    void fillIcon(int monsterId, int level);
     // The key texts in white around the yellow "%dG", centred on the anchor and
     // raised.
     void fillGold(const char* before, const char* after, int gold, int raise);

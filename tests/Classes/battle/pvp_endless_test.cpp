@@ -5,10 +5,16 @@
 
 #include <picojson.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "battle/BattleCharacter.h"
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRetryManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEndlessDetail.h"
+#include "common/CCLocalizedString.h"
 #include "engine/base/CCArray.h"
 #include "support/GameDataTest.h"
 #include "support/TestReply.h"
@@ -17,15 +23,18 @@ namespace {
 
 using testing_support::TestReply;
 
-// A reply of the local server's fixtures.
-std::string fixtureReply(const std::string& path)
+// The local server's fixture replies.
+picojson::value fixtureReplies()
 {
     picojson::value all;
     EXPECT_EQ(picojson::parse(all, testing_support::readTextFile(testing_support::sourceDir() +
                                                                    "/server/fixtures/replies.json")),
               "");
-    return all.get("api").get(path).serialize();
+    return all;
 }
+
+// A reply of the local server's fixtures.
+std::string fixtureReply(const std::string& path) { return fixtureReplies().get("api").get(path).serialize(); }
 
 class PvpEndless : public testing_support::GameDataTest {
 protected:
@@ -69,7 +78,7 @@ TEST_F(PvpEndless, EventsRewardsAndTheBossCadence)
     EXPECT_EQ(tower.info.partFile, "interface/sceneparts/cp7.ccbi");
     EXPECT_EQ(tower.info.endTime, 4102444800LL);
     ASSERT_EQ(tower.rewards.at(3).size(), 2u);  // same win count: reply order
-    EXPECT_EQ(tower.rewards.at(3)[1].id, 4);
+    EXPECT_EQ(tower.rewards.at(3)[1].id, 806002);
 
     EXPECT_FALSE(endless->isNextBossBattle());  // nothing selected
     endless->selectedCampaignId = 7;
@@ -81,6 +90,37 @@ TEST_F(PvpEndless, EventsRewardsAndTheBossCadence)
     EXPECT_TRUE(endless->isAlreadyClear);
     endless->selectedCampaignId = 8;  // no rewards
     EXPECT_FALSE(endless->isNextBossBattle());
+}
+
+// Each prize of the local server's events, the default reply and each variant, is one the detail
+// page names with the game's texts: a kind it knows and, for an item, an item it has a name for.
+TEST_F(PvpEndless, EveryPrizeOfTheServersEventsIsOneTheDetailNames)
+{
+    writeStrings(testing_support::readTextFile(testing_support::sourceDir() +
+                                               "/resources/texts/Published-iOS-EN/builtin/data-en/Localized_en"));
+    const std::string unnamed = CCLocalizedString("CCBSCENEPARTSPVPENDLESSDETAIL_346_0_135", "");
+    ASSERT_FALSE(unnamed.empty()) << "the game's texts are read";
+    const picojson::value all = fixtureReplies();
+    std::vector<std::pair<std::string, std::string>> replies{
+        {"default", all.get("api").get("pvp/load/getEndlessBattleInfo").serialize()}};
+    for (const auto& [name, reply] :
+         all.get("pvp_variants").get("pvp/load/getEndlessBattleInfo").get<picojson::object>()) {
+        replies.emplace_back(name, reply.serialize());
+    }
+    for (const auto& [variant, json] : replies) {
+        TestReply reply(json);
+        endless->setEndlessInfo(reply.data);
+        for (const auto& event : endless->eventList) {
+            for (const auto& [wins, prizes] : event.rewards) {
+                for (const auto& prize : prizes) {
+                    const std::string shown = CCBScenePartsPvpEndlessDetail::getRewardMessage(prize);
+                    EXPECT_FALSE(shown.empty() || shown == unnamed)
+                        << variant << ", event " << event.campaignId << ", " << wins << " wins, prize \""
+                        << prize.name << "\" reads \"" << shown << "\"";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PvpEndless, EventsAreEnabledFromStartToEndInclusive)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
@@ -120,6 +121,29 @@ TEST_F(PvpReplies, TheRecordReplyFillsTheReplay)
     EXPECT_EQ(pvp->attackerTeam.members[0].lv, 2);
     EXPECT_EQ(pvp->defenderTeam.members[0].lv, 8);
     EXPECT_EQ(pvp->defenderUserInfo.name, "Rin");
+}
+
+// The ranking page shows its players and trophies by the names the reply gives: each reads as a
+// player's or a prize's name, not a numbered stand-in ("Current 1") nor one named for its period
+// ("Previous gold").
+TEST_F(PvpReplies, TheRankingsNameTheirPlayersAndTrophiesAsAPlayerReadsThem)
+{
+    const picojson::value rankings = api.get("pvp/ranking/getRankingList");
+    for (const auto& [period, word] : {std::pair<const char*, const char*>{"current_ranking_data", "Current"},
+                                       {"previous_ranking_data", "Previous"},
+                                       {"total_ranking_data", "Total"}}) {
+        ASSERT_TRUE(rankings.get(period).is<picojson::object>()) << period;
+        for (const char* list : {"toprankinglist", "localrankinglist", "trophylist"}) {
+            const picojson::value& rows = rankings.get(period).get(list);
+            ASSERT_TRUE(rows.is<picojson::array>() && !rows.get<picojson::array>().empty()) << period << " " << list;
+            for (const picojson::value& row : rows.get<picojson::array>()) {
+                const std::string name = row.get("name").to_str();
+                EXPECT_TRUE(!name.empty() && name.find_first_of("0123456789") == std::string::npos &&
+                            name.find(word) == std::string::npos)
+                    << period << " " << list << ": \"" << name << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(PvpReplies, RivalEntriesReadCpuAndRankingOnlyInOpenLeagueLists)

@@ -12,6 +12,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -23,8 +24,11 @@
 #include "Classes/ccb/FingerTouch.h"
 #include "Classes/ccb/SceneTest.h"
 #include "battle/BattleCharacterAnim.h"
+#include "battle/ToolManager.h"
+#include "battle/pvp/PvpEndlessBattleInfoManager.h"
 #include "battle/pvp/PvpRankLeagueInfoManager.h"
 #include "battle/pvp/PvpSetupManager.h"
+#include "ccb/dialog/CCBDialogBtnObj.h"
 #include "ccb/dialog/CCBDialogConditionObj.h"
 #include "ccb/dialog/DialogBtnSeting.h"
 #include "ccb/dialog/DialogIconImgGroupObj.h"
@@ -43,7 +47,9 @@
 #include "ccb/scene/CCBSceneEvolution.h"
 #include "ccb/scene/CCBSceneInformation.h"
 #include "ccb/scene/powerup/CCBScenePowerUp.h"
+#include "ccb/scene/pvp/CCBScenePvpEndlessDetailMenu.h"
 #include "ccb/scene/pvp/CCBScenePvpLeagueShowRanking.h"
+#include "ccb/scene/pvp/CCBScenePvpRealTimeBattleMenu.h"
 #include "ccb/scene/stepup/CCBSceneStepUp.h"
 #include "ccb/scene/top/CCBSceneAssetsDownload.h"
 #include "ccb/scene/transmigration/CCBSceneTransmigration.h"
@@ -57,11 +63,14 @@
 #include "ccb/sceneparts/CCBScenePartsButtonMail.h"
 #include "ccb/sceneparts/CCBScenePartsButtonPvpRival.h"
 #include "ccb/sceneparts/CCBScenePartsCaption.h"
+#include "ccb/sceneparts/CCBScenePartsCommandMenu.h"
 #include "ccb/sceneparts/CCBScenePartsHeader.h"
 #include "ccb/sceneparts/CCBScenePartsListInvite.h"
 #include "ccb/sceneparts/CCBScenePartsLoginStamp.h"
 #include "ccb/sceneparts/CCBScenePartsMessageText.h"
 #include "ccb/sceneparts/CCBScenePartsPopPvpEndlessBattleCondition.h"
+#include "ccb/sceneparts/CCBScenePartsPvpEndlessDetail.h"
+#include "ccb/sceneparts/CCBScenePartsPvpPartyEditPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpPartySelectPanel.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueBattleResult.h"
 #include "ccb/sceneparts/CCBScenePartsPvpRankLeagueInfoPanel.h"
@@ -77,7 +86,9 @@
 #include "common/DataTextFormat.h"
 #include "data/KvHttpResponseData.h"
 #include "data/LoginBonusData.h"
+#include "data/MessageManager.h"
 #include "data/MasterLoginBonusData.h"
+#include "data/MessageManager.h"
 #include "data/MonsterParameter.h"
 #include "data/SavePvpTeamData.h"
 #include "data/SaveQuestInfoData.h"
@@ -113,6 +124,7 @@
 #include "sprite/CCSpriteMonsterIcon.h"
 #include "sprite/ThumbnailSprite.h"
 #include "support/ScreenReading.h"
+#include "support/ServerFixtures.h"
 #include "support/TestPaths.h"
 
 namespace ccb_test {
@@ -278,7 +290,8 @@ TEST_F(SamplePackLayoutTest, TheMedalExchangesRowsTakeATapWhereTheyAreDrawn)
 }
 
 // The league ranking from the server fixture's reply: the ranking stands its rows the leader
-// icon's height plus 8 apart, so each row's plate stands clear of the next.
+// icon's height plus 8 apart, so each row's plate stands clear of the next, and centres each on
+// the panel's plate, which is a little narrower than a friend row's.
 TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
 {
     CCBScenePvpLeagueShowRanking* scene = openLeagueRanking();
@@ -286,6 +299,17 @@ TEST_F(SamplePackLayoutTest, TheLeagueRankingsRowsStandClearOfEachOther)
     ASSERT_NE(scene->getPanel(), nullptr);
     const std::vector<CCBScenePartsButtonFriend*>& rows = scene->getPanel()->getRows();
     ASSERT_GE(rows.size(), 2u);
+    ASSERT_NE(scene->getPanel()->getBackground(), nullptr);
+    const CCRect plate = onScreen(scene->getPanel()->getBackground());
+    ASSERT_GT(plate.size.width, 0.f);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i]->m_ccbButton, nullptr);
+        const CCRect row = onScreen(rows[i]->m_ccbButton);
+        EXPECT_NEAR(row.getMidX(), plate.getMidX(), 0.5f)
+            << "row " << i << " at " << rectText(row) << " on the plate at " << rectText(plate);
+        EXPECT_TRUE(row.getMaxX() - plate.getMaxX() <= 2.f && plate.getMinX() - row.getMinX() <= 2.f)
+            << "row " << i << " at " << rectText(row) << " past the plate at " << rectText(plate);
+    }
     for (size_t i = 1; i < rows.size(); ++i) {
         ASSERT_NE(rows[i - 1]->m_ccbButton, nullptr);
         ASSERT_NE(rows[i]->m_ccbButton, nullptr);
@@ -469,6 +493,9 @@ class SamplePackReadingTest : public SamplePackLayoutTest {
 protected:
     // A header's two lines stand apart and its gauges draw their bars below them, inside it.
     void headersLinesAndGaugesStandApart(CCNode* header);
+    // The running screen's shared header draws along the top strip with its numbers shown there,
+    // no reading fault involves it, and none of the screen's own controls or texts lies under it.
+    void headerAlongTheTop(const std::string& file);
 
     // Opens each scene file of interface/scene and hands its shown controls to the check once its
     // entry has played.
@@ -1366,6 +1393,23 @@ const Framed kFramed[] = {
     {"interface/sceneparts/CCBScenePartsCommandMenu.ccbi", "_ccbTacticsWindow"},
 };
 
+// A window's frame on the screen: the largest picture among its children (none when it has none).
+CCRect frameOf(CCNode* window)
+{
+    CCRect frame;
+    for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
+        auto* nine = dynamic_cast<CCScale9Sprite*>(child);
+        auto* sprite = dynamic_cast<CCSprite*>(child);
+        const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
+                           (sprite && sprite->getTexture());
+        const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
+        if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
+            frame = r;
+        }
+    }
+    return frame;
+}
+
 TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
 {
     for (const Framed& f : kFramed) {
@@ -1374,17 +1418,7 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
         CCNode* window = *f.window ? namedNode(root, f.window) : root;
         ASSERT_NE(window, nullptr) << f.file << ": " << f.window;
         window->setVisible(true);
-        CCRect frame;
-        for (CCObject* child : window->getChildren() ? window->getChildren()->data() : std::vector<CCObject*>()) {
-            auto* nine = dynamic_cast<CCScale9Sprite*>(child);
-            auto* sprite = dynamic_cast<CCSprite*>(child);
-            const bool drawn = (nine && nine->getSpriteFrame() && nine->getSpriteFrame()->getTexture()) ||
-                               (sprite && sprite->getTexture());
-            const CCRect r = drawn ? onScreen(static_cast<CCNode*>(child)) : CCRect();
-            if (r.size.width * r.size.height > frame.size.width * frame.size.height) {
-                frame = r;
-            }
-        }
+        const CCRect frame = frameOf(window);
         ASSERT_GT(frame.size.width, 0) << f.file << ": " << f.window << " has no frame";
         std::vector<CCNode*> shown;
         shownLabels(window, shown);
@@ -1394,6 +1428,118 @@ TEST_F(SamplePackReadingTest, AWindowTheCodeShowsOverAScreenLiesOnItsFrame)
                 << f.file << ": " << pathOf(node) << " at " << rectText(onScreen(node)) << " outside the frame at "
                 << rectText(frame);
         }
+    }
+}
+
+// Each tool the local server's floors carry or hide shows in the quest map's item list as a
+// player reads it: its picture, and its name on its button under the picture, inside the item
+// window and whole in the list's window.
+TEST_F(SamplePackReadingTest, TheQuestMapsItemListShowsEachToolOfTheFloorsWithItsPictureAndName)
+{
+    struct EmptyBag {
+        ~EmptyBag() { ToolManager::sharedToolManager()->resetTools(); }
+    } emptyBag;
+    const std::vector<int> tools = testing_support::toolsTheFloorsGive();
+    ASSERT_FALSE(tools.empty());
+    // The map's file on a running scene, whose end cleans up what the item list holds.
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* map = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/scene/CCBSceneQuestMap.ccbi");
+    ASSERT_NE(map, nullptr);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(map);
+    std::vector<CCBScenePartsCommandMenu*> menus;
+    nodesOf(map, menus);
+    ASSERT_EQ(menus.size(), 1u);
+    CCBScenePartsCommandMenu* menu = menus[0];
+    CCNode* window = namedNode(menu, "_ccbItemWindow");
+    ASSERT_NE(window, nullptr);
+    for (int tool : tools) {
+        ToolManager::sharedToolManager()->resetTools();
+        ToolManager::sharedToolManager()->addTool(tool);
+        menu->openItemWindow();
+        CCArray* icons = menu->getItemScrollView()->getThumbnailList();
+        ASSERT_TRUE(icons && icons->count() == 1) << "tool " << tool << " has no picture in the pack";
+        auto* icon = static_cast<CCNode*>(icons->objectAtIndex(0));
+        const std::vector<CCNode*> names = shownTexts(icon);
+        ASSERT_EQ(names.size(), 1u) << "tool " << tool << " shows no name";
+        EXPECT_TRUE(within(inkOnScreen(names[0]), frameOf(window)))
+            << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
+            << " outside the item window at " << rectText(frameOf(window));
+        // The list's window shows the name whole, under its picture.
+        const CCRect list = onScreen(menu->getItemScrollView());
+        EXPECT_TRUE(within(inkOnScreen(names[0]), list))
+            << "tool " << tool << ": \"" << labelText(names[0]) << "\" at " << rectText(inkOnScreen(names[0]))
+            << " cut by the list's window at " << rectText(list);
+        // On its button, centred, under the picture drawn in the button's middle.
+        const CCRect button = onScreen(icon);
+        const CCSize texture = static_cast<CCSprite*>(icon)->getTexture()->getContentSize();
+        const CCRect name = inkOnScreen(names[0]);
+        EXPECT_TRUE(within(name, button) && name.getMaxY() <= button.getMidY() - texture.height / 2.f + 0.5f &&
+                    std::abs(name.getMidX() - button.getMidX()) < 1.f)
+            << "tool " << tool << ": its name at " << rectText(name) << ", its button at " << rectText(button)
+            << ", its picture " << texture.width << " x " << texture.height << " in the middle";
+        menu->closeItemWindow();
+    }
+}
+
+// The older monster menu's new-item badge reads on its Box button for counts of one and two digits
+// and above 99 (which shows the picture of 99): a picture at least 14 points high, inside the
+// button and clear of its title.
+TEST_F(SamplePackReadingTest, TheOlderMonsterMenusNewItemBadgeReadsOnTheBoxButton)
+{
+    picojson::value box;
+    picojson::parse(box, testing_support::readTextFile(testing_support::sourceDir() + "/server/fixtures/savedata.json"));
+    for (const int count : {3, 12, 120}) {
+        picojson::object items;
+        for (int i = 0; i < count; ++i) {
+            picojson::object item;
+            item["serialid"] = picojson::value("IT0001");
+            item["favorite"] = picojson::value(0.0);
+            item["getnew"] = picojson::value(1.0);
+            item["gettime"] = picojson::value(1767225000.0);
+            char key[16];
+            std::snprintf(key, sizeof key, "%04d", i);
+            items[key] = picojson::value(item);
+        }
+        box.get<picojson::object>()["item"] = picojson::value(items);
+        box.get<picojson::object>()["character"] = picojson::value(picojson::object());
+        loadSave(box.serialize());
+        CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneWarrior.ccbi", nullptr, nullptr);
+        host.advance(0.6f);
+        CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* holder = namedNode(root, "_warriorItemBox");
+        CCNode* button = namedNode(root, "_ccbButtonBox");
+        CCNode* title = namedNode(root, "_ccbLabelBox");
+        ASSERT_TRUE(holder && button && title);
+        std::vector<CCSprite*> badges;
+        nodesOf(holder, badges);
+        ASSERT_EQ(badges.size(), 1u) << count << " new items show no badge";
+        ASSERT_NE(badges[0]->getTexture(), nullptr) << count;
+        const CCRect badge = onScreen(badges[0]);
+        EXPECT_GE(badge.size.height, 14.f) << count << ": badge at " << rectText(badge);
+        EXPECT_TRUE(within(badge, onScreen(button)))
+            << count << ": badge at " << rectText(badge) << " off the button at " << rectText(onScreen(button));
+        EXPECT_FALSE(overlap(badge, inkOnScreen(title)))
+            << count << ": badge at " << rectText(badge) << " over the title at " << rectText(inkOnScreen(title));
+    }
+}
+
+// The tutorial's highlight frames, which show once the party first moves on the map and at each
+// command of the first battle, draw a picture of their whole size round the place they mark.
+TEST_F(SamplePackReadingTest, TheTutorialsHighlightFramesDrawTheirPicture)
+{
+    for (const char* file : {"interface/scene/CCBSceneTutorialQuestMap.ccbi", "interface/scene/CCBSceneTutorialBattle.ccbi"}) {
+        CCNode* scene = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(scene, nullptr) << file;
+        auto* frame = dynamic_cast<CCScale9Sprite*>(namedNode(scene, "_pickUp"));
+        ASSERT_NE(frame, nullptr) << file << ": the highlight frame is no picture";
+        ASSERT_TRUE(frame->getSpriteFrame() && frame->getSpriteFrame()->getTexture())
+            << file << ": its picture is not in the pack";
+        frame->setVisible(true);
+        const CCRect drawn = drawnBounds(frame);
+        EXPECT_EQ(drawn.size.width, frame->getContentSize().width) << file << ": " << rectText(drawn);
+        EXPECT_EQ(drawn.size.height, frame->getContentSize().height) << file << ": " << rectText(drawn);
+        EXPECT_GT(drawn.size.width, 0.f) << file;
     }
 }
 
@@ -1467,6 +1613,73 @@ TEST_F(SamplePackReadingTest, EveryGuidesNamePlateNamesTheGuide)
     EXPECT_GE(plates, 4) << "the balloon, the intro, the tutorial's home page and the helpers' history";
 }
 
+// Every page the navigator's window shows (each message it is given, page by page) stands under
+// the guide's name plate above it, a few points apart: a page of four lines runs into the name.
+TEST_F(SamplePackReadingTest, EveryNavigatorPageStandsClearOfTheGuidesName)
+{
+    CCScene* scene = CCScene::create();
+    auto* window = dynamic_cast<CCBScenePartsSupportMessage*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/sceneparts/CCBScenePartsSupportMessage.ccbi"));
+    ASSERT_NE(window, nullptr);
+    window->setPosition(CCPoint(160, 100));
+    scene->addChild(window);
+    host.runScene(scene);
+    CCNode* plate = namedNode(window, "_ccbNaviName");
+    CCNode* speech = namedNode(window, "_message");
+    ASSERT_TRUE(plate && speech);
+    const float kLineGap = 4.f;
+    int pages = 0;
+    for (int id = 0; id <= 100; ++id) {
+        window->showMessage(id);
+        for (int page = 0; page < 50; ++page) {
+            if (plate->isVisible() && !labelText(speech).empty()) {
+                ++pages;
+                const CCRect name = inkOnScreen(plate), lines = inkOnScreen(speech);
+                EXPECT_GE(name.getMinY() - lines.getMaxY(), kLineGap)
+                    << "message " << id << ", page " << page + 1 << " at " << rectText(inkOnScreen(speech))
+                    << " under the name at " << rectText(inkOnScreen(plate)) << ": \"" << labelText(speech) << "\"";
+            }
+            if (!window->nextMessage()) {
+                break;
+            }
+        }
+    }
+    EXPECT_GT(pages, 50);
+}
+
+// Every page of the tutorial home page's navigator (its message table's pages, a name of ten
+// characters where one is asked for) stands under the guide's name and inside its window.
+TEST_F(SamplePackReadingTest, TheTutorialHomePagesNavigatorPagesStandUnderTheGuidesName)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneTutorialMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* plate = namedNode(scene, "_ccbNaviName");
+    CCNode* window = namedNode(scene, "_windowBase");
+    auto* speech = dynamic_cast<CCLabelBMFont*>(namedNode(scene, "_ccbLabel"));
+    ASSERT_TRUE(plate && window && speech);
+    MessageManager messages;
+    int pages = 0;
+    for (const char* format : {"MS_MYPAGE1_%02d", "MS_MYPAGE2_%02d", "MS_MYPAGE4_%02d", "MS_MYPAGE5_%02d"}) {
+        for (int page = 1;; ++page) {
+            char key[32];
+            std::snprintf(key, sizeof key, format, page);
+            CCString* text = messages.getTutorialValue(key);
+            if (!text || !*text->getCString()) {
+                break;
+            }
+            ++pages;
+            speech->setString(DataTextFormat::format(text->getCString(), {std::string("Abcdefghij")}).c_str());
+            const CCRect name = inkOnScreen(plate), lines = inkOnScreen(speech);
+            EXPECT_GE(name.getMinY() - lines.getMaxY(), 4.f)
+                << key << " at " << rectText(lines) << " under the name at " << rectText(name) << ": \""
+                << labelText(speech) << "\"";
+            EXPECT_TRUE(within(lines, onScreen(window))) << key << " at " << rectText(lines) << " past the window";
+        }
+    }
+    EXPECT_GE(pages, 15);
+}
+
 // The map skip's first-visit guide stands at the scene's navigator place, raised 40 points, from
 // its lower left corner: its balloon lies on the screen with its speech.
 TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
@@ -1487,6 +1700,79 @@ TEST_F(SamplePackReadingTest, TheMapSkipsGuideBalloonLiesOnTheScreen)
     for (const ReadingFault& f : dialogsPastTheScreen(scene)) {
         ADD_FAILURE() << f.line;
     }
+}
+
+// The scenes whose caption shows its guide as they enter, before any reply comes.
+const char* const kGuidedOnEntry[] = {
+    "CCBSceneEtcInterruption.ccbi", "CCBSceneEtcReference.ccbi", "CCBSceneExtraMapList.ccbi",
+    "CCBSceneExtraMapSell.ccbi", "CCBSceneExtraMapSkipSelect.ccbi", "CCBSceneFriendsList.ccbi",
+    "CCBSceneFriendsMailbox.ccbi", "CCBSceneFriendsSearch.ccbi", "CCBSceneFriendsSendMail.ccbi",
+    "CCBSceneGacha.ccbi", "CCBSceneMonsterList.ccbi", "CCBSceneParty.ccbi", "CCBScenePartyAllSelect.ccbi",
+    "CCBScenePartySelect.ccbi", "CCBScenePowerUpBaseSelect.ccbi", "CCBScenePowerUpBaseSelectMap.ccbi",
+    "CCBSceneQuestFriendsHelp.ccbi", "CCBSceneShopExpansionBox.ccbi", "CCBSceneShopExpansionMap.ccbi",
+    "CCBSceneShopGem.ccbi", "CCBSceneShopMedalExchange.ccbi", "CCBSceneShopStaminaHeal.ccbi",
+    "CCBSceneStepUpBaseSelect.ccbi", "CCBSceneStepUpMatSelect.ccbi", "CCBSceneTransmigrationBaseSelect.ccbi",
+    "CCBSceneTransmigrationMatSelect.ccbi", "CCBSceneTransmigrationSkillBaseSelect.ccbi",
+    "CCBSceneTransmigrationSkillMatSelect.ccbi", "CCBSceneTutorialParty.ccbi", "CCBSceneWarriorSell.ccbi",
+    "pvp/CCBScenePvpBattleOfflinePlayerConfirm.ccbi", "pvp/CCBScenePvpBattlePlayerConfirm.ccbi",
+    "pvp/CCBScenePvpFreeMatchCondition.ccbi", "pvp/CCBScenePvpFriendsSearch.ccbi", "pvp/CCBScenePvpGachaMenu.ccbi",
+    "pvp/CCBScenePvpPartyAllSelect.ccbi", "pvp/CCBScenePvpPartySelect.ccbi",
+};
+
+// Guides shown off their plate by design, by scene file, and why.
+const Allowed kGuidesOffTheirPlate[] = {
+    // The monthly card's entry shows the guide and gives it no text; no scene opens it.
+    {"CCBSceneShopMonthlyCard.ccbi", "_ccbGuide"},
+};
+
+// A caption's guide shows its one line on its plate, just under the caption's board, and
+// nothing else of its screen lies on the plate: on every scene that shows it as it enters, and
+// with every text of the top-guide table.
+TEST_F(SamplePackReadingTest, ACaptionsGuideShowsItsLineOnItsPlateClearOfTheScreen)
+{
+    std::vector<std::string> guided;
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+        CCNode* caption = namedNode(scene, "_ccbCaption");
+        CCNode* guide = caption ? namedNode(caption, "_ccbGuide") : nullptr;
+        if (guide && guide->isVisible() && caption->isVisible()) {
+            guided.push_back(file);
+        }
+        for (const ReadingFault& f : guidesOffTheirPlate(scene)) {
+            EXPECT_TRUE(allowed(std::begin(kGuidesOffTheirPlate), std::end(kGuidesOffTheirPlate), file, f.node))
+                << file << ": " << f.line;
+        }
+    });
+    for (const char* file : kGuidedOnEntry) {
+        EXPECT_TRUE(std::find(guided.begin(), guided.end(), file) != guided.end()) << file << " shows no guide";
+    }
+
+    auto* caption = dynamic_cast<CCBScenePartsCaption*>(
+        CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBScenePartsCaption.ccbi"));
+    ASSERT_NE(caption, nullptr);
+    CCNode* guide = namedNode(caption, "_ccbGuide");
+    ASSERT_TRUE(guide && namedNode(guide, "_ccbGuideText")) << "the caption has no guide with its line";
+    EXPECT_FALSE(guide->isVisible()) << "a screen that asks for no guide shows its plate";
+    caption->setCaptionBoard(1);
+    caption->setGuideVisible(true);
+    const CCRect board = onScreen(caption->getCcbBoard());
+    const CCRect plate = drawnBounds(guide);
+    EXPECT_TRUE(plate.getMaxY() <= board.getMinY() && plate.getMaxY() > board.getMinY() - 4 &&
+                within(plate, onScreen(caption)))
+        << "the plate at " << rectText(plate) << " stands apart from the board at " << rectText(board);
+    const std::string table = testing_support::readTextFile(testing_support::packDir() +
+                                                            "/Published-iOS-EN/data-en/TopGuide.plist");
+    const std::regex key("<key>([A-Z_]+)</key>");
+    int keys = 0;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), key); it != std::sregex_iterator(); ++it, ++keys) {
+        const std::string name = (*it)[1];
+        caption->setGuideText(name.c_str());
+        EXPECT_EQ(labelText(namedNode(guide, "_ccbGuideText")), MessageManager().getTopGuideValue(name.c_str())->getCString());
+        for (const ReadingFault& f : guidesOffTheirPlate(caption)) {
+            ADD_FAILURE() << name << ": " << f.line;
+        }
+    }
+    EXPECT_GT(keys, 0) << "no top-guide table";
 }
 
 // Every page of the download slideshow shows its monster, in both of the scene's tables (the
@@ -1533,6 +1819,47 @@ TEST_F(SamplePackReadingTest, EverySlideshowPageShowsItsMonster)
     }
 }
 
+// The shown text just before the label on its line (its ink no more than 2 points into the
+// label's) and the gap between their inks, in points; null when none.
+CCNode* textBefore(const std::vector<CCNode*>& texts, CCNode* label, float& gap)
+{
+    const CCRect ink = inkOnScreen(label);
+    CCNode* before = nullptr;
+    gap = 1e9f;
+    for (CCNode* other : texts) {
+        const CCRect o = inkOnScreen(other);
+        const float g = ink.getMinX() - o.getMaxX();
+        if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
+            gap = g;
+            before = other;
+        }
+    }
+    return before;
+}
+
+// Shows each value in its label under the root, then checks that each follows a caption on its
+// line (a text that is no bare number) from minGap to maxGap points before it.
+void expectCaptionsBefore(CCNode* root, const std::vector<std::pair<const char*, const char*>>& values, float minGap,
+                          float maxGap)
+{
+    for (const auto& [name, shown] : values) {
+        CCNode* node = namedNode(root, name);
+        auto* label = dynamic_cast<CCLabelProtocol*>(node);
+        ASSERT_NE(label, nullptr) << name;
+        label->setString(shown);
+        node->setVisible(true);
+    }
+    const std::vector<CCNode*> texts = shownTexts(root);
+    for (const auto& entry : values) {
+        CCNode* label = namedNode(root, entry.first);
+        float gap = 0.f;
+        CCNode* before = textBefore(texts, label, gap);
+        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap >= minGap && gap <= maxGap)
+            << entry.first << " \"" << labelText(label) << "\" follows "
+            << (before ? "\"" + labelText(before) + "\"" : "nothing") << " " << gap << " points before it";
+    }
+}
+
 // The tutorial header's numbers each follow their caption on their line (its maximum stamina
 // the current one, after a slash): a name or another number before one leaves it unexplained.
 TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
@@ -1543,33 +1870,22 @@ TEST_F(SamplePackReadingTest, TheTutorialHeadersNumbersFollowTheirCaptions)
     ASSERT_NE(header, nullptr);
     // Values as a player past the first draw has them (the header's class-wide state is another
     // test's business).
-    const std::pair<const char*, const char*> values[] = {{"_ccbLabelLevel", "12"},    {"_ccbLabelStaminaCrt", "18"},
-                                                          {"_ccbLabelStaminaMax", "24"}, {"_ccbLabelGold", "15200"},
-                                                          {"_ccbLabelCoin", "7"}};
-    for (const auto& [value, shown] : values) {
-        auto* label = dynamic_cast<CCLabelBMFont*>(namedNode(header, value));
-        ASSERT_NE(label, nullptr) << value;
-        label->setString(shown);
-    }
-    const std::vector<CCNode*> texts = shownTexts(header);
-    for (const auto& entry : values) {
-        const char* value = entry.first;
-        CCNode* label = namedNode(header, value);
-        const CCRect ink = inkOnScreen(label);
-        CCNode* before = nullptr;
-        float gap = 1e9f;
-        for (CCNode* other : texts) {
-            const CCRect o = inkOnScreen(other);
-            const float g = ink.getMinX() - o.getMaxX();
-            if (other != label && o.getMinY() < ink.getMaxY() && ink.getMinY() < o.getMaxY() && g >= -2.f && g < gap) {
-                gap = g;
-                before = other;
-            }
-        }
-        EXPECT_TRUE(before && !bareNumber(labelText(before)) && gap <= 12.f)
-            << value << " \"" << labelText(label) << "\" follows " << (before ? "\"" + labelText(before) + "\"" : "nothing")
-            << " " << gap << " points before it";
-    }
+    expectCaptionsBefore(header,
+                         {{"_ccbLabelLevel", "12"}, {"_ccbLabelStaminaCrt", "18"}, {"_ccbLabelStaminaMax", "24"},
+                          {"_ccbLabelGold", "15200"}, {"_ccbLabelCoin", "7"}},
+                         -2.f, 12.f);
+}
+
+// The power-up's base monster's values each stand a few points after their caption, as a
+// player reads "Exp 580", not "Exp580".
+TEST_F(SamplePackReadingTest, ThePowerUpsValuesStandApartFromTheirCaptions)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBScenePowerUp.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    expectCaptionsBefore(CCDirector::sharedDirector()->getRunningScene(),
+                         {{"_ccbLabelHp", "597"}, {"_ccbLabelMp", "149"}, {"_ccbLabelAtk", "199"}, {"_ccbLabelDef", "149"},
+                          {"_ccbLabelSpd", "124"}, {"_ccbLabelInt", "50"}, {"_ccbLabelExp", "580"}},
+                         3.f, 1e9f);
 }
 
 // Each header's two lines (the tutorial's and the main screens') stand apart: the name, rank and
@@ -1580,6 +1896,190 @@ TEST_F(SamplePackReadingTest, TheHeadersLinesAndGaugesStandApart)
     for (const char* file : {"interface/sceneparts/CCBScenePartsTutorialHeader.ccbi", "interface/sceneparts/CCBScenePartsHeader.ccbi"}) {
         SCOPED_TRACE(file);
         headersLinesAndGaugesStandApart(CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file));
+    }
+}
+
+// The home page shows the header along the screen's top: its rank, stamina, gold and gems read
+// there beside their captions, clear of the page's own texts, and no button of the page lies
+// under it, so a tap on the strip is the header's.
+TEST_F(SamplePackReadingTest, TheHomePageShowsTheHeaderAlongTheTopClearOfItsButtons)
+{
+    headerAlongTheTop("CCBSceneMyPage.ccbi");
+}
+
+void SamplePackReadingTest::headerAlongTheTop(const std::string& file)
+{
+    SCOPED_TRACE(file);
+    CCBSceneManager::sharedCCBSceneManager()->openScene(file.c_str(), nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+    auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(root, "_ccbHeader"));
+    ASSERT_NE(header, nullptr) << file << " has no header";
+    const CCRect strip(0, 440, 320, 40);
+    const CCRect drawn = drawnBounds(header);
+    EXPECT_GT(drawn.size.width, 0.f) << "the header draws nothing";
+    EXPECT_TRUE(within(drawn, strip)) << rectText(drawn);
+    const std::vector<CCNode*> own = shownTexts(header);
+    for (const char* value : {"_ccbLabelLevel", "_ccbLabelStaminaCrt", "_ccbLabelStaminaMax", "_ccbLabelGold", "_ccbLabelCoin"}) {
+        CCNode* label = namedNode(header, value);
+        ASSERT_NE(label, nullptr) << value;
+        EXPECT_NE(std::find(own.begin(), own.end(), label), own.end()) << value << " shows nothing";
+        EXPECT_TRUE(within(inkOnScreen(label), strip)) << value << " at " << rectText(inkOnScreen(label));
+    }
+    // Its plate fills the strip, drawn first, and every text of the header lies on it.
+    auto* plate = dynamic_cast<CCSprite*>(namedNode(header, "_ccbFrame"));
+    ASSERT_NE(plate, nullptr) << "the header has no plate";
+    ASSERT_TRUE(plate->isVisible() && plate->getTexture()) << "the header's plate draws no picture";
+    const CCRect plateDrawn = onScreen(plate);
+    EXPECT_TRUE(within(plateDrawn, strip) && within(strip, plateDrawn)) << "the plate at " << rectText(plateDrawn);
+    for (CCObject* child : header->getChildren()->data()) {
+        auto* other = static_cast<CCNode*>(child);
+        EXPECT_TRUE(other == plate || plate->getZOrder() < other->getZOrder() ||
+                    (plate->getZOrder() == other->getZOrder() &&
+                     header->getChildren()->indexOfObject(plate) < header->getChildren()->indexOfObject(other)))
+            << pathOf(other) << " is drawn under the plate";
+    }
+    for (CCNode* text : own) {
+        EXPECT_TRUE(within(inkOnScreen(text), plateDrawn))
+            << "\"" << labelText(text) << "\" at " << rectText(inkOnScreen(text)) << " off the plate";
+    }
+    std::vector<ReadingFault> faults = unreadable(root);
+    for (auto* rule : {&numbersWithoutCaption, &partlyUnderAPicture}) {
+        const std::vector<ReadingFault> more = (*rule)(root);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    for (const ReadingFault& f : faults) {
+        EXPECT_FALSE(inside(f.node, header) || (f.other && inside(f.other, header))) << f.rule << ": " << f.line;
+    }
+    std::vector<CCNode*> controls;
+    shownControls(root, controls);
+    for (CCNode* control : controls) {
+        if (!inside(control, header) && !inDialog(control)) {
+            EXPECT_FALSE(overlap(onTheScreen(onScreen(control)), strip))
+                << pathOf(control) << " at " << rectText(onScreen(control)) << " under the header";
+        }
+    }
+    for (CCNode* text : shownTexts(root)) {
+        if (!inside(text, header) && !inDialog(text)) {
+            EXPECT_FALSE(overlap(inkOnScreen(text), strip))
+                << pathOf(text) << " \"" << labelText(text) << "\" at " << rectText(inkOnScreen(text)) << " under the header";
+        }
+    }
+}
+
+// The main screens that show the shared header as the home page does, by scene file.
+const char* const kHeadedScreens[] = {
+    // The footer's tabs and the hubs they open.
+    "CCBSceneQuest.ccbi", "CCBSceneMonster.ccbi", "CCBSceneShop.ccbi", "CCBSceneFriends.ccbi",
+    "pvp/CCBScenePvpTrialMenu.ccbi", "CCBSceneEtc.ccbi",
+    // Quests.
+    "CCBSceneQuestExtra.ccbi", "CCBSceneQuestFriendsHelp.ccbi", "CCBSceneQuestFriendSelect.ccbi",
+    "CCBSceneExtraMapSkip.ccbi", "CCBSceneExtraMapSkipResult.ccbi", "CCBSceneQuestResult.ccbi",
+    "CCBSceneSendMonsterResult.ccbi",
+    // Monsters.
+    "CCBSceneStatus.ccbi", "CCBScenePowerUp.ccbi", "CCBScenePowerUpResult.ccbi", "CCBSceneStepUp.ccbi",
+    "CCBSceneStepUpConfirm.ccbi", "CCBSceneStepUpResult.ccbi", "CCBSceneTransmigration.ccbi",
+    "CCBSceneTransmigrationBaseSelect.ccbi", "CCBSceneTransmigrationSkill.ccbi",
+    "CCBSceneTransmigrationSkillBaseSelect.ccbi",
+    // Draws.
+    "CCBSceneGachaBox.ccbi", "CCBSceneGachaBoxResult.ccbi", "CCBSceneGachaFriendResult.ccbi",
+    "CCBSceneGachaRareResult.ccbi",
+    // Battles between players.
+    "pvp/CCBScenePvpOnlineFriendsList.ccbi", "pvp/CCBScenePvpFreeSetting.ccbi", "pvp/CCBScenePvpFriendsList.ccbi",
+    "pvp/CCBScenePvpFriendsSearch.ccbi", "pvp/CCBScenePvpHistorySelect.ccbi", "pvp/CCBScenePvpHistoryConfirm.ccbi",
+    "pvp/CCBScenePvpGachaResult.ccbi",
+    // Friends and the other menu.
+    "CCBSceneFriendsList.ccbi", "CCBSceneFriendsSearch.ccbi", "CCBSceneCodeInput.ccbi", "CCBSceneEtcSupport.ccbi",
+    "CCBSceneEtcGemConfirm.ccbi", "CCBSceneEtcAdvice.ccbi", "CCBSceneEtcChangePhone.ccbi",
+    "CCBSceneEtcAnnounce.ccbi", "CCBSceneEtcCheckLoginBonus.ccbi", "CCBSceneEtcReference.ccbi",
+};
+
+// Screens that bind a header of their own kind instead, and why.
+const char* const kOwnHeader[] = {
+    // The news page and the help page size their page from a frame-only header that draws nothing.
+    "CCBSceneInformation.ccbi", "CCBSceneEtcFaq.ccbi",
+    // The login bonus shows the tutorial header, gems shown, with its Skip button in the strip.
+    "CCBSceneLoginBonus.ccbi",
+};
+
+// The main screens show the header along the top as the home page does, clear of their caption
+// and every other control and text, so a tap on the strip is the header's. Every other scene that
+// draws the shared header is one of them; the screens with a header of their own draw no shared
+// one.
+TEST_F(SamplePackReadingTest, TheMainScreensShowTheHeaderAlongTheTopClearOfTheirControls)
+{
+    for (const char* file : kHeadedScreens) {
+        headerAlongTheTop(file);
+    }
+    eachScene([&](const std::string& file, const std::vector<CCNode*>&) {
+        auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(CCDirector::sharedDirector()->getRunningScene(), "_ccbHeader"));
+        const bool draws = header && header->isVisible() && drawnBounds(header).size.width > 0;
+        const bool listed = file == "CCBSceneMyPage.ccbi" ||
+                            std::find(std::begin(kHeadedScreens), std::end(kHeadedScreens), file) != std::end(kHeadedScreens);
+        const bool own = std::find(std::begin(kOwnHeader), std::end(kOwnHeader), file) != std::end(kOwnHeader);
+        EXPECT_TRUE(!draws || listed) << file << " draws the header unchecked";
+        EXPECT_FALSE(own && draws) << file << " draws the shared header";
+    });
+}
+
+// Every control the caption can show, whichever sections a screen turns on, lies under the top
+// strip the header takes, and the mailbox's pair stands apart.
+TEST_F(SamplePackReadingTest, TheCaptionsControlsLieUnderTheHeadersStrip)
+{
+    CCNode* caption = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile("interface/obj/CCBScenePartsCaption.ccbi");
+    ASSERT_NE(caption, nullptr);
+    caption->setPosition(CCPoint(0, 400));
+    for (CCObject* child : caption->getChildren()->data()) {
+        static_cast<CCNode*>(child)->setVisible(true);
+    }
+    std::vector<CCNode*> controls;
+    shownControls(caption, controls);
+    EXPECT_GE(controls.size(), 6u) << "back, sort, delete, receive, skills, pick all";
+    for (CCNode* control : controls) {
+        const CCRect r = onScreen(control);
+        EXPECT_LE(r.getMaxY(), 440.f) << pathOf(control) << " at " << rectText(r);
+    }
+    // The mailbox shows its two buttons one over the other.
+    CCNode* remove = namedNode(caption, "_ccbAllDeleteButton");
+    CCNode* receive = namedNode(caption, "_ccbAllReceiveButton");
+    ASSERT_TRUE(remove && receive);
+    EXPECT_FALSE(overlap(onScreen(remove), onScreen(receive))) << rectText(onScreen(remove)) << " over " << rectText(onScreen(receive));
+}
+
+// A touch on the home page's header, on either half, opens its balloon on the screen: the rank,
+// the experience and the experience still needed, each after its caption, inside the balloon's
+// frame.
+TEST_F(SamplePackReadingTest, TheHeadersBalloonOpensOnTheScreenOnEitherHalf)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneMyPage.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    CCNode* root = CCDirector::sharedDirector()->getRunningScene();
+    auto* header = dynamic_cast<CCBScenePartsHeader*>(namedNode(root, "_ccbHeader"));
+    ASSERT_NE(header, nullptr);
+    CCNode* balloon = namedNode(header, "_ccbStatusInfoLeft");
+    CCNode* frame = namedNode(header, "_ccbLeftOutFrame");
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_NE(frame, nullptr);
+    for (const float x : {20.f, 175.f, 176.f, 300.f}) {
+        SCOPED_TRACE(x);
+        header->touchLayerBegin(CCPoint(x, 460));
+        ASSERT_TRUE(balloon->isVisible());
+        const CCRect plate = onScreen(frame);
+        EXPECT_TRUE(within(plate, kScreen)) << rectText(plate);
+        for (const char* value : {"_ccbLeftLabelLevel", "_ccbLeftLabelNowExp", "_ccbLeftLabelNextExp"}) {
+            CCNode* label = namedNode(header, value);
+            ASSERT_NE(label, nullptr) << value;
+            EXPECT_FALSE(labelText(label).empty()) << value;
+            EXPECT_TRUE(within(inkOnScreen(label), plate)) << value << " at " << rectText(inkOnScreen(label));
+        }
+        for (const ReadingFault& f : numbersWithoutCaption(root)) {
+            EXPECT_FALSE(inside(f.node, balloon)) << f.line;
+        }
+        for (const ReadingFault& f : textsOverEachOther(root)) {
+            EXPECT_FALSE(inside(f.node, balloon) && f.other && inside(f.other, balloon)) << f.line;
+        }
+        header->touchLayerEnd(CCPoint(x, 460));
+        EXPECT_FALSE(balloon->isVisible());
     }
 }
 
@@ -2209,6 +2709,69 @@ TEST_F(SamplePackReadingTest, AConditionArrowShowsTheBlankArrowOnlyWhileTurnedOf
     }
 }
 
+// The five PvP parties look alike but for their number: the editor's panel and the party choice's
+// show the number of the party on screen, and the arrows to the next and the previous one, each
+// clear of the others and of the average level beside them.
+TEST_F(SamplePackReadingTest, ThePvpPartyPanelsShowTheirPartysNumberBetweenTheirArrows)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    SavePvpTeamData party;
+    party.members[0].inventoryId = 1;
+    party.members[0].serialid = 100000002;
+    party.members[0].lv = 99;
+    for (int slot = 0; slot < 5; ++slot) {
+        auto* edit = dynamic_cast<CCBScenePartsPvpPartyEditPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartyEditPanel::kFile));
+        auto* choice = dynamic_cast<CCBScenePartsPvpPartySelectPanel*>(
+            CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(CCBScenePartsPvpPartySelectPanel::kFile));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(choice, nullptr);
+        edit->init(&party, slot, nullptr);
+        choice->init(&party, slot, nullptr);
+        choice->setAverageLevelText();
+        for (CCNode* panel : {static_cast<CCNode*>(edit), static_cast<CCNode*>(choice)}) {
+            panel->setPosition(CCPoint(0, 100));
+            panel->setVisible(false);
+            CCDirector::sharedDirector()->getRunningScene()->addChild(panel);
+        }
+        for (CCNode* panel : {static_cast<CCNode*>(edit), static_cast<CCNode*>(choice)}) {
+            const std::string name = std::string(panel == edit ? "the editor's" : "the party choice's") +
+                                     " panel of party " + std::to_string(slot + 1);
+            panel->setVisible(true);
+            host.advance(0.1f);
+            CCNode* numbers = namedNode(panel, "_ccbIconPartyNumber");
+            ASSERT_NE(numbers, nullptr) << name;
+            std::vector<std::pair<std::string, CCRect>> parts;
+            for (CCObject* child : numbers->getChildren()->data()) {
+                auto* number = static_cast<CCNode*>(child);
+                if (number->isVisible()) {
+                    EXPECT_EQ(number->getTag(), slot) << name << " shows another party's number";
+                    parts.emplace_back("its number", drawnBounds(number));
+                }
+            }
+            ASSERT_EQ(parts.size(), 1u) << name << " shows " << parts.size() << " party numbers";
+            for (const char* arrow : {"_ccbSpriteLeft", "_ccbSpriteRight"}) {
+                CCNode* node = namedNode(panel, arrow);
+                ASSERT_NE(node, nullptr) << name;
+                node->setVisible(true);
+                parts.emplace_back(arrow, drawnBounds(node));
+            }
+            parts.emplace_back("its average level", inkOnScreen(namedNode(panel, "_ccbLabelPartyAvgLevel")));
+            for (size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_GT(parts[i].second.size.width, 0.f) << name << ": " << parts[i].first << " draws nothing";
+                EXPECT_TRUE(within(parts[i].second, kScreen)) << name << ": " << parts[i].first << " past the screen";
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                        << name << ": " << parts[i].first << " at " << rectText(parts[i].second) << " over "
+                        << parts[j].first << " at " << rectText(parts[j].second);
+                }
+            }
+            panel->removeFromParent();
+        }
+    }
+}
+
 // The party choice's panel with the fixture's "Calm Sea" leader: the leader skill line stands
 // clear of the members' HP and MP gauges (bars and digits) by a few points.
 TEST_F(SamplePackReadingTest, ThePartyChoicesLeaderLineStandsClearOfTheGauges)
@@ -2290,6 +2853,142 @@ TEST_F(SamplePackReadingTest, TheEndlessStartPickerStandsOnItsPlate)
         EXPECT_TRUE(within(drawn, inner)) << pathOf(part) << " at " << rectText(drawn) << " on or past the plate at " << rectText(plate);
     }
     pop->removeFromParent();
+}
+
+// The endless detail shows its reward panel in the list's window, under the start row: every
+// line of it on the panel's plate, the row and its entry fee clear of the plate.
+TEST_F(SamplePackReadingTest, TheEndlessDetailShowsItsRewardsOnTheirPlateUnderTheStartRow)
+{
+    PvpSetupManager::createInstance();
+    PvpEndlessBattleInfoManager* endless = PvpEndlessBattleInfoManager::createInstance();
+    endless->eventList.clear();
+    pvpendlessbattledata::endlesseventdata event;
+    event.campaignId = 7;
+    event.useGold = 300;
+    event.highestWinChain = 4;
+    event.info.name = "Tower";
+    event.info.maxBattleCount = 10;
+    pvprewarddata::pvprewarddatastruct gold;
+    gold.kind = 1;
+    gold.num = 500;
+    event.rewards[3] = {gold};
+    event.rewards[6] = {gold, gold};
+    endless->eventList.push_back(event);
+    endless->selectedCampaignId = 7;
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpEndlessDetailMenu::kFile, nullptr, nullptr);
+    host.advance(0.6f);
+    auto* detail = dynamic_cast<CCBScenePvpEndlessDetailMenu*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->getRewardPanel(), nullptr);
+    ASSERT_NE(detail->getStartButton(), nullptr);
+    CCNode* frame = namedNode(detail->getRewardPanel(), "_ccbNodeOutFrame");
+    ASSERT_NE(frame, nullptr);
+    const CCRect plate = drawnBounds(frame);
+    const CCRect window = onScreen(detail->getListView());
+    ASSERT_GT(plate.size.height, 0.f) << "the reward panel draws no plate";
+    EXPECT_TRUE(within(plate, window)) << "the plate at " << rectText(plate) << " is not in the list's window at "
+                                       << rectText(window);
+    const std::vector<CCNode*> lines = shownTexts(detail->getRewardPanel());
+    EXPECT_GE(lines.size(), 5u) << "the best streak, two titles and three rewards";
+    for (CCNode* line : lines) {
+        EXPECT_TRUE(within(inkOnScreen(line), plate)) << "\"" << labelText(line) << "\" at "
+                                                      << rectText(inkOnScreen(line)) << " off the plate at "
+                                                      << rectText(plate);
+    }
+    std::vector<CCRect> row;
+    drawnRects(detail->getStartButton(), row);
+    for (CCNode* text : shownTexts(detail->getStartButton())) {
+        row.push_back(inkOnScreen(text));
+    }
+    for (const CCRect& r : row) {
+        EXPECT_FALSE(overlap(r, plate)) << "the start row's " << rectText(r) << " over the plate at " << rectText(plate);
+    }
+}
+
+// The live battles' dialog buttons (the host's rules, its battle code, the rival found) show their
+// titles inside their plates, clear of the plates' borders.
+TEST_F(SamplePackReadingTest, TheLiveBattleDialogButtonsTitlesStandInsideTheirPlates)
+{
+    CCBSceneManager::sharedCCBSceneManager()->openScene("CCBSceneFriends.ccbi", nullptr, nullptr);
+    host.advance(0.6f);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEMATCHINGHOST_1836_00_135"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEMATCHINGHOST_1587_0_135"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1086_0"},
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1303_0"},
+        {"interface/dialog/CCBDialogBtnBlueObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1001_0"},
+        {"interface/dialog/CCBDialogBtnStrongObj.ccbi", "CCBSCENEPVPREALTIMEBATTLEMENU_1002_0"},
+    };
+    for (const auto& [file, key] : buttons) {
+        CCBDialogBtnObj* button = CCBDialogBtnObj::readObjFile(file);
+        ASSERT_NE(button, nullptr) << file;
+        button->setString(CCLocalizedString(key, ""));
+        button->setPosition(CCPoint(160, 240));
+        CCDirector::sharedDirector()->getRunningScene()->addChild(button);
+        host.advance(0.1f);
+        CCRect plate;  // the button's shown nine-slice
+        std::vector<CCNode*> stack{button};
+        while (!stack.empty()) {
+            CCNode* node = stack.back();
+            stack.pop_back();
+            if (dynamic_cast<CCScale9Sprite*>(node) && node->isVisible()) {
+                plate = onScreen(node);
+            }
+            for (CCObject* child : node->getChildren() ? node->getChildren()->data() : std::vector<CCObject*>()) {
+                stack.push_back(static_cast<CCNode*>(child));
+            }
+        }
+        ASSERT_GT(plate.size.width, 0.f) << file;
+        const std::vector<CCNode*> shown = shownTexts(button);
+        ASSERT_EQ(shown.size(), 1u) << key;
+        const CCRect inner(plate.origin.x + 3, plate.origin.y + 3, plate.size.width - 6, plate.size.height - 6);
+        EXPECT_TRUE(within(inkOnScreen(shown[0]), inner))
+            << "\"" << labelText(shown[0]) << "\" at " << rectText(inkOnScreen(shown[0])) << " on the border of its plate at "
+            << rectText(plate);
+        button->removeFromParent();
+    }
+}
+
+// The battle-code rules dialog's time picker says the time limit as the live battle's other rule
+// pickers do ("Time limit: 30 s"), between its arrows, and keeps its words as the arrows step it.
+TEST_F(SamplePackReadingTest, TheBattleCodeTimePickerSaysTheTimeLimitAsTheOtherPickersDo)
+{
+    leagueSessions = std::make_unique<LeagueSessions>();
+    CCBSceneManager::sharedCCBSceneManager()->openScene(CCBScenePvpRealTimeBattleMenu::kFile, nullptr, nullptr);
+    host.advance(1.4f);
+    ASSERT_TRUE(CCBScenePvpRealTimeBattleMenu::openCodeDialogFromHost(true));
+    host.advance(1.f);
+    auto* menu = dynamic_cast<CCBScenePvpRealTimeBattleMenu*>(
+        static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->getOptionDialog(), nullptr);
+    CCBDialogConditionObj* picker = nullptr;
+    std::vector<CCNode*> stack{menu->getOptionDialog()};
+    while (!stack.empty() && !picker) {
+        CCNode* node = stack.back();
+        stack.pop_back();
+        auto* item = dynamic_cast<DialogItemCondition*>(node);
+        picker = item && item->getMyType() == kDialogConditionTimer ? item->getConditionObj() : nullptr;
+        for (CCObject* child : node->getChildren() ? node->getChildren()->data() : std::vector<CCObject*>()) {
+            stack.push_back(static_cast<CCNode*>(child));
+        }
+    }
+    ASSERT_NE(picker, nullptr) << "the rules dialog shows its time picker";
+    const auto others = [](int seconds) {
+        return DataTextFormat::format(CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGHOST_1720_00_135", ""),
+                                      {int64_t{seconds}, CCLocalizedString("CCBSCENEPVPREALTIMEMATCHINGHOST_1720_02_135", "")});
+    };
+    EXPECT_EQ(picker->getCcbTextVal(), others(30));
+    const std::vector<CCNode*> shown = shownTexts(picker);
+    ASSERT_EQ(shown.size(), 1u);
+    const CCRect left = onScreen(picker->getLeftArrow()), right = onScreen(picker->getRightArrow());
+    const CCRect ink = inkOnScreen(shown[0]);
+    EXPECT_TRUE(ink.getMinX() >= left.getMaxX() && ink.getMaxX() <= right.getMinX())
+        << "\"" << labelText(shown[0]) << "\" at " << rectText(ink) << " between arrows at " << rectText(left) << " and "
+        << rectText(right);
+    picker->pressedRight(nullptr, 0);
+    EXPECT_EQ(picker->getCcbTextVal(), others(60));
 }
 
 // The shop menus' rows (their icon a nine-slice at (-148, 0) of the row) hold the icon inside the
@@ -2430,6 +3129,9 @@ TEST_F(SamplePackReadingTest, FilledScreensReadOnEveryPage)
         }
         for (const std::string& fault : textsOffThePictureUnder(file)) {
             ADD_FAILURE() << page << ": " << fault;
+        }
+        for (const ReadingFault& f : guidesOffTheirPlate(CCDirector::sharedDirector()->getRunningScene())) {
+            ADD_FAILURE() << page << ": " << f.line;
         }
     };
     // Decides the skills (past the warning when choices are left), then the confirmation reads

@@ -6,11 +6,13 @@
 // A text across a button's edge, partly on it and partly off, is a fault unless it is the button's own.
 // A gauge's bar or digits partly under a picture drawn after it, as a member's icon, is a fault.
 // A guide balloon over a window of the screen (the map's mini map) is a fault, and so is its name
-// plate shown without a name.
+// plate shown without a name. A caption's guide shows its line on its plate with nothing else of
+// the screen over it, and a caption without one cannot show the guide its screen asks for.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/CCNode.h"
 #include "engine/draw/CCClippingNode.h"
@@ -20,6 +22,7 @@
 #include "engine/labels/CCLabelBMFont.h"
 #include "engine/sprites/CCSprite.h"
 #include "engine/textures/CCTextureCache.h"
+#include "ccb/sceneparts/CCBScenePartsCaption.h"
 #include "ccb/sceneparts/CCBScenePartsSupportMessage.h"
 #include "sprite/CCSpriteGage.h"
 #include "support/ScreenReading.h"
@@ -279,6 +282,15 @@ TEST(ScreenReadingRulesTest, AGaugePartlyUnderAnIconIsNotRead)
     CCTextureCache::unregisterImageSize(kReadingPlate);
 }
 
+// The faults a rule found: one, by the rule named, or none when no rule is named.
+void expectOneFaultOf(const std::vector<reading::ReadingFault>& faults, const char* rule, const char* what)
+{
+    EXPECT_EQ(faults.size(), rule ? 1u : 0u) << what;
+    for (const auto& f : faults) {
+        EXPECT_STREQ(f.rule, rule) << what << ": " << f.line;
+    }
+}
+
 struct BalloonCase {
     const char* what;
     float windowY;        // the 100 x 100 window picture's middle; the balloon's window is y 150-250
@@ -322,11 +334,102 @@ TEST(ScreenReadingRulesTest, AGuideBalloonStandsClearOfTheScreensWindowsAndNames
             plate->setPosition(CCPoint(60, 240));
             balloon->addChild(plate);
         }
-        const auto faults = reading::dialogsPastTheScreen(root);
-        EXPECT_EQ(faults.size(), c.rule ? 1u : 0u) << c.what;
-        for (const auto& f : faults) {
-            EXPECT_STREQ(f.rule, c.rule) << c.what << ": " << f.line;
+        expectOneFaultOf(reading::dialogsPastTheScreen(root), c.rule, c.what);
+    }
+    CCTextureCache::unregisterImageSize(kReadingPlate);
+}
+
+struct CaptionGuideCase {
+    const char* what;
+    const char* line;   // the guide's line
+    bool shown;         // the guide shown
+    const char* other;  // what else stands on the screen: "text", "button", "list", "picture over",
+                        // "picture under" (twice the plate), "window under" (the plate's size), "no
+                        // guide" (the caption without one), "title" and "long title" (a title on the
+                        // caption's board, one shorter and one longer than it), "" for nothing
+    float otherY;       // the other's middle; the plate is y 406-418
+    const char* rule;   // the fault found, null for none
+};
+
+TEST(ScreenReadingRulesTest, ACaptionsGuideShowsItsLineOnItsPlateWithNothingOverIt)
+{
+    testing_support::TestHost host;
+    CCTextureCache::registerImageSize(kReadingPlate, CCSize(150, 12));
+    const CaptionGuideCase cases[] = {
+        {"its line on its plate", "Tap", true, "", 0, nullptr},
+        {"hidden, a text where it would stand", "Tap", false, "text", 412, nullptr},
+        {"shown with no line", "", true, "", 0, reading::kEmptyBalloon},
+        {"a line longer than its plate", "Tap a monster to see its status, then tap it again", true, "", 0,
+         reading::kPastItsBox},
+        {"a text of the screen over the plate", "Tap", true, "text", 410, reading::kOverTheGuide},
+        {"a text of the screen just below", "Tap", true, "text", 396, nullptr},
+        {"a button over the plate", "Tap", true, "button", 400, reading::kOverTheGuide},
+        {"a list's window reaching into the plate", "Tap", true, "list", 360, reading::kOverTheGuide},
+        {"a list's window ending below it", "Tap", true, "list", 350, nullptr},
+        {"a picture drawn over the plate", "Tap", true, "picture over", 412, reading::kOverTheGuide},
+        {"a background drawn under it", "Tap", true, "picture under", 412, nullptr},
+        {"a window drawn under it, its top edge under the plate", "Tap", true, "window under", 402,
+         reading::kOverTheGuide},
+        {"a caption with no guide", "Tap", true, "no guide", 0, reading::kEmptyBalloon},
+        {"a title on its board", "Tap", true, "title", 0, nullptr},
+        {"a title wider than its board", "Tap", true, "long title", 0, reading::kPastItsBox},
+    };
+    for (const CaptionGuideCase& c : cases) {
+        const std::string other = c.other;
+        CCNode* root = CCNode::create();
+        if (other == "picture under" || other == "window under") {
+            CCSprite* background = CCSprite::create(kReadingPlate);
+            background->setScale(other == "picture under" ? 2.f : 1.f);
+            background->setPosition(CCPoint(160, c.otherY));
+            root->addChild(background);
         }
+        CCBScenePartsCaption* caption = CCBScenePartsCaption::create();
+        caption->setPosition(CCPoint(0, 400));
+        root->addChild(caption);
+        if (other != "no guide") {
+            CCSprite* plate = CCSprite::create(kReadingPlate);
+            ASSERT_NE(plate, nullptr);
+            plate->setLookupName("_ccbGuide");
+            plate->setPosition(CCPoint(160, 12));
+            plate->setVisible(c.shown);
+            caption->addChild(plate);
+            CCLabelBMFont* line = CCLabelBMFont::create(c.line, "");
+            line->setLookupName("_ccbGuideText");
+            line->setScale(0.5f);
+            line->setPosition(CCPoint(75, 6));
+            plate->addChild(line);
+        }
+        if (other == "text") {
+            CCLabelBMFont* count = CCLabelBMFont::create("Owned", "");
+            count->setScale(0.5f);
+            count->setPosition(CCPoint(140, c.otherY));
+            root->addChild(count);
+        } else if (other == "button") {
+            CCControlButton* button = CCControlButton::create("", "Helvetica", 12);
+            button->setPreferredSize(CCSize(60, 20));
+            button->setPosition(CCPoint(200, c.otherY));
+            root->addChild(button);
+        } else if (other == "list") {
+            CCScrollView* list = CCScrollView::create(CCSize(320, 100));
+            list->setPosition(CCPoint(0, c.otherY - 50));
+            root->addChild(list);
+        } else if (other == "title" || other == "long title") {
+            CCSprite* board = CCSprite::create(kReadingPlate);
+            board->setLookupName("_ccbBoard");
+            board->setPosition(CCPoint(160, 30));
+            caption->addChild(board);
+            CCLabelBMFont* title =
+                CCLabelBMFont::create(other == "title" ? "Helpers" : "Choose a helper to join your party", "");
+            title->setLookupName("_ccbCaptionText");
+            title->setScale(0.5f);
+            title->setPosition(CCPoint(160, 30));
+            caption->addChild(title);
+        } else if (other == "picture over") {
+            CCSprite* window = CCSprite::create(kReadingPlate);
+            window->setPosition(CCPoint(200, c.otherY));
+            root->addChild(window);
+        }
+        expectOneFaultOf(reading::guidesOffTheirPlate(root), c.rule, c.what);
     }
     CCTextureCache::unregisterImageSize(kReadingPlate);
 }

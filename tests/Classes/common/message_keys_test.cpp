@@ -225,11 +225,26 @@ TEST(MessageKeysTest, SamplePackCountsAgreeWithTheirNumber)
         {"CCBSCENEPARTSPVPPARTYEDITPANEL_29_0", "CCBSCENEPARTSPARTYPANEL_27_0"},
         {"CCBSCENEPARTSPVPPARTYSELECTPANEL_28_0", "CCBSCENEPARTSPARTYPANEL_27_0"},
         {"CCBSCENEPARTSBUTTONPVPRIVAL_193_0_135", "CCBSCENEPARTSPARTYPANEL_27_0"},
+        // The battle code dialog's time picker words its limit as the host's picker does.
+        {"CCBSCENEPVPREALTIMEBATTLEMENU_1093_01_135", "CCBSCENEPVPREALTIMEMATCHINGHOST_2925_01_135"},
+        {"CCBSCENEPVPREALTIMEBATTLEMENU_1217_0", "CCBSCENEPVPREALTIMEMATCHINGHOST_1720_02_135"},
     };
     for (const auto& [one, other] : same) {
         const std::string a = CCLocalizedString(one, "");
         const std::string b = CCLocalizedString(other, "");
         EXPECT_EQ(a, b) << one << " and " << other;
+    }
+    // A number's caption says what it counts: the league rankings an average of rounds after their
+    // caption, and the endless detail's one row starts the run.
+    const struct {
+        std::string shown;
+        const char* says;
+    } captions[] = {
+        {CCLocalizedString("PVPUTILS_84_0_135", "") + std::string("5.2"), "Avg. rounds"},
+        {CCLocalizedString("CCBSCENEPVPENDLESSDETAILMENU_637_00_135", ""), "Start"},
+    };
+    for (const auto& c : captions) {
+        EXPECT_NE(c.shown.find(c.says), std::string::npos) << "\"" << c.shown << "\" does not say " << c.says;
     }
     // Friend points go by that name in the tables and in the local server's mails.
     EXPECT_EQ(KvMacro::formatCounted(CCLocalizedString("CCBSCENEFRIENDSMAILBOX_2054_0", ""), {int64_t{20}}),

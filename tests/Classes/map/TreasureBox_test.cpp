@@ -78,7 +78,7 @@ TEST_F(TreasureBoxTest, ALockedBoxShowsItsClosedPictureThenItsOpenedOne)
     EXPECT_TRUE(box->getOpenedSprite()->isVisible());
 
     TreasureBox* plain = TreasureBox::create();
-    plain->initialize(room, record(1, 900101, 31));
+    plain->initialize(room, record(1, 901001, 31));
     EXPECT_NE(textureOf(plain->getClosedSprite()).find("chip_box_01.png"), std::string::npos);
 }
 
@@ -87,13 +87,13 @@ TEST_F(TreasureBoxTest, AnimatedAndLoopingBoxes)
     writeSheet(80231003, 4);
     writeSheet(80231005, 15);
     TreasureBox* animated = TreasureBox::create();
-    animated->initialize(room, record(80231003, 900101, 31));
+    animated->initialize(room, record(80231003, 901001, 31));
     ASSERT_NE(animated->getBoxSprite(), nullptr);
     EXPECT_TRUE(animated->hasOpeningAnimation());
     EXPECT_EQ(animated->getBoxSprite()->getParent()->getZOrder(), 100000);
 
     TreasureBox* looping = TreasureBox::create();
-    looping->initialize(room, record(80231005, 900101, 31));
+    looping->initialize(room, record(80231005, 901001, 31));
     EXPECT_FALSE(looping->hasOpeningAnimation());  // 15 frames: all idle
     layer->addChild(looping);
     host.runScene(scene);

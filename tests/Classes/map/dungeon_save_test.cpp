@@ -34,11 +34,11 @@ std::string saveObject(const std::string& extra = "")
     return R"({"add_friendPt": 5, "drop_exp": 120, "rate_exp": 1.5, "drop_gold": 300, "rate_gold": 2.0,
       "rebirth_count": 1, "mapkeyid": "x", "escapeType": 1, "stair": 0,
       "floor": {"next_floor_id": 2, "quest_id": 101, "area_id": 5, "variation_id": 7,
-        "room": {"0001": {"treasure_box": {"020": {"itemID": 900101, "enemyGroupID": 31, "imageID": 3, "num": 2,
+        "room": {"0001": {"treasure_box": {"020": {"itemID": 901001, "enemyGroupID": 31, "imageID": 3, "num": 2,
                    "state": "yes", "enemy": {"enemy_id1": )" + e + R"(, "enemy_id3": )" + e + R"(}}},
                  "enemy": {"enemyGroupID": 32, "actionflg": 1, "messageNo_0": 8, "enemy": {"enemy_id1": )" + e + R"(}}},
                  "0002": {}}},
-      "item": {"900101": {"unit": 2, "use": 1}},
+      "item": {"901001": {"unit": 2, "use": 1}},
       "eventList": [{"eventNo": 4, "roomNo": 1, "tileNo": 20}],
       "eRLVL": [{"id": 3, "va": 77}], "eFLVL": [{"id": 4, "va": 0}], "eSVL": [{"id": 5, "va": 99}])" +
            extra + "}";
@@ -258,21 +258,21 @@ TEST_F(DungeonSaveTest, AResumedFloorEmptiesTheBagAndRefillsItFromTheItemList)
     bag->resetTools();
     bag->addTool(999);  // left from earlier in the process
     std::string save = saveObject();
-    const std::string items = R"("item": {"900101": {"unit": 2, "use": 1}})";
+    const std::string items = R"("item": {"901001": {"unit": 2, "use": 1}})";
     save.replace(save.find(items), items.size(),
-                 R"("item": {"900101": {"unit": 2, "use": 1}, "900102": {"unit": 1, "use": 0}})");
+                 R"("item": {"901001": {"unit": 2, "use": 1}, "901003": {"unit": 1, "use": 0}})");
     picojson::object resumed;
     resumed["dungeon_save"] = picojson::value(parse(save));
     resumed["session_key"] = picojson::value("k1");
     ASSERT_TRUE(dungeon()->deserialize(resumed));
     ASSERT_EQ(dungeon()->getLocalSaveDataStatus(), 1) << "no D101.bin: the floor alone fills the bag";
-    EXPECT_EQ(bag->getToolIds(), (std::vector<int>{900101, 900101, 900102}));
+    EXPECT_EQ(bag->getToolIds(), (std::vector<int>{901001, 901001, 901003}));
     std::vector<MAP_TOOL> records = dungeon()->getMapToolList();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ((std::vector<int>{records[0].toolId, records[0].heldCount, records[0].usedCount}),
-              (std::vector<int>{900101, 2, 1}));
+              (std::vector<int>{901001, 2, 1}));
     EXPECT_EQ((std::vector<int>{records[1].toolId, records[1].heldCount, records[1].usedCount}),
-              (std::vector<int>{900102, 1, 0}));
+              (std::vector<int>{901003, 1, 0}));
     bag->resetTools();
 }
 
@@ -457,7 +457,7 @@ TEST_F(DungeonBodyTest, TheProgressCopyCarriesTheRunBack)
     EXPECT_EQ(at(guardians, {"enemy_id1", "result"}).get<double>(), 0.0);
     EXPECT_TRUE(at(guardians, {"enemy_id2"}).is<picojson::null>());  // no slot key, nothing written
     EXPECT_EQ(at(copy, {"item", "900202", "unit"}).get<double>(), 1.0);
-    EXPECT_EQ(at(copy, {"item", "900101", "use"}).get<double>(), 1.0);
+    EXPECT_EQ(at(copy, {"item", "901001", "use"}).get<double>(), 1.0);
     EXPECT_EQ(d->decodeExitNumber(static_cast<int>(at(copy, {"stair"}).get<double>())), 90920003);
 }
 

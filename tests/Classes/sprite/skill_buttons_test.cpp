@@ -155,8 +155,14 @@ TEST_F(SkillButtonTest, TheRebirthPickerCarriesOneNumberBadgeAndTheInheritedMark
     EXPECT_EQ(button->getChildByTag(CCSpriteButtonSkillTrans::kNumberTag), nullptr);
     button->setSucceed();
     button->setSucceed();
-    EXPECT_NE(button->getChildByTag(CCSpriteButtonSkillTrans::kSucceedTag), nullptr);
+    CCNode* mark = button->getChildByTag(CCSpriteButtonSkillTrans::kSucceedTag);
+    ASSERT_NE(mark, nullptr);
     EXPECT_EQ(button->getChildrenCount(), 2u);
+    // The mark stands under the skill's name, clear of it.
+    CCNode* name = button->getChildByTag(CCSpriteButtonSkill::kNameTag);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LE(mark->boundingBox().getMaxY(), name->boundingBox().getMinY());
+    EXPECT_GE(mark->boundingBox().getMinY(), 0.f);
 }
 
 TEST_F(SkillButtonTest, ThePvpToggleSwitchesItsUnusedStateOnEachPress)

@@ -222,8 +222,8 @@ void CCBSceneGachaFriend::drawReplied(const picojson::value& root)
     save->getPlayerData(&player);
     player.friendPt = JsonRead::numOr(JsonRead::object(root, "summary"), "after_friendpt", player.friendPt);
     save->setPlayerData(&player);
-    engine::Log::writef(engine::LogLevel::Info, "gacha", "friend draw %d, %zu map(s), points %d -> %d", m_drawCount,
-                        GachaResultData::mapDataList.size(), m_friendPoints, player.friendPt);
+    engine::Log::writef(engine::LogLevel::Info, "gacha", "friend draw %d, %zu %s, points %d -> %d", m_drawCount,
+                        GachaResultData::mapDataList.size(), GachaResultData::mapDataList.size() == 1 ? "map" : "maps", m_friendPoints, player.friendPt);
     setSeneOut(kStageScene);
 }
 

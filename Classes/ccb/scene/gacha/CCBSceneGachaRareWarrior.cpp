@@ -280,8 +280,8 @@ void CCBSceneGachaRareWarrior::drawReplied(const picojson::value& root)
     player.stone = JsonRead::numOr(summary, "after_coin", player.stone);
     player.fstone = JsonRead::numOr(summary, "after_fcoin", player.fstone);
     save->setPlayerData(&player);
-    engine::Log::writef(engine::LogLevel::Info, "gacha", "drew %d, %zu map(s), gems %lld -> %lld", m_drawCount,
-                        GachaResultData::mapDataList.size(), static_cast<long long>(m_gemTotal),
+    engine::Log::writef(engine::LogLevel::Info, "gacha", "drew %d, %zu %s, gems %lld -> %lld", m_drawCount,
+                        GachaResultData::mapDataList.size(), GachaResultData::mapDataList.size() == 1 ? "map" : "maps", static_cast<long long>(m_gemTotal),
                         static_cast<long long>(player.stone) + player.fstone);
     setSeneOut(kStageScene);
 }

@@ -106,7 +106,9 @@ void CCBScenePvpRealTimeBattleMenu::openDialogOption()
     m_timeCondition = dialog->addItemCondition("info_1_1");
     m_timeCondition->setMyType(kDialogConditionTimer);
     if (CCBDialogConditionObj* arrows = m_timeCondition->getConditionObj()) {
-        arrows->setCcbTextVal(("30" + text("CCBSCENEPVPREALTIMEBATTLEMENU_1217_0")).c_str());
+        arrows->setCcbTextVal(DataTextFormat::format("%s: %d%s", {text("CCBSCENEPVPREALTIMEBATTLEMENU_1093_01_135"),
+                                                                  int64_t{30}, text("CCBSCENEPVPREALTIMEBATTLEMENU_1217_0")})
+                                  .c_str());
     }
     dialog->addItemOptionToggleGroupSetings_2(text("CCBSCENEPVPREALTIMEBATTLEMENU_1228_0"), "group_1", 25.f);
     const char* const titles[] = {"CCBSCENEPVPREALTIMEBATTLEMENU_1235_0", "CCBSCENEPVPREALTIMEBATTLEMENU_1240_0",

@@ -7,9 +7,9 @@
 // (no shown text over another on one layer, none past the screen, its box, its clip or the side
 // of its list, no row cut by its list where it cannot scroll, none outside its dialog's frame, a
 // dialog's rows inside it, an open dialog's background over the whole screen, no guide balloon
-// past the screen or empty, no number without a caption beside it that says what it counts, no
-// text or control partly under a picture drawn over it;
-// support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
+// past the screen or empty, a caption's guide on its plate with nothing else over it, no number
+// without a caption beside it that says what it counts, no text or control partly under a
+// picture drawn over it; support/ScreenReading.h). What a rule finds fails the road unless the table below names it,
 // with the reason.
 
 #include <gtest/gtest.h>
@@ -192,9 +192,10 @@ const Meant kMeant[] = {
     // window 50 points high, so each cell's top 8 points stand above the window.
     {"CCBSceneTransmigrationSkill", reading::kRowCutByItsList, "m_ccbScrollView"},
     // A member's HP and MP digits stand on its green and blue gauges under its icon (the battles'
-    // status strips, the party panels).
+    // status strips, the party panels, the quest map's target window).
     {"", reading::kBareNumber, "_status"},
     {"", reading::kBareNumber, "_ccbStatusFrame"},
+    {"CCBSceneQuestMap", reading::kBareNumber, "_ccbTargetNode"},
     // A count on its icon's badge: the home page's unread mails, a friend row's monsters.
     {"", reading::kBareNumber, "_ccbBadgeNumber"},
     // The PvP navigator's balloon stands over the menu's rows at its place (y 123) while it

@@ -187,10 +187,11 @@ TEST_F(ExtraMapRoadTest, AFailedSkipLeavesTheSaveDataAndEndsOnTheHomePage)
 {
     Skip::m_compositeData.slotInventoryId[0] = 22;
     Skip::m_SkipSelectList = {0};
-    const std::string saved = save()->serializeDebug();
     ASSERT_EQ(server.command(R"({"cmd":"fail","path":"box/skip_map"})"), "ok fail");
     auto* scene = open<Skip>("CCBSceneExtraMapSkip.ccbi");
     ASSERT_NE(scene, nullptr);
+    // Taken once the screen is up: its header writes the player's record back as it enters.
+    const std::string saved = save()->serializeDebug();
     scene->pressedSkip(nullptr, 0);
     ASSERT_TRUE(waitFor([&] { return !openDialogs(scene).empty(); }));
     EXPECT_EQ(save()->serializeDebug(), saved);

@@ -173,8 +173,8 @@ TEST_F(LongSessionRunTest, TheTopMessagesAnswerCarriesTheRecoveredStamina)
     HostRun host(server);
     const std::string script = host.file("to-title.txt");
     std::ofstream(script) << "0 play " << kFolder << "to-home.txt\n"
-                          << "+1200 tap 280 440\n+1 wait scene CCBSceneTop\n+1 tap 160 240\n+1 play " << kFolder
-                          << "parts/mail-news-to-home.txt\n+1 tap 280 440\n+1 wait scene CCBSceneTop\n+3 check server\n";
+                          << "+1200 tap 280 405\n+1 wait scene CCBSceneTop\n+1 tap 160 240\n+1 play " << kFolder
+                          << "parts/mail-news-to-home.txt\n+1 tap 280 405\n+1 wait scene CCBSceneTop\n+3 check server\n";
     const std::string out = host.run(script, 1300);
     ASSERT_EQ(host.exitStatus(), 0) << out;
     EXPECT_EQ(count(out, "/load/topmessage 200 ("), 2u) << out;

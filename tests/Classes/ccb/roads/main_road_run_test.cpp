@@ -128,7 +128,7 @@ TEST_F(MainRoadRunTest, FromAnEmptyFolderToTheHomePageAndThePvpMenuThenAgainFrom
         "pvp     navigator says \"Welcome to the arena! Here you battle other players.\", page 1 of 4",
         "pvp     navigator says \"First build a PvP party from your box.\", page 2 of 4",
         "pvp     navigator says \"Each member fights by the tactic you give it.\", page 3 of 4",
-        "pvp     navigator says \"Start with party editing. The other modes open on your next visit.\", page 4 of 4",
+        "pvp     navigator says \"Start with party editing. More modes open next visit.\", page 4 of 4",
         "pvp     explanation over, first_pvp 20",
         "pvp     menu ready",
     };
@@ -311,7 +311,7 @@ TEST_F(MainRoadRunTest, TheFootersQuestButtonLeadsThroughTheDialsAndHelperSelect
 // the floor; the last floor's result is stepped through to the quest selection.
 TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBackToTheQuestSelection)
 {
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 134);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 138);
     // The scenes from the home page on: the quest selection and helper selection (whose steps the
     // footer's Quest button run checks), the departure, both floors with a battle each, the result.
     std::vector<std::string> scenes;
@@ -428,7 +428,7 @@ TEST_F(MainRoadRunTest, AQuestIsFoughtAndWalkedFromTheDepartureToTheResultAndBac
 TEST_F(MainRoadRunTest, AResultWithANewMonstersCardStepsThroughToTheQuestSelection)
 {
     ASSERT_EQ(server.command(R"({"cmd":"finish","name":"monsters"})"), "ok finish");
-    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 144);
+    const std::string transcript = run(std::string(GAME_SOURCE_DIR) + "/resources/scripts/quest-road.txt", 148);
     ASSERT_EQ(host->exitStatus(), 0) << transcript;
     expectInOrder(said(transcript, "] scene   CCBSceneQuestResult ("),
                   {"dialog  opened (untitled) [OK -> friend_point_ok]",
@@ -450,7 +450,7 @@ TEST_F(MainRoadRunTest, ASecondQuestPlaysInTheSameRunAfterTheFirstOnesResult)
                                    "+3 wait scene CCBSceneQuest\n"
                                    "+1 play " + scripts + "parts/quest-from-home.txt\n"
                                    "+3 wait scene CCBSceneQuest\n");
-    const std::string transcript = run(folder.file("two-quests.txt"), 232);
+    const std::string transcript = run(folder.file("two-quests.txt"), 236);
     auto count = [&transcript](const std::string& what) {
         size_t n = 0;
         for (size_t at = transcript.find(what); at != std::string::npos; at = transcript.find(what, at + 1)) {
@@ -566,7 +566,7 @@ TEST_F(MainRoadRunTest, TheShopsGemPurchaseAndOneGemDrawRunThroughTheStagingToTh
     // The payment, the layout, the draw's gems, the staging's timelines and the drawn map, in order.
     const std::vector<std::string> shown = said(transcript, "scene   CCBSceneShop");
     auto at = shown.begin();
-    for (const char* line : {"shell   Quorvath.pay()", "gacha   layout of 1 draw, a package still to fetch", "gacha   drew 1, 1 map(s), gems 507 -> 457",
+    for (const char* line : {"shell   Quorvath.pay()", "gacha   layout of 1 draw, a package still to fetch", "gacha   drew 1, 1 map, gems 507 -> 457",
                              "gacha   staging second_half_gold", "gacha   staging result_C for rarity 2",
                              "gacha   staging done", "gacha   result Map of the Caves, rarity 2, new"}) {
         at = std::find(at, shown.end(), line);

@@ -138,15 +138,15 @@ TEST_F(LeagueRoadTest, FromThePvpTopMenuTheLeagueTopsRankingRowShowsTheServersRa
     for (CCBScenePartsButtonFriend* row : panel->getRows()) {
         names.push_back(row->m_ccbUserName->getString());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Current 1", "Current 2"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Kaito", "Lena"}));
     ASSERT_NE(panel->getPrevButton(), nullptr);
     EXPECT_FALSE(panel->getPrevButton()->isDisenable()) << "the fixture has a previous ranking";
     panel->getPrevButton()->pressedButton(panel->getPrevButton()->getButtonObj(), 0);
     ASSERT_FALSE(panel->getRows().empty());
-    EXPECT_EQ(std::string(panel->getRows().front()->m_ccbUserName->getString()), "Previous 1");
+    EXPECT_EQ(std::string(panel->getRows().front()->m_ccbUserName->getString()), "Soren");
     page->getBar()->pressedRightButton(page->getBar()->getButtonRight(), 0);
     ASSERT_FALSE(panel->getRows().empty());
-    EXPECT_EQ(std::string(panel->getRows().front()->m_ccbUserName->getString()), "Total 1");
+    EXPECT_EQ(std::string(panel->getRows().front()->m_ccbUserName->getString()), "Hana");
 
     page->pressedBack(nullptr);
     ASSERT_TRUE(waitFor([] {

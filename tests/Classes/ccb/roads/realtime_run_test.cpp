@@ -44,12 +44,12 @@ TEST_F(RealTimeChannelRunTest, TheBattleCodeHostRegistersTheServersCodeWithTheCh
     ASSERT_NE(from, lines.end()) << transcript;
     EXPECT_EQ(std::vector<std::string>(from, lines.end()),
               (std::vector<std::string>{"scene   CCBScenePvpRealTimeBattleMenu",
-                                        "dialog  opened (untitled) [Choose a party -> DIALOG_BUTTON_PARTY_SELECT]",
+                                        "dialog  opened (untitled) [Pick a party -> DIALOG_BUTTON_PARTY_SELECT]",
                                         "scene   CCBScenePvpRealTimeMatchingHost",
                                         "scene   CCBScenePvpBattleOfflinePlayerConfirm",
                                         "request pvp/load/getBattleCode", "scene   CCBScenePvpRealTimeMatchingHost",
                                         "dialog  opened (untitled) [Cancel -> http_conn_wait_cancel]",
-                                        "dialog  opened (untitled) [Stop recruiting -> key_getbattle_code_cancle]"}))
+                                        "dialog  opened (untitled) [Stop -> key_getbattle_code_cancle]"}))
         << transcript;
     EXPECT_NE(transcript.find("pvp     confirmation of battle kind 1, style 2"), std::string::npos) << transcript;
     // The server's code goes out once, sent (not refused for want of an open connection).

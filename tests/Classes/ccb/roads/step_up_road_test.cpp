@@ -134,7 +134,12 @@ TEST_F(StepUpRoadTest, TheChainRunsFromTheBaseToTheResultWithTheRepliesValues)
     stage->ccTouchBegan(nullptr, nullptr);
     ASSERT_TRUE(waitFor([&] { return running<CCBSceneStepUpResult>() != nullptr; })) << current();
     auto* result = running<CCBSceneStepUpResult>();
-    auto* gains = dynamic_cast<CCNode*>(result->getChildren()->objectAtIndex(3));
+    CCNode* gains = nullptr;
+    for (CCObject* child : result->getChildren()->data()) {
+        if (static_cast<CCNode*>(child)->getLookupName() == "_ccbNodeDstStatus") {
+            gains = static_cast<CCNode*>(child);
+        }
+    }
     ASSERT_NE(gains, nullptr);
     auto* hp = dynamic_cast<CCLabelBMFont*>(gains->getChildByTag(1));
     ASSERT_NE(hp, nullptr);

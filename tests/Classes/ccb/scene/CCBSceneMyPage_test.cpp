@@ -5,6 +5,7 @@
 
 #include <picojson.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -253,10 +254,50 @@ TEST_F(HomePageTest, TheSamplePacksPageBindsItsPartsOverTheServersData)
     CCNode* pops = page->getCampaignContainer();
     ASSERT_NE(pops, nullptr);
     ASSERT_EQ(pops->getChildrenCount(), 3u);
+    // Side by side, each pop-up's plate stands clear of the next and holds its title and count line.
+    const auto plateOf = [](CCNode* pop) {
+        for (unsigned int c = 0; c < pop->getChildrenCount(); ++c) {
+            if (auto* plate = dynamic_cast<CCScale9Sprite*>(static_cast<CCNode*>(pop->getChildren()->objectAtIndex(c)))) {
+                return reading::onScreen(plate);
+            }
+        }
+        return CCRect();
+    };
+    std::vector<CCRect> plates;
     for (int i = 0; i < 3; ++i) {
-        CCNode* holder = CCBSceneLayer::getChildByTagWithLoop(pops->getChildByTag(i), 99);
+        CCNode* pop = pops->getChildByTag(i);
+        CCNode* holder = CCBSceneLayer::getChildByTagWithLoop(pop, 99);
         ASSERT_NE(holder, nullptr) << i;
         EXPECT_EQ(holder->getChildrenCount(), 1u) << "the count line " << i;
+        const CCRect frame = plateOf(pop);
+        ASSERT_GT(frame.size.width, 0.f) << "pop-up " << i << " has no plate";
+        for (const CCRect& other : plates) {
+            EXPECT_FALSE(reading::overlap(frame, other))
+                << "pop-up " << i << " at " << reading::rectText(frame) << " over " << reading::rectText(other);
+        }
+        plates.push_back(frame);
+        for (CCNode* text : reading::shownTexts(pop)) {
+            EXPECT_TRUE(reading::within(reading::inkOnScreen(text), frame))
+                << "\"" << reading::labelText(text) << "\" at " << reading::rectText(reading::inkOnScreen(text))
+                << " past its pop-up at " << reading::rectText(frame);
+        }
+    }
+    // So does every other campaign's pop-up in its place.
+    for (int n = 1; n <= 12; ++n) {
+        char file[64];
+        std::snprintf(file, sizeof file, "interface/sceneparts/CCBScenePartsCpPopUp%02d.ccbi", n);
+        CCNode* pop = CCBSceneManager::sharedCCBSceneManager()->readCCBFromFile(file);
+        ASSERT_NE(pop, nullptr) << file;
+        pops->getChildByTag(0)->getParent()->addChild(pop);
+        pop->setPosition(pops->getChildByTag(1)->getPosition());
+        const CCRect frame = plateOf(pop);
+        EXPECT_FALSE(reading::overlap(frame, plates[0])) << file << " at " << reading::rectText(frame);
+        EXPECT_FALSE(reading::overlap(frame, plates[2])) << file << " at " << reading::rectText(frame);
+        for (CCNode* text : reading::shownTexts(pop)) {
+            EXPECT_TRUE(reading::within(reading::inkOnScreen(text), frame))
+                << file << ": \"" << reading::labelText(text) << "\" at " << reading::rectText(reading::inkOnScreen(text));
+        }
+        pop->removeFromParentAndCleanup(true);
     }
     ASSERT_NE(page->getTipPart(), nullptr);
     EXPECT_EQ(page->getOverlayMode(), CCBSceneMyPage::kOverlayTips);
@@ -392,6 +433,7 @@ TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaig
     EXPECT_EQ(pops->getChildByTag(6)->getPosition(), CCPoint(-192, -66)) << "a fourth place in the second row";
     EXPECT_EQ(pops->getChildByTag(2)->getPosition(), CCPoint(-128, -2));
     CCNode* firstPop = pops->getChildByTag(0);
+    firstPop->retain();  // kept, so a rebuilt pop-up cannot take its address
 
     page->characterTouchEnded(figure(page, 1));
     EXPECT_EQ(sounds.back(), "se_00004");
@@ -408,6 +450,7 @@ TEST_F(HomePageTest, ATouchedMonsterShowsItsStatusForThreeSecondsWhileTheCampaig
     EXPECT_TRUE(pops->isVisible());
     host.advance(5.f);
     EXPECT_NE(pops->getChildByTag(0), firstPop) << "rebuilt every 5 s again";
+    firstPop->release();
 }
 
 TEST_F(HomePageTest, TheTipAtTheLastIndexShowsTheLastTipAndTheBackKeyWaitsForIt)

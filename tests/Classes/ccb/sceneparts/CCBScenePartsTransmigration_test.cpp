@@ -242,6 +242,11 @@ TEST_F(TransmigrationPanelsTest, SkillRebirthHalvesTheLevelInTheLevelDownCaseOnl
         }
         EXPECT_EQ(textOf(label(panel, kLeaderName)), "No leader skill");
         EXPECT_EQ(textOf(label(panel, kName)), "Slime");
+        // The icon's caption reads the level the panel shows.
+        ASSERT_EQ(byTag(panel, kHolder)->getChildrenCount(), 1u);
+        auto* icon = dynamic_cast<CCSpriteMonsterIcon*>(byTag(panel, kHolder)->getChildren()->objectAtIndex(0));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getLevel(), c.shownLevel);
         EXPECT_FLOAT_EQ(byTag(panel, kGold)->getPositionY(), 10.f);
         panel->removeFromParentAndCleanup(true);
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/ccb/PvpBattleSceneTest.h"
@@ -150,51 +151,88 @@ TEST_F(PvpBattleSceneTest, TheCommandPanelTheStripAndTheTopTextsStandApartOnTheS
     expectApartOnTheScreen(top);
 }
 
-// The party's gold and experience counters and their captions stand under the player's name, on
-// the player's half of the top, clear of the names, levels and buttons there.
+// The party's gold and experience counters and their captions stand on the player's half, clear
+// of the names, levels and buttons along the top, of every rival's picture and HP gauge however
+// many rivals stand raised and of whatever size, and of the battle message: in the real-time
+// battle and in the manual one, whose file lays its screen out alike.
 TEST_F(PvpBattleSceneTest, TheGainCountersStandCaptionedOnThePlayersSide)
 {
-    ASSERT_NE(open(), nullptr);
-    std::vector<DrawnPart> gains;
-    for (Scene::Member m : {Scene::kGoldLayer, Scene::kExpLayer}) {
-        CCNode* layer = scene->member(m);
-        for (unsigned int i = 0; i < layer->getChildrenCount(); ++i) {
-            auto* digit = dynamic_cast<CCLabelBMFont*>(layer->getChildren()->objectAtIndex(i));
-            if (digit != nullptr && digit->isVisible() && !std::string(digit->getString()).empty()) {
-                gains.push_back({std::string(Scene::kMemberNames[m]) + " digit", drawnBox(digit)});
+    // The rivals wear the sample pack's battle figure, as the local server's monsters do.
+    loadMonsters("\"100000001\": {\"name\": \"Ember\", \"max_level\": 50, \"motion_id\": 1, \"image_id\": 1},"
+                 " \"100000002\": {\"name\": \"Frost\", \"max_level\": 5}");
+    const std::vector<std::vector<int>> rivalSizes = {{1, 1, 1}, {1, 1, 1, 1}, {3, 1, 1, 3}, {1, 3, 2, 3, 1}, {3, 3, 3, 3, 3}};
+    std::vector<std::pair<const char*, std::vector<int>>> cases;
+    for (const char* file : {kSceneFile, "interface/scene/pvp/CCBScenePvpBattle.ccbi"}) {
+        for (const std::vector<int>& sizes : rivalSizes) {
+            cases.emplace_back(file, sizes);
+        }
+    }
+    for (const auto& [file, sizes] : cases) {
+        SCOPED_TRACE(std::string(file) + ", rivals of sizes " + ::testing::PrintToString(sizes));
+        setRivals(sizes);
+        ASSERT_NE(open(file), nullptr);
+        window()->setMessage(std::string("Start the round with these commands?"), true);
+        std::vector<DrawnPart> gains;
+        for (Scene::Member m : {Scene::kGoldLayer, Scene::kExpLayer}) {
+            CCNode* layer = scene->member(m);
+            for (unsigned int i = 0; i < layer->getChildrenCount(); ++i) {
+                auto* digit = dynamic_cast<CCLabelBMFont*>(layer->getChildren()->objectAtIndex(i));
+                if (digit != nullptr) {
+                    digit->setString("8");  // a count of all seven digits
+                }
+                if (digit != nullptr && digit->isVisible() && !std::string(digit->getString()).empty()) {
+                    gains.push_back({std::string(Scene::kMemberNames[m]) + " digit", drawnBox(digit)});
+                }
             }
         }
-    }
-    std::vector<std::string> captions;
-    std::function<void(CCNode*)> findCaptions = [&](CCNode* node) {
-        auto* label = dynamic_cast<CCLabelTTF*>(node);
-        if (label != nullptr && (std::string(label->getString()) == "Gold" || std::string(label->getString()) == "EXP")) {
-            captions.push_back(label->getString());
-            gains.push_back({label->getString(), drawnBox(label)});
+        std::vector<std::string> captions;
+        std::function<void(CCNode*)> findCaptions = [&](CCNode* node) {
+            auto* label = dynamic_cast<CCLabelTTF*>(node);
+            const std::string text = label != nullptr ? label->getString() : "";
+            if (text == "Gold" || text == "EXP") {
+                captions.push_back(label->getString());
+                gains.push_back({label->getString(), drawnBox(label)});
+            }
+            for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
+                findCaptions(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)));
+            }
+        };
+        findCaptions(scene);
+        EXPECT_EQ(captions, (std::vector<std::string>{"Gold", "EXP"}));
+        ASSERT_GE(gains.size(), 4u);
+        std::vector<DrawnPart> top = gains;
+        for (Scene::Member m : {Scene::kSpeedButton, Scene::kMenuButton, Scene::kTxtPlayerName, Scene::kTxtPlayerRank,
+                                Scene::kTxtRivalName, Scene::kTxtRivalRank, Scene::kTextTurnCount}) {
+            top.push_back({Scene::kMemberNames[m], drawnBox(scene->member(m))});
         }
-        for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
-            findCaptions(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)));
+        std::vector<DrawnPart> field;
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            BattleCharacter* r = at(2000 + static_cast<int>(k));
+            ASSERT_NE(r, nullptr);
+            // The figure at its body's box: the pack's figures fill it on the screen.
+            field.push_back({"rival " + std::to_string(k), drawnBox(r->getAnim())});
+            field.push_back({"rival " + std::to_string(k) + "'s gauge", drawnBox(r->getHpGage())});
         }
-    };
-    findCaptions(scene);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Gold", "EXP"}));
-    ASSERT_GE(gains.size(), 4u);
-    std::vector<DrawnPart> top = gains;
-    for (Scene::Member m : {Scene::kSpeedButton, Scene::kMenuButton, Scene::kTxtPlayerName, Scene::kTxtPlayerRank,
-                            Scene::kTxtRivalName, Scene::kTxtRivalRank, Scene::kTextTurnCount}) {
-        top.push_back({Scene::kMemberNames[m], drawnBox(scene->member(m))});
-    }
-    for (const DrawnPart& p : gains) {
-        EXPECT_LE(p.rect.getMaxX(), 160.f) << p.name << rectAt(p.rect);
-    }
-    for (size_t i = 0; i < top.size(); ++i) {
-        EXPECT_TRUE(onTheScreen(top[i].rect)) << top[i].name << rectAt(top[i].rect);
-        for (size_t j = i + 1; j < top.size(); ++j) {
-            // The two counters' digit lines stand at the caption's pitch, closer than a digit's line height.
-            const bool digits = top[i].name.find(" digit") != std::string::npos &&
-                                top[j].name.find(" digit") != std::string::npos;
-            EXPECT_TRUE(digits || apart(top[i].rect, top[j].rect))
-                << top[i].name << rectAt(top[i].rect) << " over " << top[j].name << rectAt(top[j].rect);
+        ASSERT_GT(window()->getChildrenCount(), 0u);
+        field.push_back({"the battle message", drawnBox(static_cast<CCNode*>(window()->getChildren()->objectAtIndex(0)))});
+        for (const DrawnPart& gain : gains) {
+            for (const DrawnPart& p : field) {
+                EXPECT_GT(p.rect.size.width, 0.f) << p.name;
+                EXPECT_TRUE(apart(gain.rect, p.rect)) << gain.name << rectAt(gain.rect) << " over " << p.name << rectAt(p.rect);
+            }
+        }
+        for (const DrawnPart& p : gains) {
+            EXPECT_LE(p.rect.getMaxX(), 160.f) << p.name << rectAt(p.rect);
+        }
+        for (size_t i = 0; i < top.size(); ++i) {
+            EXPECT_TRUE(onTheScreen(top[i].rect)) << top[i].name << rectAt(top[i].rect);
+            for (size_t j = i + 1; j < top.size(); ++j) {
+                // The two counters' digit lines stand at the caption's pitch, closer than a digit's line height.
+                const bool digits = top[i].name.find(" digit") != std::string::npos &&
+                                    top[j].name.find(" digit") != std::string::npos;
+                EXPECT_TRUE(digits || apart(top[i].rect, top[j].rect))
+                    << top[i].name << rectAt(top[i].rect) << " over " << top[j].name << rectAt(top[j].rect);
+            }
         }
     }
 }
