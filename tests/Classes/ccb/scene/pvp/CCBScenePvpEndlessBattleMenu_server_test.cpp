@@ -79,6 +79,19 @@ protected:
         endless->selectedCampaignId = 7;
         endless->startBattleNum = 1;
     }
+    // Event 7's run finished on the server, won when the winner is the player (10001).
+    picojson::value finishRun(double winner)
+    {
+        picojson::object history;
+        for (const auto& [key, value] : std::map<std::string, double>{
+                 {"battle_id", 911}, {"winner_id", winner}, {"attacker_id", 10001}, {"defender_id", 77},
+                 {"battle_kind", 900}, {"campaign_id", 7}}) {
+            history[key] = picojson::value(value);
+        }
+        picojson::object body;
+        body["pvp_battle_history"] = picojson::value(history);
+        return post("pvp/battle/finishBattleEndless", body);
+    }
     static pvprewarddata::pvprewarddatastruct reward(const std::string& itemName)
     {
         pvprewarddata::pvprewarddatastruct r;
@@ -277,15 +290,7 @@ TEST_F(PvpEndlessServerTest, EachFinishMovesTheEventsWinChainOnTheServer)
         int winner, chain, best;
     } cases[] = {{10001, 3, 10}, {77, 0, 10}};
     for (const auto& c : cases) {
-        picojson::object history;
-        for (const auto& [key, value] : std::map<std::string, double>{
-                 {"battle_id", 911}, {"winner_id", c.winner}, {"attacker_id", 10001}, {"defender_id", 77},
-                 {"battle_kind", 900}, {"campaign_id", 7}}) {
-            history[key] = picojson::value(value);
-        }
-        picojson::object body;
-        body["pvp_battle_history"] = picojson::value(history);
-        const picojson::value reply = post("pvp/battle/finishBattleEndless", body);
+        const picojson::value reply = finishRun(c.winner);
         EXPECT_EQ(JsonRead::num(reply, "win_chain"), c.chain) << reply.serialize();
         EXPECT_EQ(JsonRead::num(reply, "highest_win_chain"), c.best) << reply.serialize();
         EXPECT_EQ(JsonRead::num(reply, "battle_no"), 0) << "the fixture's: no next battle";
@@ -329,15 +334,7 @@ TEST_F(PvpEndlessServerTest, AStreaksPrizesAreThePlayersOnTheServerFromTheFinish
                  {9, {"1 league ticket"}, {{"league tickets", 1}}}};
     for (const auto& step : steps) {
         const std::map<std::string, double> before = state();
-        picojson::object history;
-        for (const auto& [key, value] : std::map<std::string, double>{
-                 {"battle_id", 911}, {"winner_id", 10001}, {"attacker_id", 10001}, {"defender_id", 77},
-                 {"battle_kind", 900}, {"campaign_id", 7}}) {
-            history[key] = picojson::value(value);
-        }
-        picojson::object body;
-        body["pvp_battle_history"] = picojson::value(history);
-        const picojson::value reply = post("pvp/battle/finishBattleEndless", body);
+        const picojson::value reply = finishRun(10001);
         ASSERT_EQ(JsonRead::num(reply, "win_chain"), step.chain) << reply.serialize();
         std::vector<std::string> told;
         if (reply.get("campaign_bonus").is<picojson::array>()) {
