@@ -4,6 +4,9 @@
 
 const { GOLD_CAP, asOfNow } = require("../shared");
 
+// The league ticket, a reward item the PvP record counts.
+const LEAGUE_TICKET = 809001;
+
 module.exports = function friends(s) {
   const { boxAdds, friendChanges, keysOf, mailboxes, players, refusal, replies } = s;
 
@@ -114,7 +117,7 @@ module.exports = function friends(s) {
   // used up is never handed out again.
   // A reward of any kind joins the player: the currencies (1 gold, 2 friend points, 3 and 6 free
   // gems) "num" of them, 4 monsters of kind "id" and 7 maps of serial "id" ("num" of them, at
-  // least one), 8 map keys of serial "id".
+  // least one), 8 map keys of serial "id", 9 league tickets (item 809001).
   function grantReward(userId, kind, id, num, servertime) {
     if (players.grant(userId, kind, num)) return;
     const count = Math.max(1, Number.isInteger(num) ? num : 1);
@@ -125,6 +128,8 @@ module.exports = function friends(s) {
     } else if (kind === 8) {
       const key = userId + ":" + id;
       keysOf.set(key, (keysOf.get(key) || 0) + count);
+    } else if (kind === 9 && Number(id) === LEAGUE_TICKET) {
+      players.of(userId).pvp.tickets += count;
     }
   }
 

@@ -188,8 +188,8 @@ module.exports = function pvp(s) {
   //   the answer's); reaching the "get_count" of one of the event's rewards adds it to the answer's
   //   "campaign_bonus".
   // - A start or finish grants its own "campaign_bonus" as it answers (kind 1 gold, 2 friend
-  //   points, 3 and 6 gems, 4 monsters, 7 maps), as the client adds the currencies when it reads
-  //   them. The battle is won when "winner_id" is the attacker's.
+  //   points, 3 and 6 gems, 4 monsters, 7 maps, 9 league tickets), as the client adds the
+  //   currencies when it reads them. The battle is won when "winner_id" is the attacker's.
   // A variant laid over the answer wins, and the state follows the points and chains it states.
   // Null for other paths.
   function pvpBattleReply(entry, body, userId, servertime) {

@@ -78,7 +78,7 @@ TEST_F(PvpEndless, EventsRewardsAndTheBossCadence)
     EXPECT_EQ(tower.info.partFile, "interface/sceneparts/cp7.ccbi");
     EXPECT_EQ(tower.info.endTime, 4102444800LL);
     ASSERT_EQ(tower.rewards.at(3).size(), 2u);  // same win count: reply order
-    EXPECT_EQ(tower.rewards.at(3)[1].id, 806002);
+    EXPECT_EQ(tower.rewards.at(3)[1].kind, 2);
 
     EXPECT_FALSE(endless->isNextBossBattle());  // nothing selected
     endless->selectedCampaignId = 7;

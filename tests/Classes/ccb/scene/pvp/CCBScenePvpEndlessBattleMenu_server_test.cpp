@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Classes/ccb/SceneServerTest.h"
 #include "battle/pvp/PvpEndlessBattleInfoManager.h"
@@ -76,6 +78,19 @@ protected:
         endless->eventList = {event};
         endless->selectedCampaignId = 7;
         endless->startBattleNum = 1;
+    }
+    // Event 7's run finished on the server, won when the winner is the player (10001).
+    picojson::value finishRun(double winner)
+    {
+        picojson::object history;
+        for (const auto& [key, value] : std::map<std::string, double>{
+                 {"battle_id", 911}, {"winner_id", winner}, {"attacker_id", 10001}, {"defender_id", 77},
+                 {"battle_kind", 900}, {"campaign_id", 7}}) {
+            history[key] = picojson::value(value);
+        }
+        picojson::object body;
+        body["pvp_battle_history"] = picojson::value(history);
+        return post("pvp/battle/finishBattleEndless", body);
     }
     static pvprewarddata::pvprewarddatastruct reward(const std::string& itemName)
     {
@@ -275,15 +290,7 @@ TEST_F(PvpEndlessServerTest, EachFinishMovesTheEventsWinChainOnTheServer)
         int winner, chain, best;
     } cases[] = {{10001, 3, 10}, {77, 0, 10}};
     for (const auto& c : cases) {
-        picojson::object history;
-        for (const auto& [key, value] : std::map<std::string, double>{
-                 {"battle_id", 911}, {"winner_id", c.winner}, {"attacker_id", 10001}, {"defender_id", 77},
-                 {"battle_kind", 900}, {"campaign_id", 7}}) {
-            history[key] = picojson::value(value);
-        }
-        picojson::object body;
-        body["pvp_battle_history"] = picojson::value(history);
-        const picojson::value reply = post("pvp/battle/finishBattleEndless", body);
+        const picojson::value reply = finishRun(c.winner);
         EXPECT_EQ(JsonRead::num(reply, "win_chain"), c.chain) << reply.serialize();
         EXPECT_EQ(JsonRead::num(reply, "highest_win_chain"), c.best) << reply.serialize();
         EXPECT_EQ(JsonRead::num(reply, "battle_no"), 0) << "the fixture's: no next battle";
@@ -296,6 +303,53 @@ TEST_F(PvpEndlessServerTest, EachFinishMovesTheEventsWinChainOnTheServer)
     const std::string state = server.command(R"({"cmd":"player","usrId":"10001"})");
     EXPECT_NE(state.find(R"("endless":{"7":{"battle_no":2,"win_chain":0,"highest_win_chain":10}})"), std::string::npos)
         << state;
+    EXPECT_EQ(log().find("\"refused\""), std::string::npos);
+}
+
+// A streak's prizes, as the event names them, are the player's on the server from the finish that
+// reaches them: event 7 (win chain 2) pays 1000 gold and 200 friend points at 3 wins, 5 gems at 6,
+// a league ticket at 9.
+TEST_F(PvpEndlessServerTest, AStreaksPrizesAreThePlayersOnTheServerFromTheFinishThatReachesThem)
+{
+    startEndlessRun();
+    const auto state = [this] {
+        std::string line = server.command(R"({"cmd":"player","usrId":"10001"})");
+        line = line.substr(line.find('{'));
+        picojson::value v;
+        EXPECT_EQ(picojson::parse(v, line), "") << line;
+        const picojson::value& player = v.get("player");
+        return std::map<std::string, double>{{"gold", JsonRead::num(player, "coin")},
+                                             {"friend points", JsonRead::num(player, "friendPt")},
+                                             {"gems", JsonRead::num(player, "fstone")},
+                                             {"league tickets", JsonRead::num(v.get("pvp"), "tickets")}};
+    };
+    const struct {
+        int chain;
+        std::vector<std::string> prizes;
+        std::map<std::string, double> gained;
+    } steps[] = {{3, {"1000 gold", "200 friend points"}, {{"gold", 1000}, {"friend points", 200}}},
+                 {4, {}, {}}, {5, {}, {}},
+                 {6, {"5 gems"}, {{"gems", 5}}},
+                 {7, {}, {}}, {8, {}, {}},
+                 {9, {"1 league ticket"}, {{"league tickets", 1}}}};
+    for (const auto& step : steps) {
+        const std::map<std::string, double> before = state();
+        const picojson::value reply = finishRun(10001);
+        ASSERT_EQ(JsonRead::num(reply, "win_chain"), step.chain) << reply.serialize();
+        std::vector<std::string> told;
+        if (reply.get("campaign_bonus").is<picojson::array>()) {
+            for (const picojson::value& prize : reply.get("campaign_bonus").get<picojson::array>()) {
+                told.push_back(JsonRead::str(prize, "item_name"));
+            }
+        }
+        EXPECT_EQ(told, step.prizes) << step.chain << " wins";
+        const std::map<std::string, double> after = state();
+        for (const auto& [what, held] : before) {
+            const auto gained = step.gained.find(what);
+            EXPECT_EQ(after.at(what), held + (gained == step.gained.end() ? 0 : gained->second))
+                << what << " after " << step.chain << " wins";
+        }
+    }
     EXPECT_EQ(log().find("\"refused\""), std::string::npos);
 }
 
